@@ -1,0 +1,67 @@
+// Reading and writing single entries of an INI file the way the Windows profile
+// functions (GetPrivateProfileString, WritePrivateProfileString) do, on any system.
+//
+// How a file is understood:
+// - Lines end at LF; a CR right before the LF belongs to the line end. Files with CR LF,
+//   LF-only and mixed line ends all read the same. A UTF-8 byte order mark at the very
+//   start of the file is skipped (and kept on write).
+// - Blanks are spaces and tabs. They are ignored around section names (outside and
+//   inside the brackets), around key names and around values, in the file and in the
+//   names a caller passes.
+// - A line whose first non-blank character is '[' and that holds a ']' starts a section;
+//   its name is the text up to the first ']', and anything after that is ignored. A '['
+//   line without ']' is neither a section nor an entry.
+// - A line whose first non-blank character is ';' is a comment: it never matches a key,
+//   and is kept as it is.
+// - Any other non-blank line is an entry: the key is the text before the first '=', the
+//   value the text after it. A line without '=' is a key with an empty value.
+// - Section and key names match without regard to ASCII letter case.
+// - Duplicates: only the first section of a name counts, for reading and writing; a
+//   key that appears only in a later duplicate of that section is not seen, and a write
+//   goes to the first one. Within that section the first entry of a key wins, and a
+//   write replaces that one; later duplicates stay untouched.
+// - A value enclosed in one pair of matching quotes ("..." or '...') is read without
+//   them, as the profile functions do; a lone or unmatched quote is part of the value.
+// - A read value is cut to its first 2047 bytes (a UTF-8 character that the cut would
+//   split is dropped whole).
+//
+// How a write changes a file:
+// - The first entry of the key in the first matching section is replaced in its place by
+//   the line "key=value" (the key as the caller gave it, trimmed).
+// - A new key goes right after the last non-blank line of its section, so blank lines
+//   that separate it from the next section stay where they are.
+// - A missing section is added at the end of the file: its "[section]" line, then the
+//   entry. A missing file is created; a missing folder is not.
+// - The lines written here end in CR LF. Every other line keeps its bytes and its own
+//   line end; a last line without a line end gets CR LF only when something is written
+//   after it.
+// - Names and values that would break the line structure (line breaks, NUL, a key with
+//   '=' or starting with ';' or '[', a section with ']') are refused with
+//   std::invalid_argument.
+//
+// Every call opens the file anew; nothing is cached or kept open between calls.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+// At most this many bytes of a value are returned.
+inline constexpr std::size_t kMaxValueLength = 2047;
+
+// The value of `key` in `section` of `file`, or "" when the file (or its reading), the
+// section, the key or the value is missing. Never throws for the file's sake.
+std::string ReadProfileString(const std::filesystem::path& file, std::string_view section,
+                              std::string_view key);
+
+// Sets `key` in `section` of `file` on disk before returning. The file is replaced as a
+// whole through a temporary file in its folder, so no reader ever sees it half-written.
+// Throws WriteError ("Unable to write to " and the path) when the file or its folder is
+// read-only, the folder is missing, an existing file cannot be read, or writing fails;
+// the file is then unchanged.
+void WriteProfileString(const std::filesystem::path& file, std::string_view section,
+                        std::string_view key, std::string_view value);
+
+} // namespace settings

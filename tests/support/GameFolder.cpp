@@ -1,0 +1,67 @@
+#include "GameFolder.h"
+
+#include "gamefolder/GameDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+GameFolder::GameFolder() : m_previousWorkingDir(QDir::currentPath())
+{
+    QVERIFY2(m_dir.isValid(), "cannot make a temporary game folder");
+    // Resolve links so the folder reads back from getcwd() exactly as given here.
+    const QString canonical = QFileInfo(m_dir.path()).canonicalFilePath();
+    QDir::setCurrent(canonical);
+    gamefolder::CaptureGameDir();
+}
+
+GameFolder::~GameFolder()
+{
+    // Anything a test made read-only must be removable again.
+    QDir dir(m_dir.path());
+    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QFile(m_dir.path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QFileInfo& info : entries)
+        QFile(info.filePath()).setPermissions(QFile(info.filePath()).permissions() |
+                                              QFile::WriteOwner | QFile::ExeOwner);
+    QDir::setCurrent(m_previousWorkingDir);
+}
+
+QString GameFolder::file(const QString& relative) const
+{
+    return QDir(m_dir.path()).filePath(relative);
+}
+
+void GameFolder::write(const QString& relative, const QByteArray& bytes) const
+{
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile f(target);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(target));
+    f.write(bytes);
+}
+
+QByteArray GameFolder::read(const QString& relative, bool* exists) const
+{
+    QFile f(file(relative));
+    const bool ok = f.open(QIODevice::ReadOnly);
+    if (exists)
+        *exists = ok;
+    return ok ? f.readAll() : QByteArray();
+}
+
+bool GameFolder::exists(const QString& relative) const { return QFileInfo::exists(file(relative)); }
+
+void GameFolder::mkdir(const QString& relative) const { QDir().mkpath(file(relative)); }
+
+void GameFolder::setReadOnly(const QString& relative, bool readOnly) const
+{
+    QFile f(file(relative));
+    auto perms = f.permissions();
+    if (readOnly)
+        perms &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+    else
+        perms |= QFile::WriteOwner | QFile::WriteUser;
+    QVERIFY(f.setPermissions(perms));
+}
