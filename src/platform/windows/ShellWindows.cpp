@@ -1,0 +1,93 @@
+// Opening programs, documents, folders and addresses through the Windows shell, exactly
+// as the desktop does. Results are not examined: the shell reports its own errors.
+#include "platform/SystemServices.h"
+
+#include <QWidget>
+
+#include <string>
+
+#include <windows.h>
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace platform {
+
+namespace {
+
+HWND windowOf(QWidget* owner) {
+    return owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
+}
+
+// The shell takes a null pointer, not an empty text, for "not given".
+const wchar_t* orNull(const std::wstring& text) {
+    return text.empty() ? nullptr : text.c_str();
+}
+
+QString systemDirectory() {
+    wchar_t buffer[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    return QString::fromWCharArray(buffer, int(length));
+}
+
+QString windowsDirectory() {
+    wchar_t buffer[MAX_PATH] = {};
+    const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    return QString::fromWCharArray(buffer, int(length));
+}
+
+class WindowsShell : public Shell {
+public:
+    void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
+                     const QString& parameters, const QString& directory,
+                     ShowCommand show) override {
+        const std::wstring verbText = verb.toStdWString();
+        const std::wstring fileText = file.toStdWString();
+        const std::wstring parameterText = parameters.toStdWString();
+        const std::wstring directoryText = directory.toStdWString();
+        ShellExecuteW(windowOf(owner), orNull(verbText), fileText.c_str(), orNull(parameterText),
+                      orNull(directoryText), static_cast<int>(show));
+    }
+
+    void OpenSpecialFolder(SpecialFolder folder, QWidget* owner) override {
+        const HWND window = windowOf(owner);
+        const int csidl = folder == SpecialFolder::Documents ? CSIDL_PERSONAL : CSIDL_BITBUCKET;
+        PIDLIST_ABSOLUTE items = nullptr;
+        if (FAILED(SHGetSpecialFolderLocation(window, csidl, &items)) || !items)
+            return;
+        // No verb: the folder's own default verb opens it in the file manager.
+        SHELLEXECUTEINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = SEE_MASK_IDLIST;
+        info.hwnd = window;
+        info.nShow = SW_SHOWNORMAL;
+        info.lpIDList = items;
+        ShellExecuteExW(&info);
+        ILFree(items);
+    }
+
+    QString DesktopToolPath(DesktopTool tool) override {
+        // Fixed names in the folders the system reports, never a search path.
+        switch (tool) {
+        case DesktopTool::Calculator:
+            return systemDirectory() + QStringLiteral("\\Calc.exe");
+        case DesktopTool::TextEditor:
+            return windowsDirectory() + QStringLiteral("\\notepad.exe");
+        case DesktopTool::Paint:
+            return systemDirectory() + QStringLiteral("\\mspaint.exe");
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Shell> MakeSystemShell() {
+    return std::make_unique<WindowsShell>();
+}
+
+} // namespace platform

@@ -1,0 +1,353 @@
+// The desktop shell of a free desktop: real programs started from a temporary game
+// folder, and addresses, documents and folders handed to a recording opener in place of
+// the browser, mail program and file manager.
+#include "GameFolder.h"
+#include "Recorder.h"
+
+#include "platform/posix/PosixShell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+using platform::DesktopTool;
+using platform::ShowCommand;
+using platform::SpecialFolder;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kestra Vale and the Azure Crypt");
+
+QString canonical(const QString& path) {
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// The game folder's path put in for "{game}" in a table's text.
+QString inGame(QString text, const GameFolder& game) {
+    return text.replace(QLatin1String("{game}"), canonical(game.path()));
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+    QList<QUrl> m_opened;
+    platform::PosixShell m_shell{[this](const QUrl& url) { m_opened << url; }};
+
+    // Gives a nothing-happens check the time a wrong start would need to show.
+    void expectNothingStarted(const QString& record) {
+        QTest::qWait(300);
+        QVERIFY2(!QFile::exists(record), "a program was started");
+        QVERIFY(m_opened.isEmpty());
+    }
+
+private Q_SLOTS:
+    void init() { m_opened.clear(); }
+
+    void startsProgram_data() {
+        QTest::addColumn<QString>("installAt");
+        QTest::addColumn<QString>("workingDir");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("startedIn");
+
+        QTest::newRow("relative to the working directory") << "Flash/rickdangerous.exe"
+                                                           << ""
+                                                           << "Flash\\rickdangerous.exe"
+                                                           << ""
+                                                           << "" << QStringList() << "";
+        QTest::newRow("letter case as Windows writes it") << "Flash/jewelquest.exe"
+                                                          << ""
+                                                          << "flash\\JewelQuest.EXE"
+                                                          << ""
+                                                          << "" << QStringList() << "";
+        QTest::newRow("working directory of the moment") << "Saves/Flash/rickdangerous.exe"
+                                                         << "Saves"
+                                                         << "Flash\\rickdangerous.exe"
+                                                         << ""
+                                                         << "" << QStringList() << "Saves";
+        QTest::newRow("bare name in a changed working directory")
+            << "Flash/SDLPoP/prince.exe"
+            << "Flash/SDLPoP"
+            << "prince.exe"
+            << ""
+            << "" << QStringList() << "Flash/SDLPoP";
+        QTest::newRow("game path with backslashes") << "Tool/2.3.0KeyTweak.exe"
+                                                    << ""
+                                                    << "{game}\\Tool\\2.3.0KeyTweak.exe"
+                                                    << ""
+                                                    << "" << QStringList() << "";
+        QTest::newRow("explicit directory")
+            << "Flash/SDLPoP/prince.exe"
+            << ""
+            << "{game}\\flash\\SDLPoP\\prince.exe"
+            << ""
+            << "{game}\\flash\\SDLPoP\\" << QStringList() << "Flash/SDLPoP";
+        QTest::newRow("quoted parameters")
+            << "Flash/rickdangerous.exe"
+            << ""
+            << "Flash\\rickdangerous.exe"
+            << "-level 3 \"two words\" \"C:\\Games\\Rick D\""
+            << "" << QStringList{"-level", "3", "two words", "C:\\Games\\Rick D"} << "";
+        QTest::newRow("shell characters stay plain text")
+            << "Flash/rickdangerous.exe"
+            << ""
+            << "Flash\\rickdangerous.exe"
+            << "\"$(touch owned)\" ; echo * | cat `id` > out"
+            << "" << QStringList{"$(touch owned)", ";", "echo", "*", "|", "cat", "`id`", ">", "out"}
+            << "";
+    }
+
+    void startsProgram() {
+        QFETCH(QString, installAt);
+        QFETCH(QString, workingDir);
+        QFETCH(QString, file);
+        QFETCH(QString, parameters);
+        QFETCH(QString, directory);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, startedIn);
+
+        GameFolder game;
+        InstallRecorder(game.file(installAt));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+        if (!workingDir.isEmpty())
+            QVERIFY(QDir::setCurrent(game.file(workingDir)));
+
+        m_shell.LaunchShell("open", nullptr, inGame(file, game), parameters,
+                            inGame(directory, game), ShowCommand::Normal);
+
+        const Record started = WaitForRecord(record);
+        QCOMPARE(started.arguments, arguments);
+        QCOMPARE(started.workingDirectory,
+                 canonical(startedIn.isEmpty() ? game.path() : game.file(startedIn)));
+        QVERIFY(m_opened.isEmpty());
+        QVERIFY2(!QFile::exists(game.file("owned")), "parameters went through a shell");
+    }
+
+    void missingTargetStartsNothing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("directory");
+
+        QTest::newRow("missing mini-game") << "Flash\\rickdangerous.exe"
+                                           << "";
+        QTest::newRow("missing tool") << "{game}\\Tool\\2.3.0KeyTweak.exe"
+                                      << "";
+        QTest::newRow("missing program in a changed folder") << "prince.exe"
+                                                             << "";
+        QTest::newRow("empty name") << ""
+                                    << "";
+        QTest::newRow("missing directory") << "Flash\\jewelquest.exe"
+                                           << "{game}\\Nowhere";
+    }
+
+    void missingTargetStartsNothing() {
+        QFETCH(QString, file);
+        QFETCH(QString, directory);
+
+        GameFolder game;
+        game.mkdir("Flash");
+        game.mkdir("Tool");
+        InstallRecorder(game.file("Flash/jewelquest.exe"));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+
+        m_shell.LaunchShell("open", nullptr, inGame(file, game), "", inGame(directory, game),
+                            ShowCommand::Normal);
+        expectNothingStarted(record);
+    }
+
+    void opensAddressesAndDocuments_data() {
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("url");
+
+        QTest::newRow("web page") << ""
+                                  << "https://example.org/orblendarium/tartalomjegyzek.html"
+                                  << "https://example.org/orblendarium/tartalomjegyzek.html";
+        QTest::newRow("plain http") << ""
+                                    << "http://127.0.0.1:8080/kestravale/adventurers.html"
+                                    << "http://127.0.0.1:8080/kestravale/adventurers.html";
+        QTest::newRow("document, letter case as Windows writes it")
+            << "Readme/Notes.txt"
+            << "readme\\NOTES.txt"
+            << "file://{game}/Readme/Notes.txt";
+        QTest::newRow("folder") << "Flash/SDLPoP/"
+                                << "{game}\\flash\\sdlpop\\"
+                                << "file://{game}/Flash/SDLPoP";
+        QTest::newRow("program file without execute permission") << "Tool/notes.sh"
+                                                                 << "Tool\\notes.sh"
+                                                                 << "file://{game}/Tool/notes.sh";
+    }
+
+    void opensAddressesAndDocuments() {
+        QFETCH(QString, create);
+        QFETCH(QString, file);
+        QFETCH(QString, url);
+
+        GameFolder game;
+        if (create.endsWith('/'))
+            game.mkdir(create);
+        else if (!create.isEmpty())
+            game.write(create, "#!/bin/sh\necho text\n");
+
+        m_shell.LaunchShell("open", nullptr, inGame(file, game), "", "", ShowCommand::Maximized);
+
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(m_opened.first(), QUrl(inGame(url, game)));
+    }
+
+    void mailLinkKeepsRecipientAndSubject() {
+        // Built as the desktop's Post icon builds it: blanks as they are.
+        const QString address = QStringLiteral("kestra.vale+post@example.org");
+        const QString link = QStringLiteral("mailto:") + address + "?subject=" + kTitle + "&body=";
+
+        m_shell.LaunchShell("open", nullptr, link, "", "", ShowCommand::Normal);
+
+        QCOMPARE(m_opened.size(), 1);
+        const QUrl url = m_opened.first();
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), address);
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), kTitle);
+        QVERIFY(query.hasQueryItem("body"));
+        QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), QString());
+        const QByteArray sent = url.toEncoded();
+        QVERIFY2(!sent.contains(' '), sent.constData());
+        QVERIFY2(sent.contains("subject=Kestra%20Vale%20and%20the%20Azure%20Crypt"),
+                 sent.constData());
+    }
+
+    void windowsProgramGoesThroughWine_data() {
+        QTest::addColumn<bool>("wineInstalled");
+        QTest::newRow("Wine installed") << true;
+        QTest::newRow("no Wine") << false;
+    }
+
+    void windowsProgramGoesThroughWine() {
+        QFETCH(bool, wineInstalled);
+
+        GameFolder game;
+        // A Windows program, marked executable as a copy from a Windows drive often is.
+        game.write("Flash/RickDangerous.exe", QByteArray("MZ\x90\0\3\0\0\0", 8));
+        QFile::setPermissions(game.file("Flash/RickDangerous.exe"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (wineInstalled)
+            InstallRecorder(game.file("bin/wine"));
+        game.mkdir("bin");
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+
+        m_shell.LaunchShell("open", nullptr, "Flash\\rickdangerous.exe", "-fullscreen", "",
+                            ShowCommand::Normal);
+
+        if (!wineInstalled) {
+            expectNothingStarted(record);
+            return;
+        }
+        const Record started = WaitForRecord(record);
+        QCOMPARE(started.arguments,
+                 QStringList({canonical(game.file("Flash/RickDangerous.exe")), "-fullscreen"}));
+        QCOMPARE(started.workingDirectory, canonical(game.path()));
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void documentsFolder() {
+        QTemporaryDir home;
+        EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
+        // No user-dirs file: the documents folder is the standard one in the home.
+        EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+
+        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+        QVERIFY2(m_opened.isEmpty(), "opened a documents folder that is not there");
+
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath("Documents"))});
+    }
+
+    void recycleBin_data() {
+        QTest::addColumn<bool>("gioInstalled");
+        QTest::addColumn<bool>("trashFolder");
+
+        QTest::newRow("GIO opens the trash") << true << true;
+        QTest::newRow("the trash folder") << false << true;
+        QTest::newRow("no trash at all") << false << false;
+    }
+
+    void recycleBin() {
+        QFETCH(bool, gioInstalled);
+        QFETCH(bool, trashFolder);
+
+        QTemporaryDir root;
+        const QString bin = root.filePath("bin");
+        QDir().mkpath(bin);
+        if (gioInstalled)
+            InstallRecorder(bin + "/gio");
+        EnvOverride path("PATH", QFile::encodeName(bin));
+        EnvOverride data("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
+        const QString trash = root.filePath("data/Trash/files");
+        if (trashFolder)
+            QVERIFY(QDir().mkpath(trash));
+        const QString record = root.filePath("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+
+        m_shell.OpenSpecialFolder(SpecialFolder::RecycleBin, nullptr);
+
+        if (gioInstalled) {
+            QCOMPARE(WaitForRecord(record).arguments, QStringList({"open", "trash:///"}));
+            QVERIFY(m_opened.isEmpty());
+        } else if (trashFolder) {
+            QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(trash)});
+        } else {
+            expectNothingStarted(record);
+        }
+    }
+
+    void desktopTools_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<DesktopTool>("tool");
+        QTest::addColumn<QString>("found");
+
+        QTest::newRow("calculator")
+            << QStringList{"galculator"} << DesktopTool::Calculator << "galculator";
+        QTest::newRow("the better known calculator first")
+            << QStringList{"xcalc", "kcalc"} << DesktopTool::Calculator << "kcalc";
+        QTest::newRow("text editor")
+            << QStringList{"mousepad", "galculator"} << DesktopTool::TextEditor << "mousepad";
+        QTest::newRow("paint") << QStringList{"gimp", "pinta"} << DesktopTool::Paint << "pinta";
+        QTest::newRow("none of that kind")
+            << QStringList{"galculator"} << DesktopTool::TextEditor << "";
+    }
+
+    void desktopTools() {
+        QFETCH(QStringList, installed);
+        QFETCH(DesktopTool, tool);
+        QFETCH(QString, found);
+
+        QTemporaryDir bin;
+        for (const QString& name : installed)
+            InstallRecorder(bin.filePath(name));
+        EnvOverride path("PATH", QFile::encodeName(bin.path()));
+
+        QCOMPARE(m_shell.DesktopToolPath(tool), found.isEmpty() ? QString() : bin.filePath(found));
+    }
+
+    void noDesktopToolsWithoutPath() {
+        EnvOverride path("PATH", "");
+        QCOMPARE(m_shell.DesktopToolPath(DesktopTool::Calculator), QString());
+        QCOMPARE(m_shell.DesktopToolPath(DesktopTool::TextEditor), QString());
+        QCOMPARE(m_shell.DesktopToolPath(DesktopTool::Paint), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(ShellTest)
+#include "ShellTest.moc"
