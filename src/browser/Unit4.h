@@ -1,0 +1,10 @@
+// The password window that guards the tablet's web page screen.
+#pragma once
+
+#include "app/FormBase.h"
+
+class TForm4 : public app::FormBase {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+};
