@@ -1,0 +1,10 @@
+// The adventurer registration window: the exported portrait and how to send it in.
+#pragma once
+
+#include "app/FormBase.h"
+
+class TForm5 : public app::FormBase {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+};

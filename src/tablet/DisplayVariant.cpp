@@ -1,0 +1,58 @@
+#include "tablet/DisplayVariant.h"
+
+#include "gamefolder/FileOps.h"
+#include "gamefolder/GamePaths.h"
+#include "settings/Settings.h"
+
+namespace tablet {
+
+std::string_view SelectDisplayVariant(int w, int h)
+{
+    // The order matters: several rules look at the width alone.
+    if (w == 1920 && h == 1200)
+        return "_7";
+    if (w == 1920 && h == 1080)
+        return "_6";
+    if (w == 1680)
+        return "_5";
+    if (w == 1600 || (w == 1440 && h == 1080))
+        return "_4";
+    if (w == 1400 || (w == 1440 && h == 900))
+        return "_3";
+    if (w == 1366 || (w == 1280 && (h == 768 || h == 720 || h == 800)) || (w == 1440 && h == 768))
+        return "_8";
+    if (w == 1280)
+        return "_2";
+    return "";
+}
+
+void ApplyDisplayVariant(std::string_view suffix)
+{
+    using namespace gamefolder;
+    const auto source = [&](std::string_view number) {
+        std::string rel(paths::kArtsFolder);
+        rel.append(number).append(suffix).append(".art");
+        return GamePath(rel);
+    };
+    const std::string art001 = source("Art001");
+    CopyGameFile(GamePath(paths::kDataDat), art001);
+    CopyGameFile(GamePath(paths::kArt001), art001);
+    CopyGameFile(GamePath(paths::kArt004), source("Art004"));
+    CopyGameFile(GamePath(paths::kArt005), source("Art005"));
+}
+
+void ApplyOutfitScript(std::string_view outfitCode)
+{
+    using namespace gamefolder;
+    const std::string_view script =
+        outfitCode == "1" ? paths::kScriptClassic : paths::kScriptSurvivor;
+    CopyGameFile(GamePath(paths::kScriptDat), GamePath(script));
+}
+
+void PrepareGameFolder(int screenWidth, int screenHeight)
+{
+    ApplyDisplayVariant(SelectDisplayVariant(screenWidth, screenHeight));
+    ApplyOutfitScript(settings::ReadSetting(settings::kOutfitCode));
+}
+
+} // namespace tablet

@@ -1,0 +1,146 @@
+// The game screen: the game's own menu painted on an old map, the story mail that can
+// come before the game, and the run of the game's setup.
+#include "tablet/Unit1.h"
+
+#include "app/Handler.h"
+#include "gamefolder/GameDir.h"
+#include "gamefolder/GamePaths.h"
+#include "settings/Settings.h"
+#include "tablet/ImageControl.h"
+#include "tablet/MailScreen.h"
+#include "tablet/Unit6.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using tablet::ImageControl;
+
+namespace {
+QString gameExecutable()
+{
+    return QString::fromStdString(gamefolder::GamePath(gamefolder::paths::kGameExe));
+}
+
+bool mailSwitchedOff()
+{
+    return settings::ReadSetting(settings::kMailSwitch) == "1";
+}
+} // namespace
+
+void TForm1::createGameScreen()
+{
+    Kestrajatek = new QWidget(this);
+    Kestrajatek->setObjectName(QStringLiteral("Kestrajatek"));
+    Kestrajatek->setGeometry(81, 72, 642, 482);
+    Kestrajatek->hide();
+
+    Image2 = new ImageControl(Kestrajatek, QStringLiteral("Image2"), Kestrajatek->rect(),
+                              QPixmap(QStringLiteral(":/art/gamescreen.bmp")));
+    Button7 = new ImageControl(Kestrajatek, QStringLiteral("Button7"), {424, 112, 122, 57});
+    Button4 = new ImageControl(Kestrajatek, QStringLiteral("Button4"), {260, 136, 141, 73});
+    Button2 = new ImageControl(Kestrajatek, QStringLiteral("Button2"), {94, 272, 124, 57});
+    Button1 = new ImageControl(Kestrajatek, QStringLiteral("Button1"), {370, 300, 135, 57});
+    Image18 = new ImageControl(Kestrajatek, QStringLiteral("Image18"), {571, 401, 40, 46});
+    Image18->setToolTip(QStringLiteral("ORBmail LIVE"));
+
+    // The mail screen covers the whole game screen, its hot-spots included.
+    Tortenet = new tablet::MailScreen(Kestrajatek);
+    Tortenet->setGeometry(0, 0, 642, 482);
+    Tortenet->hide();
+    Tortenet->raise();
+}
+
+void TForm1::connectGameScreen()
+{
+    on(Button1, &ImageControl::clicked, &TForm1::Button1Click);
+    on(Button2, &ImageControl::clicked, &TForm1::Button2Click);
+    on(Button4, &ImageControl::clicked, &TForm1::Button4Click);
+    on(Button7, &ImageControl::clicked, &TForm1::Button7Click);
+    on(Image18, &ImageControl::clicked, &TForm1::Image18Click);
+    // Every change of the box writes the switch, also a tick set by the mail icon.
+    app::ConnectHandler(Tortenet->CheckBox1, &QCheckBox::toggled, this, m_services.errors,
+                        [this] { CheckBox1Click(); });
+    app::ConnectHandler(Tortenet->Button3, &QPushButton::clicked, this, m_services.errors,
+                        [this] { Button3Click(); });
+}
+
+void TForm1::Button2Click()
+{
+    if (!mailSwitchedOff())
+        Tortenet->show();
+    else
+        launch(gameExecutable());
+}
+
+void TForm1::Image18Click()
+{
+    // Ticking the box by code counts as a change of the box, so its handler writes the
+    // switch again. It is called here rather than through the signal so that a failed
+    // write ends this handler too, and the mail stays closed.
+    QCheckBox* box = Tortenet->CheckBox1;
+    if (mailSwitchedOff() && !box->isChecked()) {
+        {
+            const QSignalBlocker quiet(box);
+            box->setChecked(true);
+        }
+        CheckBox1Click();
+    }
+    Tortenet->show();
+}
+
+void TForm1::CheckBox1Click()
+{
+    settings::WriteSetting(settings::kMailSwitch, Tortenet->CheckBox1->isChecked() ? "1" : "0");
+}
+
+void TForm1::Button3Click()
+{
+    Tortenet->hide();
+    launch(gameExecutable());
+}
+
+void TForm1::Button4Click()
+{
+    if (m_links.form6) {
+        m_links.form6->show();
+        m_links.form6->raise();
+        m_links.form6->activateWindow();
+    }
+    RunSetupAndWait();
+}
+
+void TForm1::RunSetupAndWait()
+{
+    // The setup is looked for in the working directory, which is the game folder unless
+    // a picture dialog has moved it.
+    const QString path =
+        QString::fromStdString(gamefolder::WorkingDirectory() + std::string(gamefolder::paths::kGameExe));
+    std::unique_ptr<platform::WatchedProcess> setup =
+        m_services.processes.StartWatched(nullptr, path, {QStringLiteral("-setup")});
+    if (!setup)
+        return;
+
+    // Sleep until the setup ends or the tablet is closed; every window keeps working
+    // meanwhile, and a second run started from here waits inside this one.
+    if (!setup->hasEnded() && !m_closing) {
+        QEventLoop wait;
+        connect(setup.get(), &platform::WatchedProcess::ended, &wait, &QEventLoop::quit);
+        connect(this, &TForm1::closed, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    setup.reset();
+    if (m_links.form6)
+        m_links.form6->close();
+}
+
+void TForm1::Button7Click()
+{
+    if (!m_links.newPlayerSettings)
+        return;
+    // A fresh window each time, destroyed afterwards whatever happens while it shows.
+    std::unique_ptr<QDialog> settingsWindow = m_links.newPlayerSettings();
+    settingsWindow->exec();
+}

@@ -1,0 +1,33 @@
+// A picture control of the tablet: it paints its picture (or nothing, as a hot-spot
+// lying over an icon painted below it) and reports clicks and pointer moves.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tablet {
+
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent, const QString& name, QRect geometry,
+                          const QPixmap& picture = {});
+
+Q_SIGNALS:
+    // A left-button press and release both on the control.
+    void clicked();
+    // The pointer moved over the control (with or without a button held).
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_pressed = false;
+};
+
+} // namespace tablet

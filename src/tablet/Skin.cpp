@@ -1,0 +1,61 @@
+#include "tablet/Skin.h"
+
+#include "tablet/SkinRegion.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace tablet {
+
+QRegion SkinMask()
+{
+    QRegion region;
+    for (const SkinRect& r : SkinRegion())
+        region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    return region;
+}
+
+Skin::Skin(QWidget* window) : QWidget(window), m_picture(QStringLiteral(":/art/skin.bmp"))
+{
+    setObjectName(QStringLiteral("CoolForm1"));
+    setGeometry(0, 0, kSkinWidth, kSkinHeight);
+}
+
+void Skin::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_picture.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawPixmap(0, 0, m_picture);
+}
+
+void Skin::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    m_dragging = true;
+    m_grabOffset = event->globalPosition().toPoint() - top->frameGeometry().topLeft();
+}
+
+void Skin::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        window()->move(event->globalPosition().toPoint() - m_grabOffset);
+}
+
+void Skin::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
+
+} // namespace tablet

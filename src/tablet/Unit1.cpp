@@ -1,0 +1,146 @@
+#include "tablet/Unit1.h"
+
+#include "app/Fonts.h"
+#include "app/HandCursor.h"
+#include "app/Icons.h"
+#include "app/Handler.h"
+#include "gamefolder/GameDir.h"
+#include "tablet/DisplayVariant.h"
+#include "tablet/ImageControl.h"
+#include "tablet/MailScreen.h"
+#include "tablet/Skin.h"
+#include "tablet/SkinRegion.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+
+using tablet::ImageControl;
+
+namespace {
+// Where the screens lie within the skin: the skin's empty dark screen.
+constexpr QRect kScreenArea(81, 72, 642, 482);
+
+QWidget* makePanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(0, 0, kScreenArea.width(), kScreenArea.height());
+    panel->hide();
+    return panel;
+}
+} // namespace
+
+TForm1::TForm1(platform::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("iPad"));
+    setWindowIcon(app::HeroineIcon({32, 64, 128}));
+    setFont(app::WindowFont());
+    setFixedSize(tablet::kSkinWidth, tablet::kSkinHeight);
+    setMask(tablet::SkinMask());
+
+    createFrame();
+    createGameScreen();
+    createDesktop();
+    createWebPage();
+    connectFrame();
+    connectGameScreen();
+    connectDesktop();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createFrame()
+{
+    CoolForm1 = new tablet::Skin(this);
+    Image1 = new ImageControl(this, QStringLiteral("Image1"), QRect(741, 292, 44, 43));
+}
+
+void TForm1::createWebPage()
+{
+    // The web page screen lies above every desktop icon; its browser comes later.
+    Webpage = makePanel(Fomenu, "Webpage");
+    Webpage->setAutoFillBackground(true);
+    Image20 = new ImageControl(Webpage, QStringLiteral("Image20"), QRect(536, 5, 55, 50));
+    Image20->setToolTip(QStringLiteral("Keresés"));
+    Webpage->raise();
+}
+
+void TForm1::on(ImageControl* control, void (ImageControl::*signal)(), void (TForm1::*handler)())
+{
+    app::ConnectHandler(control, signal, this, m_services.errors, [this, handler] {
+        (this->*handler)();
+    });
+}
+
+void TForm1::connectFrame()
+{
+    on(Image1, &ImageControl::clicked, &TForm1::Button1Click);
+    on(Image1, &ImageControl::mouseMoved, &TForm1::Image1MouseMove);
+}
+
+void TForm1::FormCreate()
+{
+    app::InstallHandCursor();
+    for (QWidget* hotSpot : std::initializer_list<QWidget*>{
+             Button1, Button2, Button4, Button7, Image1, Image4, Image5, Image6, Image7, Image8,
+             Image9, Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image18,
+             Image20, Image21})
+        app::SetHandCursor(hotSpot);
+
+    gamefolder::CaptureGameDir();
+    const QSize screen = m_services.screen.PrimarySize();
+    tablet::PrepareGameFolder(screen.width(), screen.height());
+}
+
+void TForm1::Button1Click()
+{
+    if (!Webpage->isHidden())
+        Webpage->hide();
+    else if (!Tortenet->isHidden())
+        Tortenet->hide();
+    else if (!Fomenu->isHidden())
+        close();
+    else
+        Fomenu->show();
+}
+
+void TForm1::Image1MouseMove()
+{
+    const bool f = !Fomenu->isHidden(), k = !Kestrajatek->isHidden();
+    const bool t = !Tortenet->isHidden(), w = !Webpage->isHidden();
+    QString hint;
+    if (t)
+        hint = QStringLiteral("Back to the Main menu");
+    else if (!f && !k)
+        hint = QStringLiteral("Turn on Tablet");
+    else if ((k && !f) || w)
+        hint = QStringLiteral("Back to the Desktop");
+    else
+        hint = QStringLiteral("Turn off Tablet");
+    Image1->setToolTip(hint);
+}
+
+void TForm1::Image11Click()
+{
+    Fomenu->hide();
+    Kestrajatek->show();
+}
+
+void TForm1::Image3MouseMove() { Label1->hide(); }
+
+void TForm1::ShowHoverCaption(const QString& text)
+{
+    Label1->setText(text);
+    Label1->adjustSize();
+    Label1->show();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    event->accept();
+    Q_EMIT closed();
+}

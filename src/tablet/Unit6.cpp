@@ -1,0 +1,117 @@
+// Builds the graphics information window. The texts keep runs of blanks that push a
+// sentence onto the next line, so they are set as plain text, never as rich text.
+#include "tablet/Unit6.h"
+
+#include "app/Fonts.h"
+#include "app/Icons.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+template <typename Control> Control* Place(Control* control, const char* name, QRect geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A group box with a bold caption; its children set their own, regular font.
+QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QString& title) {
+    auto* group = Place(new QGroupBox(title, parent), name, geometry);
+    QFont bold = app::WindowFont();
+    bold.setBold(true);
+    group->setFont(bold);
+    return group;
+}
+
+// A fixed-size block of wrapped text that starts at its top-left corner.
+QLabel* MakeText(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                 bool maroon = false) {
+    auto* label = Place(new QLabel(parent), name, geometry);
+    // Set the weight explicitly, or the group box's bold would be inherited.
+    QFont regular = app::WindowFont();
+    regular.setBold(false);
+    label->setFont(regular);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    if (maroon) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+} // namespace
+
+TForm6::TForm6(QWidget* parent)
+    : app::FormBase(parent, QStringLiteral("Graphics settings - Additional window"),
+                    QSize(499, 507)) {
+    setObjectName(QStringLiteral("Form6"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowIcon(app::HeroineIcon({32, 48, 64, 128, 256}));
+    setModal(false);
+
+    GroupBox1 =
+        MakeGroup(this, "GroupBox1", QRect(11, 11, 478, 423),
+                  QStringLiteral("  Windows Vista/7/8/8.1/10 Settings - Additional information  "));
+    StaticText1 = MakeText(
+        GroupBox1, "StaticText1", QRect(14, 20, 459, 55),
+        QStringLiteral("   For the dialogues, the game uses \"outside\" Windows API. If your "
+                       "computer has a stronger graphics card (NVIDIA/AMD), FPS will decrease. "
+                       "(The subtitles overlap each other, they will be unreadable, the game "
+                       "will be unenjoyable\u2026) Solution for the problem:"));
+
+    GroupBox2 = MakeGroup(GroupBox1, "GroupBox2", QRect(14, 80, 450, 328),
+                          QStringLiteral(" Graphics card settings "));
+    StaticText3 = MakeText(
+        GroupBox2, "StaticText3", QRect(12, 20, 421, 61),
+        QStringLiteral("   NVIDIA (Computer/Notebook): Right click on the desktop, then choose "
+                       "\"NVIDIA Control Panel\". Choose \"Manage 3D settings\" title from the "
+                       "left menu, then choose \"Power Management mode\" from the right menu, "
+                       "choose \"Prefer Maximum performance\", and press \"Apply\"."));
+    StaticText5 = MakeText(
+        GroupBox2, "StaticText5", QRect(12, 86, 413, 61),
+        QStringLiteral("   AMD/ATI (Notebook): Right click on the desktop, then choose "
+                       "\"Graphics feature\". From the opened window, choose \"PowerPlay\", "
+                       "then choose \"Maximum performance\" option, and press \"Apply\"."));
+
+    GroupBox3 = MakeGroup(GroupBox2, "GroupBox3", QRect(14, 142, 422, 82),
+                          QStringLiteral(" Windows Vista/7/10 "));
+    // The run of blanks pushes the second choice onto a line of its own.
+    StaticText2 = MakeText(
+        GroupBox3, "StaticText2", QRect(12, 17, 400, 56),
+        QStringLiteral("After confirming the changes, please choose \"Full screen Mode "
+                       "(Hardware)\" option from the menu on the left. If the subtitles still "
+                       "overlap each other then choose       \"Full screen Mode (Software)\" "
+                       "option. The drawback of this is the \"Intro/outro\" videos have poorer "
+                       "quality."),
+        true);
+
+    GroupBox4 = MakeGroup(GroupBox2, "GroupBox4", QRect(14, 241, 422, 72),
+                          QStringLiteral(" Windows 8/8.1 "));
+    StaticText4 = MakeText(
+        GroupBox4, "StaticText4", QRect(11, 20, 405, 45),
+        QStringLiteral("After confirming the changes, please choose \"Full screen Mode "
+                       "(Software)\" option from the menu on the left. The drawback of this is "
+                       "the \"Intro/outro\" videos have poorer quality."),
+        true);
+
+    GroupBox5 = MakeGroup(this, "GroupBox5", QRect(11, 440, 478, 56),
+                          QStringLiteral("  Windows XP Settings - Additional information  "));
+    // The blanks end the first sentence's line, so the advice starts on the second.
+    StaticText6 = MakeText(GroupBox5, "StaticText6", QRect(15, 17, 405, 29),
+                           QStringLiteral("There is no need for any graphics card "
+                                          "configuration.") +
+                               QString(42, QLatin1Char(' ')) +
+                               QStringLiteral("Please choose \"Full screen Mode (Hardware)\" "
+                                              "option from the menu on the left."),
+                           true);
+}
+
+void TForm6::FormCreate() {
+    SetFirstPosition(QPoint(517, 0));
+}

@@ -1,0 +1,170 @@
+// Start-up: the windows in their order with their create handlers, the error box's
+// text, and a handler's failure reaching the error box and nothing further.
+#include "FakeServices.h"
+#include "GameFolder.h"
+
+#include "app/Handler.h"
+#include "app/Program.h"
+#include "browser/Unit4.h"
+#include "player/Unit2.h"
+#include "player/Unit5.h"
+#include "readme/Unit3.h"
+#include "settings/Settings.h"
+#include "tablet/Unit1.h"
+#include "tablet/Unit6.h"
+
+#include <QTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsAreCreatedInOrder();
+    void failingCreateHandlerIsShownAndStartUpGoesOn();
+    void windowsHaveTheirFrames_data();
+    void windowsHaveTheirFrames();
+    void tabletPreparesTheGameFolderBeforeItIsShown();
+    void errorBoxText_data();
+    void errorBoxText();
+    void failuresReachTheErrorBox();
+};
+
+void StartupTest::windowsAreCreatedInOrder()
+{
+    GameFolder game;
+    FakeServices fakes;
+    QStringList steps;
+    app::Program program(fakes.services, [&](const QString& step) { steps << step; });
+    QCOMPARE(steps, (QStringList{"Form1", "Form1.FormCreate", "Form2", "Form2.FormCreate", "Form4",
+                                 "Form3", "Form3.FormCreate", "Form5", "Form6",
+                                 "Form6.FormCreate"}));
+    // Every window exists and none is shown yet; the tablet is the first.
+    QVERIFY(program.Form1 && program.Form2 && program.Form3 && program.Form4 && program.Form5 &&
+            program.Form6);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             program.Form1.get(), program.Form2.get(), program.Form3.get(), program.Form4.get(),
+             program.Form5.get(), program.Form6.get()})
+        QVERIFY(!w->isVisible());
+    QVERIFY(fakes.errors.messages.isEmpty());
+}
+
+void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
+{
+    GameFolder game;
+    FakeServices fakes;
+    QStringList steps;
+    app::Program program(fakes.services, [&](const QString& step) {
+        steps << step;
+        if (step == "Form2.FormCreate")
+            throw app::Error(QStringLiteral("Damaged portrait"));
+    });
+    QCOMPARE(fakes.errors.messages, QStringList{"Damaged portrait."});
+    QCOMPARE(steps.last(), QString("Form6.FormCreate"));
+    QVERIFY(program.Form6);
+}
+
+void StartupTest::windowsHaveTheirFrames_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Form2") << "Form2" << "Kestra Vale and the Azure Crypt - Player settings"
+                           << QSize(571, 443);
+    QTest::newRow("Form4") << "Form4" << "WEB Browser - Child protection" << QSize(317, 152);
+    QTest::newRow("Form3") << "Form3"
+                           << "Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
+                              "text: Mouse wheel - Music On/Off: [SPACE]"
+                           << QSize(800, 654);
+    QTest::newRow("Form5") << "Form5"
+                           << "Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"
+                           << QSize(537, 253);
+    QTest::newRow("Form6") << "Form6" << "Graphics settings - Additional window"
+                           << QSize(499, 507);
+}
+
+void StartupTest::windowsHaveTheirFrames()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    QWidget* windows[] = {program.Form2.get(), program.Form3.get(), program.Form4.get(),
+                          program.Form5.get(), program.Form6.get()};
+    QWidget* window = *std::find_if(std::begin(windows), std::end(windows),
+                                    [&](QWidget* w) { return w->objectName() == form; });
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size); // fixed: the frame cannot resize it
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(window->font().pixelSize(), 11);
+    QVERIFY(!window->windowIcon().isNull());
+}
+
+void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
+{
+    GameFolder game;
+    for (const char* number : {"Art001", "Art004", "Art005"})
+        for (const char* suffix : {"", "_6"})
+            game.write(QStringLiteral("Art/Arts/%1%2.art").arg(QLatin1String(number), QLatin1String(suffix)),
+                       QByteArray(number) + suffix);
+    game.write("Data/dat13.dat", "classic");
+    game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
+    FakeServices fakes;
+    fakes.screen.size = {1920, 1080};
+    app::Program program(fakes.services);
+    QVERIFY(!program.Form1->isVisible());
+    QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
+    QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
+    QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005_6"));
+    QCOMPARE(game.read("script.dat"), QByteArray("classic"));
+}
+
+void StartupTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Unable to write to /g/AzureCrypt.dat"
+                            << "Unable to write to /g/AzureCrypt.dat.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("digit") << "Error 42" << "Error 42.";
+    QTest::newRow("closing bracket") << "Bad value (x)" << "Bad value (x)";
+    QTest::newRow("exclamation") << "Stop!" << "Stop!";
+    QTest::newRow("slash") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void StartupTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(app::ErrorBoxText(message), shown);
+}
+
+void StartupTest::failuresReachTheErrorBox()
+{
+    GameFolder game;
+    RecordingErrors errors;
+    QStringList done;
+    app::RunGuarded(errors, [&] {
+        done << "before";
+        settings::WriteSetting("KV", "1"); // works
+        game.setReadOnly("AzureCrypt.dat", true);
+        settings::WriteSetting("KV", "0");
+        done << "after";
+    });
+    QCOMPARE(done, QStringList{"before"});
+    QCOMPARE(errors.messages,
+             QStringList{"Unable to write to " + game.file("AzureCrypt.dat") + "."});
+    QCOMPARE(game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nKV=1\r\n"));
+
+    app::RunGuarded(errors, [] { throw app::Abort(); });
+    QCOMPARE(errors.messages.size(), 1); // a silent abort shows nothing
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

@@ -1,0 +1,107 @@
+// The tablet as a real window on an X server: its corners are see-through, its power
+// button turns it on, and dragging the skin moves it.
+#include "FakeServices.h"
+#include "GameFolder.h"
+
+#include "app/Program.h"
+#include "tablet/ImageControl.h"
+#include "tablet/Skin.h"
+#include "tablet/Unit1.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+// A plain magenta window behind the tablet: whatever of it shows through the tablet's
+// outline is see-through there.
+class Backdrop : public QWidget {
+public:
+    Backdrop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::magenta); }
+};
+
+bool isMagenta(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
+}
+} // namespace
+
+class TabletWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real window on an X server");
+    }
+    void cornersAreSeeThroughAndThePowerButtonWorks();
+    void draggingTheSkinMovesTheWindow();
+};
+
+void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
+{
+    GameFolder game;
+    FakeServices fakes;
+    Backdrop backdrop;
+    backdrop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+
+    app::Program program(fakes.services);
+    TForm1& tablet = *program.Form1;
+    tablet.move(100, 100);
+    tablet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tablet));
+    tablet.raise();
+    QTest::qWait(300);
+
+    const QPoint origin = tablet.geometry().topLeft();
+    QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    QVERIFY(isMagenta(shot.pixel(origin + QPoint(0, 0))));     // top-left corner
+    QVERIFY(isMagenta(shot.pixel(origin + QPoint(801, 626)))); // bottom-right corner
+    QVERIFY(isMagenta(shot.pixel(origin + QPoint(3, 3))));
+    QVERIFY(!isMagenta(shot.pixel(origin + QPoint(400, 300)))); // the dark screen
+    QVERIFY(!isMagenta(shot.pixel(origin + QPoint(10, 300))));  // the bezel
+
+    QTest::mouseClick(tablet.Image1, Qt::LeftButton);
+    QVERIFY(tablet.Fomenu->isVisible());
+    QTest::qWait(200);
+    shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRgb screen = shot.pixel(origin + QPoint(81 + 600, 72 + 300));
+    // The desktop's paper is light where the empty screen was dark.
+    QVERIFY2(qGray(screen) > 80, qPrintable(QString::number(qGray(screen))));
+}
+
+void TabletWindowTest::draggingTheSkinMovesTheWindow()
+{
+    GameFolder game;
+    FakeServices fakes;
+    TForm1 tablet(fakes.services);
+    tablet.FormCreate();
+    tablet.move(200, 150);
+    tablet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tablet));
+    const QPoint before = tablet.pos();
+
+    QWidget* skin = tablet.CoolForm1;
+    QTest::mousePress(skin, Qt::LeftButton, {}, QPoint(30, 300));
+    QTest::mouseMove(skin, QPoint(70, 330));
+    QTest::mouseRelease(skin, Qt::LeftButton, {}, QPoint(70, 330));
+    QTRY_COMPARE(tablet.pos(), before + QPoint(40, 30));
+
+    // Other buttons move nothing.
+    QTest::mousePress(skin, Qt::RightButton, {}, QPoint(30, 300));
+    QTest::mouseMove(skin, QPoint(90, 390));
+    QTest::mouseRelease(skin, Qt::RightButton, {}, QPoint(90, 390));
+    QTest::qWait(100);
+    QCOMPARE(tablet.pos(), before + QPoint(40, 30));
+}
+
+QTEST_MAIN(TabletWindowTest)
+#include "TabletWindowTest.moc"

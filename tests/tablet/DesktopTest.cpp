@@ -1,0 +1,193 @@
+// What each desktop icon starts, with which verb, parameters, folder and window state.
+#include "TabletFixture.h"
+
+#include "gamefolder/GameDir.h"
+#include "tablet/ImageControl.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+using platform::ShowCommand;
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void iconStarts_data();
+    void iconStarts();
+    void desktopWithoutTheToolStartsNothing();
+    void shellFolders();
+    void sdlpopStartsFromItsFolderAndComesBack_data();
+    void sdlpopStartsFromItsFolderAndComesBack();
+    void flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder();
+    void webIconAsksForThePasswordEveryTime();
+    void everyIconNamesItself_data();
+    void everyIconNamesItself();
+};
+
+void DesktopTest::iconStarts_data() {
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("file"); // "<game>" stands for the game folder
+    QTest::addColumn<ShowCommand>("show");
+
+    QTest::newRow("calculator") << "Image4"
+                                << "/usr/bin/calculator" << ShowCommand::Normal;
+    QTest::newRow("notepad") << "Image5"
+                             << "/usr/bin/text-editor" << ShowCommand::Normal;
+    QTest::newRow("paint") << "Image15"
+                           << "/usr/bin/paint" << ShowCommand::Normal;
+    QTest::newRow("post") << "Image6"
+                          << "mailto:adventurers@kestravale.example?subject=Kestra Vale and the "
+                             "Azure Crypt&body="
+                          << ShowCommand::Normal;
+    QTest::newRow("calendar") << "Image10"
+                              << "https://kestravale.example/orblendarium/tartalomjegyzek.html"
+                              << ShowCommand::Maximized;
+    QTest::newRow("rick dangerous") << "Image13"
+                                    << "Flash\\rickdangerous.exe" << ShowCommand::Normal;
+    QTest::newRow("jewel quest") << "Image14"
+                                 << "Flash\\jewelquest.exe" << ShowCommand::Normal;
+    QTest::newRow("keytweak") << "Image21"
+                              << "<game>\\Tool\\2.3.0KeyTweak.exe" << ShowCommand::Normal;
+    QTest::newRow("sdlpop") << "Image12"
+                            << "prince.exe" << ShowCommand::Normal;
+}
+
+void DesktopTest::iconStarts() {
+    QFETCH(QString, icon);
+    QFETCH(QString, file);
+    QFETCH(ShowCommand, show);
+    Tablet t;
+    t.setFlags("F---");
+    Tablet::click(t.form1->findChild<QWidget*>(icon));
+
+    QCOMPARE(t.fakes.shell.calls.size(), 1);
+    const ShellCall& call = t.fakes.shell.calls.first();
+    QCOMPARE(call.verb, QString("open"));
+    QCOMPARE(call.file, QString(file).replace("<game>", t.game.path()));
+    QCOMPARE(call.parameters, QString());
+    QCOMPARE(call.directory, QString());
+    QCOMPARE(call.show, show);
+    QVERIFY(call.hasOwner);
+    QCOMPARE(t.flags(), QString("F---")); // the tablet stays on the desktop
+}
+
+void DesktopTest::desktopWithoutTheToolStartsNothing() {
+    Tablet t;
+    t.fakes.shell.calculator.clear();
+    t.fakes.shell.textEditor.clear();
+    t.fakes.shell.paint.clear();
+    for (QWidget* icon : {t.form1->Image4, t.form1->Image5, t.form1->Image15})
+        Tablet::click(icon);
+    QVERIFY(t.fakes.shell.calls.isEmpty());
+}
+
+void DesktopTest::shellFolders() {
+    Tablet t;
+    Tablet::click(t.form1->Image8);
+    Tablet::click(t.form1->Image9);
+    QCOMPARE(t.fakes.shell.folders,
+             (QList<platform::SpecialFolder>{platform::SpecialFolder::Documents,
+                                             platform::SpecialFolder::RecycleBin}));
+    QVERIFY(t.fakes.shell.calls.isEmpty());
+}
+
+void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data() {
+    QTest::addColumn<QString>("folder"); // as the game folder holds it; empty: none
+    QTest::addColumn<QString>("startedIn");
+    QTest::newRow("as written") << "flash/SDLPoP"
+                                << "flash/SDLPoP";
+    QTest::newRow("copied from Windows") << "Flash/SDLPoP"
+                                         << "Flash/SDLPoP";
+    QTest::newRow("missing") << ""
+                             << "";
+}
+
+void DesktopTest::sdlpopStartsFromItsFolderAndComesBack() {
+    QFETCH(QString, folder);
+    QFETCH(QString, startedIn);
+    Tablet t;
+    if (!folder.isEmpty())
+        t.game.write(folder + "/prince.exe", "game");
+    const QString before = QDir::currentPath();
+    Tablet::click(t.form1->Image12);
+    QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(t.fakes.shell.calls.size(), 1);
+    QCOMPARE(QDir::cleanPath(t.fakes.shell.calls.first().workingDirectory),
+             QDir::cleanPath(t.game.path() + '/' + startedIn));
+}
+
+void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder() {
+    Tablet t;
+    t.game.mkdir("elsewhere");
+    QVERIFY(QDir::setCurrent(t.game.file("elsewhere")));
+    Tablet::click(t.form1->Image13);
+    Tablet::click(t.form1->Image21);
+    QCOMPARE(t.fakes.shell.calls.size(), 2);
+    QCOMPARE(t.fakes.shell.calls[0].workingDirectory, t.game.file("elsewhere"));
+    QCOMPARE(t.fakes.shell.calls[0].file, QString("Flash\\rickdangerous.exe"));
+    QCOMPARE(t.fakes.shell.calls[1].file, t.game.path() + "\\Tool\\2.3.0KeyTweak.exe");
+}
+
+void DesktopTest::webIconAsksForThePasswordEveryTime() {
+    Tablet t;
+    QDialog passwordWindow;
+    t.form1->SetLinks({t.form6.get(), &passwordWindow, {}});
+    int shown = 0;
+    for (int round = 0; round < 2; ++round) {
+        QTimer::singleShot(0, &passwordWindow, [&] {
+            shown += passwordWindow.isModal() && passwordWindow.isVisible();
+            passwordWindow.reject();
+        });
+        Tablet::click(t.form1->Image7);
+    }
+    QCOMPARE(shown, 2);
+}
+
+void DesktopTest::everyIconNamesItself_data() {
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    const struct {
+        const char* icon;
+        QRect geometry;
+        const char* caption;
+    } rows[] = {
+        {"Image10",
+         {14, 17, 49, 49},
+         "Orblendárium - The ancient calendar (DLC - Only in Hungarian)"},
+        {"Image4", {80, 14, 41, 41}, "Calculator"},
+        {"Image5", {139, 16, 41, 49}, "Notepad"},
+        {"Image6", {192, 8, 49, 49}, "Post"},
+        {"Image7", {248, 14, 57, 57}, "Web"},
+        {"Image8", {312, 52, 41, 49}, "Documents"},
+        {"Image9", {360, 13, 57, 57}, "Recycle bin"},
+        {"Image15", {360, 88, 57, 57}, "Paint"},
+        {"Image21", {438, 113, 57, 57}, "KeyTweak - Keyboard \"programmer\""},
+        {"Image16", {444, 188, 51, 51}, "\"Read me\" file"},
+        {"Image11", {15, 368, 49, 49}, "Kestra Vale and the Azure Crypt (Game/Movie)"},
+        {"Image12", {88, 368, 57, 65}, "Prince of Persia (SDLPoP)"},
+        {"Image13", {166, 347, 57, 65}, "Rick Dangerous (Flash game)"},
+        {"Image14", {258, 357, 49, 49}, "Jewel Quest (Flash game)"},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.icon) << r.icon << r.geometry << QString::fromUtf8(r.caption);
+}
+
+void DesktopTest::everyIconNamesItself() {
+    QFETCH(QString, icon);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    Tablet t;
+    QWidget* hotSpot = t.form1->findChild<QWidget*>(icon);
+    QVERIFY(hotSpot);
+    QCOMPARE(hotSpot->parentWidget(), t.form1->Fomenu);
+    QCOMPARE(hotSpot->geometry(), geometry);
+    Tablet::moveOver(hotSpot);
+    QCOMPARE(t.form1->Label1->text(), caption);
+    QVERIFY(!t.form1->Label1->isHidden());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"

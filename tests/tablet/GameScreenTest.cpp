@@ -1,0 +1,285 @@
+// The game screen: Start, the story mail and its switch, and the run of the game's
+// setup against a real stand-in process.
+#include "TabletFixture.h"
+
+#include "tablet/ImageControl.h"
+#include "tablet/MailScreen.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// Puts the stand-in setup into the game folder as the game's executable.
+void installStandIn(const GameFolder& game) {
+    const QString target = game.file("AzureCrypt.exe");
+    QVERIFY(QFile::copy(QStringLiteral(SETUP_STANDIN), target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The pids of the stand-ins started so far, in the order they started.
+QList<qint64> startedStandIns(const GameFolder& game) {
+    QList<qint64> pids;
+    const auto notes =
+        QDir(game.path()).entryInfoList({"started-*"}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& note : notes)
+        if (!note.fileName().endsWith(".part"))
+            pids << note.fileName().mid(8).toLongLong();
+    return pids;
+}
+
+// Alive and not merely waiting to be reaped (a detached process's new parent may be
+// slow to do that, or never do it, in a container).
+bool running(qint64 pid) {
+    if (::kill(pid_t(pid), 0) != 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
+}
+
+void release(const GameFolder& game, qint64 pid) {
+    game.write(QStringLiteral("release-%1").arg(pid), "");
+}
+
+} // namespace
+
+class GameScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startShowsTheMailUnlessSwitchedOff_data();
+    void startShowsTheMailUnlessSwitchedOff();
+    void mailIconTicksTheBoxWhenSwitchedOff();
+    void mailIconLeavesTheBoxAloneOtherwise();
+    void boxWritesTheSwitchAtOnce();
+    void readOnlySettingsFile();
+    void closingTheMailStartsTheGame();
+    void playerSettingsWindowIsFreshEachTime();
+    void setupRunWaitsWhileTheTabletWorks();
+    void nestedSetupRunsEndInnerFirst();
+    void closingTheTabletEndsTheWaitAndLeavesTheSetupRunning();
+    void setupThatCannotStartLeavesTheInformationShown();
+};
+
+void GameScreenTest::startShowsTheMailUnlessSwitchedOff_data() {
+    QTest::addColumn<QByteArray>("settingsFile");
+    QTest::addColumn<bool>("mail");
+    QTest::newRow("no file") << QByteArray() << true;
+    QTest::newRow("no key") << QByteArray("[Info]\r\nKV=1\r\n") << true;
+    QTest::newRow("switched off") << QByteArray("[Info]\r\nORBmail LIVE=1\r\n") << false;
+    QTest::newRow("switched on") << QByteArray("[Info]\r\nORBmail LIVE=0\r\n") << true;
+    QTest::newRow("blank before the one")
+        << QByteArray("[Info]\r\nORBmail LIVE=\" 1\"\r\n") << true;
+    QTest::newRow("spaced equals") << QByteArray("[info]\r\norbmail live = 1\r\n") << false;
+}
+
+void GameScreenTest::startShowsTheMailUnlessSwitchedOff() {
+    QFETCH(QByteArray, settingsFile);
+    QFETCH(bool, mail);
+    Tablet t;
+    if (!settingsFile.isEmpty())
+        t.game.write("AzureCrypt.dat", settingsFile);
+    t.setFlags("-K--");
+    Tablet::click(t.form1->Button2);
+    if (mail) {
+        QCOMPARE(t.flags(), QString("-KT-"));
+        QVERIFY(t.fakes.shell.calls.isEmpty());
+    } else {
+        QCOMPARE(t.flags(), QString("-K--"));
+        QCOMPARE(t.fakes.shell.calls.size(), 1);
+        QCOMPARE(t.fakes.shell.calls[0].file, t.game.path() + "\\AzureCrypt.exe");
+        QCOMPARE(t.fakes.shell.calls[0].verb, QString("open"));
+        QCOMPARE(t.fakes.shell.calls[0].parameters, QString());
+    }
+}
+
+void GameScreenTest::mailIconTicksTheBoxWhenSwitchedOff() {
+    Tablet t;
+    // Spelled by hand: a rewrite of the entry would change these bytes.
+    t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE = 1\r\n");
+    t.setFlags("-K--");
+    Tablet::click(t.form1->Image18);
+    QCOMPARE(t.flags(), QString("-KT-"));
+    QVERIFY(t.form1->Tortenet->CheckBox1->isChecked());
+    QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=1\r\n"));
+
+    // Already ticked: nothing is written again.
+    t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE = 1\r\n");
+    Tablet::click(t.form1->Image1); // back to the game screen
+    Tablet::click(t.form1->Image18);
+    QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE = 1\r\n"));
+    QVERIFY(t.fakes.errors.messages.isEmpty());
+}
+
+void GameScreenTest::mailIconLeavesTheBoxAloneOtherwise() {
+    Tablet t;
+    t.setFlags("-K--");
+    t.form1->Tortenet->CheckBox1->setChecked(true); // writes "1"
+    t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=0\r\n");
+    Tablet::click(t.form1->Image18);
+    QCOMPARE(t.flags(), QString("-KT-"));
+    QVERIFY(t.form1->Tortenet->CheckBox1->isChecked()); // never unticked by the icon
+    QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=0\r\n"));
+}
+
+void GameScreenTest::boxWritesTheSwitchAtOnce() {
+    Tablet t;
+    t.game.write("AzureCrypt.dat", "; hand-written\r\n[Other]\r\nx=y\r\n");
+    t.setFlags("-KT-");
+    QCheckBox* box = t.form1->Tortenet->CheckBox1;
+    QVERIFY(!box->isChecked());
+    box->click();
+    QCOMPARE(t.game.read("AzureCrypt.dat"),
+             QByteArray("; hand-written\r\n[Other]\r\nx=y\r\n[Info]\r\nORBmail LIVE=1\r\n"));
+    box->click();
+    QCOMPARE(t.game.read("AzureCrypt.dat"),
+             QByteArray("; hand-written\r\n[Other]\r\nx=y\r\n[Info]\r\nORBmail LIVE=0\r\n"));
+    QCOMPARE(t.flags(), QString("-KT-"));
+
+    // Ticked once, the next Start goes straight to the game.
+    box->click();
+    Tablet::click(t.form1->Image1);
+    Tablet::click(t.form1->Button2);
+    QCOMPARE(t.flags(), QString("-K--"));
+    QCOMPARE(t.fakes.shell.calls.size(), 1);
+}
+
+void GameScreenTest::readOnlySettingsFile() {
+    Tablet t;
+    t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=1\r\n");
+    t.game.setReadOnly("AzureCrypt.dat", true);
+    const QString expected = "Unable to write to " + t.game.file("AzureCrypt.dat") + ".";
+
+    // The tick from the mail icon fails to write: the error box, and no mail.
+    t.setFlags("-K--");
+    Tablet::click(t.form1->Image18);
+    QCOMPARE(t.fakes.errors.messages, QStringList{expected});
+    QCOMPARE(t.flags(), QString("-K--"));
+    QVERIFY(t.form1->Tortenet->CheckBox1->isChecked()); // the box keeps its new tick
+
+    // The player's own click: the error box, the box keeps its new state.
+    t.setFlags("-KT-");
+    t.form1->Tortenet->CheckBox1->click();
+    QCOMPARE(t.fakes.errors.messages, (QStringList{expected, expected}));
+    QVERIFY(!t.form1->Tortenet->CheckBox1->isChecked());
+    QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=1\r\n"));
+}
+
+void GameScreenTest::closingTheMailStartsTheGame() {
+    Tablet t;
+    QVERIFY(QDir::setCurrent(QDir::tempPath())); // the plain start uses the game folder
+    t.setFlags("-KT-");
+    t.form1->Tortenet->Button3->click();
+    QCOMPARE(t.flags(), QString("-K--"));
+    QCOMPARE(t.fakes.shell.calls.size(), 1);
+    QCOMPARE(t.fakes.shell.calls[0].file, t.game.path() + "\\AzureCrypt.exe");
+    QCOMPARE(t.fakes.shell.calls[0].show, platform::ShowCommand::Normal);
+}
+
+void GameScreenTest::playerSettingsWindowIsFreshEachTime() {
+    Tablet t;
+    QList<QDialog*> made;
+    int destroyed = 0;
+    t.form1->SetLinks({t.form6.get(), nullptr, [&] {
+                           auto window = std::make_unique<QDialog>();
+                           made << window.get();
+                           QObject::connect(window.get(), &QObject::destroyed,
+                                            [&] { ++destroyed; });
+                           QTimer::singleShot(0, window.get(), [w = window.get()] {
+                               QVERIFY(w->isModal() && w->isVisible());
+                               w->accept();
+                           });
+                           return window;
+                       }});
+    Tablet::click(t.form1->Button7);
+    Tablet::click(t.form1->Button7);
+    QCOMPARE(made.size(), 2);
+    QCOMPARE(destroyed, 2);
+}
+
+void GameScreenTest::setupRunWaitsWhileTheTabletWorks() {
+    Tablet t;
+    installStandIn(t.game);
+    t.setFlags("-K--");
+    bool checked = false;
+    QTimer::singleShot(0, t.form1.get(), [&] {
+        QTRY_COMPARE(startedStandIns(t.game).size(), 1);
+        QVERIFY(t.form6->isVisible());
+        QCOMPARE(t.game.read(QStringLiteral("started-%1").arg(startedStandIns(t.game)[0])),
+                 QByteArray("-setup\n"));
+        // The tablet keeps working during the wait.
+        Tablet::click(t.form1->Image1);
+        QCOMPARE(t.flags(), QString("FK--"));
+        checked = true;
+        release(t.game, startedStandIns(t.game)[0]);
+    });
+    Tablet::click(t.form1->Button4);
+    QVERIFY(checked);
+    QVERIFY(!t.form6->isVisible());
+    QVERIFY(!running(startedStandIns(t.game)[0]));
+}
+
+void GameScreenTest::nestedSetupRunsEndInnerFirst() {
+    Tablet t;
+    installStandIn(t.game);
+    QStringList events;
+    QTimer::singleShot(0, t.form1.get(), [&] {
+        QTRY_COMPARE(startedStandIns(t.game).size(), 1);
+        QTimer::singleShot(0, t.form1.get(), [&] {
+            QTRY_COMPARE(startedStandIns(t.game).size(), 2);
+            // The first setup ends, yet its wait resumes only after the second.
+            release(t.game, startedStandIns(t.game)[0]);
+            QTest::qWait(200);
+            QVERIFY(t.form6->isVisible());
+            events << "first released";
+            release(t.game, startedStandIns(t.game)[1]);
+        });
+        Tablet::click(t.form1->Button4);
+        events << "inner wait ended";
+        QVERIFY(!t.form6->isVisible());
+    });
+    Tablet::click(t.form1->Button4);
+    events << "outer wait ended";
+    QCOMPARE(events, (QStringList{"first released", "inner wait ended", "outer wait ended"}));
+    QVERIFY(!t.form6->isVisible());
+}
+
+void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning() {
+    Tablet t;
+    installStandIn(t.game);
+    t.form1->show();
+    QTimer::singleShot(0, t.form1.get(), [&] {
+        QTRY_COMPARE(startedStandIns(t.game).size(), 1);
+        t.form1->close();
+    });
+    Tablet::click(t.form1->Button4);
+    QVERIFY(t.form1->IsClosing());
+    QVERIFY(!t.form6->isVisible());
+    const qint64 pid = startedStandIns(t.game)[0];
+    QVERIFY(running(pid));
+    release(t.game, pid);
+    QTRY_VERIFY(!running(pid));
+}
+
+void GameScreenTest::setupThatCannotStartLeavesTheInformationShown() {
+    Tablet t;
+    installStandIn(t.game);
+    // The setup is looked for in the working directory, which has moved.
+    t.game.mkdir("Pictures");
+    QVERIFY(QDir::setCurrent(t.game.file("Pictures")));
+    Tablet::click(t.form1->Button4);
+    QVERIFY(t.form6->isVisible());
+    QVERIFY(startedStandIns(t.game).isEmpty());
+    QVERIFY(t.fakes.errors.messages.isEmpty());
+}
+
+QTEST_MAIN(GameScreenTest)
+#include "GameScreenTest.moc"
