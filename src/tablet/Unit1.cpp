@@ -1,6 +1,7 @@
 #include "tablet/Unit1.h"
 
 #include "app/Fonts.h"
+#include "app/FormBase.h"
 #include "app/HandCursor.h"
 #include "app/Icons.h"
 #include "app/Handler.h"
@@ -136,6 +137,18 @@ void TForm1::ShowHoverCaption(const QString& text)
     Label1->setText(text);
     Label1->adjustSize();
     Label1->show();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // Centred on the desktop the first time, then wherever the player leaves it. The
+    // window has no frame, so its outer size is its own.
+    if (!m_placed) {
+        m_placed = true;
+        if (!testAttribute(Qt::WA_Moved))
+            move(app::FormBase::CentredOnDesktop(size()));
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -110,6 +110,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createFrame();
@@ -128,4 +129,5 @@ private:
     platform::Services& m_services;
     TabletLinks m_links;
     bool m_closing = false;
+    bool m_placed = false;
 };
