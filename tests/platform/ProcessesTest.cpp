@@ -2,6 +2,7 @@
 // folder, its end seen through the event loop, and the process left alone when the
 // watch goes.
 #include "GameFolder.h"
+#include "ProcessState.h"
 #include "Recorder.h"
 
 #include "platform/SystemServices.h"
@@ -30,16 +31,7 @@ QString setupPath(const QString& name) {
     return QDir::currentPath() + '\\' + name;
 }
 
-// Alive and not merely a zombie waiting to be reaped.
-bool running(qint64 pid) {
-    if (::kill(pid_t(pid), 0) != 0)
-        return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(") ") + 2, 1) != "Z";
-}
+bool running(qint64 pid) { return ProcessIsRunning(pid); }
 
 double cpuSeconds() {
     rusage usage{};

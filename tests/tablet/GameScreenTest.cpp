@@ -1,5 +1,6 @@
 // The game screen: Start, the story mail and its switch, and the run of the game's
 // setup against a real stand-in process.
+#include "ProcessState.h"
 #include "TabletFixture.h"
 
 #include "tablet/ImageControl.h"
@@ -33,18 +34,7 @@ QList<qint64> startedStandIns(const GameFolder& game) {
     return pids;
 }
 
-// Alive and not merely waiting to be reaped (a detached process's new parent may be
-// slow to do that, or never do it, in a container).
-bool running(qint64 pid) {
-    if (::kill(pid_t(pid), 0) != 0)
-        return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || line.mid(close + 2, 1) != "Z";
-}
+bool running(qint64 pid) { return ProcessIsRunning(pid); }
 
 void release(const GameFolder& game, qint64 pid) {
     game.write(QStringLiteral("release-%1").arg(pid), "");
