@@ -1,0 +1,34 @@
+// Fonts and hand-made lettering. Only fonts that ship with common Linux systems are
+// asked for, each with fallbacks, so a missing family changes the look but never fails.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QRectF>
+#include <QStringList>
+
+class QPainter;
+
+namespace artgen {
+
+// A calligraphic hand for ink on old paper.
+QFont ScriptFont(qreal pixelSize);
+// A classic book face for titles and logos.
+QFont SerifFont(qreal pixelSize, bool bold = false);
+// A plain face for labels on devices and boxes.
+QFont SansFont(qreal pixelSize, bool bold = false);
+
+// The outline of `text`, with its baseline at the origin.
+QPainterPath TextPath(const QString& text, const QFont& font);
+
+// `path` scaled uniformly to fit `box` (at most `maxScale`) and centred in it.
+QPainterPath FitInto(const QPainterPath& path, const QRectF& box, qreal maxScale = 100.0);
+
+// Moves the outline's points by a slow, smooth noise so the letters look drawn by hand.
+QPainterPath Wobble(const QPainterPath& path, qreal amount, quint32 seed);
+
+// Ink on paper: a faint bleed around the strokes, the body, a darker rim.
+void DrawInk(QPainter& p, const QPainterPath& path, const QColor& ink);
+
+} // namespace artgen
