@@ -7,14 +7,12 @@ namespace app {
 
 void LoadProgramFonts()
 {
-    // Wine ships metric-compatible free versions of Tahoma, regular and bold.
-    static const char* const candidates[] = {
-        "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/tahomabd.ttf",
-    };
-    for (const char* path : candidates)
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    // Wine ships a metric-compatible free Tahoma. Its bold face is only wider, not
+    // heavier, so bold text reads better emboldened from the regular face, which is what
+    // the font engine does when no bold face is registered.
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(tahoma))
+        QFontDatabase::addApplicationFont(tahoma);
     // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
     // captions would come out regular. Windows itself draws the old bitmap font with a
     // scalable sans serif today; Tahoma is the closest one we have.
