@@ -9,7 +9,8 @@ namespace {
 constexpr char kTag[] = "AZC-DEMO";
 } // namespace
 
-const QList<DisplayVariant>& displayVariants() {
+const QList<DisplayVariant>& displayVariants()
+{
     static const QList<DisplayVariant> variants{
         {"", "any other screen size"},
         {"_2", "1280 x any height other than 720, 768 and 800"},
@@ -23,12 +24,14 @@ const QList<DisplayVariant>& displayVariants() {
     return variants;
 }
 
-QString variantName(const QString& suffix) {
+QString variantName(const QString& suffix)
+{
     return suffix.isEmpty() ? "base" : suffix;
 }
 
 QByteArray markerFile(const QString& source, const QString& kind, const QString& value,
-                      const QString& note) {
+                      const QString& note)
+{
     // CR LF like every text file of a game folder made on Windows.
     const QString text = QStringLiteral("%1 %2 %3 %4 %5\r\n"
                                         "Demo data: the real game keeps its own content here.\r\n")
@@ -36,7 +39,8 @@ QByteArray markerFile(const QString& source, const QString& kind, const QString&
     return text.toUtf8();
 }
 
-Marker parseMarker(const QByteArray& contents) {
+Marker parseMarker(const QByteArray& contents)
+{
     Marker marker;
     // Only the first line counts; a real game file has no such line and stays invalid.
     const qsizetype end = contents.indexOf('\n');

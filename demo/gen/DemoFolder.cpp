@@ -20,7 +20,8 @@ class Writer {
 public:
     explicit Writer(const QString& root) : m_root(root) {}
 
-    void write(const QString& relative, const QByteArray& bytes) {
+    void write(const QString& relative, const QByteArray& bytes)
+    {
         if (!m_error.isEmpty())
             return;
         const QString path = QDir(m_root).filePath(relative);
@@ -41,12 +42,14 @@ private:
     QString m_error;
 };
 
-QByteArray variantArt(const QString& picture, const DisplayVariant& variant) {
+QByteArray variantArt(const QString& picture, const DisplayVariant& variant)
+{
     return markerFile(picture + variant.suffix, "variant", variantName(variant.suffix),
                       "(" + variant.screens + ")");
 }
 
-void writeDisplayVariants(Writer& out) {
+void writeDisplayVariants(Writer& out)
+{
     const QStringList pictures{"Art001", "Art004", "Art005"};
     for (const DisplayVariant& variant : displayVariants())
         for (const QString& picture : pictures)
@@ -59,14 +62,16 @@ void writeDisplayVariants(Writer& out) {
         out.write("Art/" + picture + ".art", variantArt(picture, base));
 }
 
-void writeOutfitScripts(Writer& out) {
+void writeOutfitScripts(Writer& out)
+{
     const QByteArray survivor = markerFile("dat12", "script", "Survivor", "(Data\\dat12.dat)");
     out.write("Data/dat12.dat", survivor);
     out.write("Data/dat13.dat", markerFile("dat13", "script", "Classic", "(Data\\dat13.dat)"));
     out.write("script.dat", survivor);
 }
 
-void writePortraits(Writer& out) {
+void writePortraits(Writer& out)
+{
     const QByteArray female = bitmapBytes(paintPortrait(Sitter::Female));
     out.write("Art/Arts/Art003.art", female);
     out.write("Art/Arts/Art003_2.art", bitmapBytes(paintPortrait(Sitter::Male)));
@@ -80,7 +85,8 @@ void writePortraits(Writer& out) {
     out.write("Art/Art002.art", forDefault);
 }
 
-void writeTabletSettings(Writer& out) {
+void writeTabletSettings(Writer& out)
+{
     // The site base points at the demo web site on this machine; the contact address
     // is a reserved example domain, so a test mail can never reach anyone.
     out.write("AzureCryptTablet.ini", "[Tablet]\n"
@@ -90,7 +96,8 @@ void writeTabletSettings(Writer& out) {
 
 } // namespace
 
-QString writeDemoFolder(const QString& root) {
+QString writeDemoFolder(const QString& root)
+{
     Writer out(root);
     writeDisplayVariants(out);
     writeOutfitScripts(out);

@@ -15,14 +15,16 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-void paintBackdrop(QPainter& p) {
+void paintBackdrop(QPainter& p)
+{
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0.0, QColor(0xf1, 0xe2, 0xbd));
     sky.setColorAt(1.0, QColor(0xc7, 0xa2, 0x62));
     p.fillRect(0, 0, kWidth, kHeight, sky);
 }
 
-void paintHairBehind(QPainter& p, Sitter sitter) {
+void paintHairBehind(QPainter& p, Sitter sitter)
+{
     if (sitter != Sitter::Female)
         return;
     // Long hair falls behind the head down to the shoulders.
@@ -31,7 +33,8 @@ void paintHairBehind(QPainter& p, Sitter sitter) {
     p.drawRoundedRect(QRectF(50, 20, 60, 78), 26, 26);
 }
 
-void paintBody(QPainter& p, Sitter sitter) {
+void paintBody(QPainter& p, Sitter sitter)
+{
     p.setPen(QPen(QColor(0x3b, 0x2a, 0x18), 1.5));
     p.setBrush(sitter == Sitter::Female ? QColor(0x2f, 0x7f, 0x86) : QColor(0x8a, 0x6d, 0x3b));
     p.drawEllipse(QRectF(30, 88, 100, 70));
@@ -40,7 +43,8 @@ void paintBody(QPainter& p, Sitter sitter) {
     p.drawRect(QRectF(72, 72, 16, 20));
 }
 
-void paintFace(QPainter& p, Sitter sitter) {
+void paintFace(QPainter& p, Sitter sitter)
+{
     const QColor ink(0x3b, 0x2a, 0x18);
     p.setPen(QPen(ink, 1.5));
     p.setBrush(QColor(0xf0, 0xc4, 0x9c));
@@ -73,7 +77,8 @@ void paintFace(QPainter& p, Sitter sitter) {
     p.drawArc(QRectF(70, 58, 20, 12), 200 * 16, 140 * 16);
 }
 
-void paintCaption(QPainter& p, Sitter sitter) {
+void paintCaption(QPainter& p, Sitter sitter)
+{
     const QRectF strip(0, kHeight - 20, kWidth, 20);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
@@ -90,7 +95,8 @@ void paintCaption(QPainter& p, Sitter sitter) {
 
 } // namespace
 
-QImage paintPortrait(Sitter sitter) {
+QImage paintPortrait(Sitter sitter)
+{
     // RGB32 has no alpha channel, so the bitmap writer makes a plain 24-bit file.
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&image);
@@ -103,7 +109,8 @@ QImage paintPortrait(Sitter sitter) {
     return image;
 }
 
-QByteArray bitmapBytes(const QImage& image) {
+QByteArray bitmapBytes(const QImage& image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -24,7 +24,8 @@ struct Burst {
     double decay;     // time constant, seconds
 };
 
-std::vector<std::int16_t> synthesise() {
+std::vector<std::int16_t> synthesise()
+{
     const Burst bursts[] = {{0.000, 0.85, 0.010}, {0.085, 0.55, 0.014}};
     std::minstd_rand noise(20160509);
     std::vector<std::int16_t> samples(kSamples);
@@ -44,7 +45,8 @@ std::vector<std::int16_t> synthesise() {
 
 } // namespace
 
-QByteArray shutterWave() {
+QByteArray shutterWave()
+{
     const std::vector<std::int16_t> samples = synthesise();
     const quint32 dataBytes = quint32(samples.size() * sizeof(std::int16_t));
 

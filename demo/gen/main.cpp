@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Painting needs no runtime folder, but Qt warns in every build log when there is
     // none; a private one for this run keeps the log clean.
     QTemporaryDir runtimeDir;

@@ -9,7 +9,8 @@ namespace standin {
 
 namespace {
 
-FileFinding inspect(const QDir& folder, const QString& path, const QString& kind) {
+FileFinding inspect(const QDir& folder, const QString& path, const QString& kind)
+{
     FileFinding finding{path, "missing", {}};
     QFile file(folder.filePath(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -29,7 +30,8 @@ FileFinding inspect(const QDir& folder, const QString& path, const QString& kind
 
 } // namespace
 
-FolderReport readGameFolder(const QString& folderPath) {
+FolderReport readGameFolder(const QString& folderPath)
+{
     const QDir folder(folderPath);
     FolderReport report;
     report.folder = folder.absolutePath();
@@ -48,7 +50,8 @@ FolderReport readGameFolder(const QString& folderPath) {
     return report;
 }
 
-QString summaryLine(const FolderReport& report) {
+QString summaryLine(const FolderReport& report)
+{
     const QString portrait =
         report.portrait.isNull()
             ? QStringLiteral("none")

@@ -19,7 +19,8 @@ namespace {
 
 constexpr QSize kPortraitBox(160, 120);
 
-QLabel* valueLabel(const QString& text, bool warning = false) {
+QLabel* valueLabel(const QString& text, bool warning = false)
+{
     auto* label = new QLabel(text);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
@@ -28,11 +29,13 @@ QLabel* valueLabel(const QString& text, bool warning = false) {
     return label;
 }
 
-QString nativeRelative(const QString& path) {
+QString nativeRelative(const QString& path)
+{
     return QDir::toNativeSeparators(path);
 }
 
-QLabel* portraitLabel(const QImage& portrait) {
+QLabel* portraitLabel(const QImage& portrait)
+{
     auto* label = new QLabel;
     label->setObjectName("portrait");
     label->setFixedSize(kPortraitBox + QSize(4, 4));
@@ -48,7 +51,8 @@ QLabel* portraitLabel(const QImage& portrait) {
     return label;
 }
 
-QString describe(const FileFinding& finding) {
+QString describe(const FileFinding& finding)
+{
     if (finding.value == QLatin1String("missing"))
         return QStringLiteral("missing (%1)").arg(nativeRelative(finding.path));
     if (finding.value == QLatin1String("unknown"))
@@ -58,7 +62,8 @@ QString describe(const FileFinding& finding) {
 
 } // namespace
 
-GameWindow::GameWindow(const FolderReport& report, QWidget* parent) : QWidget(parent) {
+GameWindow::GameWindow(const FolderReport& report, QWidget* parent) : QWidget(parent)
+{
     setWindowTitle(roleWindowTitle(Role::Game));
 
     auto* heading = new QLabel(roleCaption(Role::Game));
@@ -112,7 +117,8 @@ GameWindow::GameWindow(const FolderReport& report, QWidget* parent) : QWidget(pa
     setMinimumWidth(640);
 }
 
-void GameWindow::addVariantRows(QFormLayout* form, const FolderReport& report) {
+void GameWindow::addVariantRows(QFormLayout* form, const FolderReport& report)
+{
     if (report.variant != QLatin1String("mixed")) {
         form->addRow(QStringLiteral("Display variant:"),
                      valueLabel(describe(report.variantFiles.front()),

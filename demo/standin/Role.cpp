@@ -5,7 +5,8 @@
 
 namespace standin {
 
-Role roleForProgram(const QString& programPath) {
+Role roleForProgram(const QString& programPath)
+{
     const QString name = QFileInfo(programPath).fileName().toLower();
     if (name == QLatin1String("prince.exe"))
         return Role::Prince;
@@ -18,7 +19,8 @@ Role roleForProgram(const QString& programPath) {
     return Role::Game;
 }
 
-QString roleCaption(Role role) {
+QString roleCaption(Role role)
+{
     switch (role) {
     case Role::Prince:
         return QStringLiteral("Prince of Persia (SDLPoP)");
@@ -34,7 +36,8 @@ QString roleCaption(Role role) {
     return QStringLiteral("Kestra Vale and the Azure Crypt");
 }
 
-QString roleWindowTitle(Role role) {
+QString roleWindowTitle(Role role)
+{
     return roleCaption(role) + QStringLiteral(" — demo stand-in");
 }
 

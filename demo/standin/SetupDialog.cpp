@@ -13,7 +13,8 @@ namespace standin {
 SetupDialog::SetupDialog(QWidget* parent)
     : QDialog(parent), m_hardware(new QRadioButton(QStringLiteral("Full screen Mode (Hardware)"))),
       m_software(new QRadioButton(QStringLiteral("Full screen Mode (Software)"))),
-      m_window(new QRadioButton(QStringLiteral("Window mode"))) {
+      m_window(new QRadioButton(QStringLiteral("Window mode")))
+{
     setWindowTitle(QStringLiteral("Kestra Vale and the Azure Crypt - Setup"));
     m_hardware->setObjectName("hardware");
     m_software->setObjectName("software");
@@ -49,7 +50,8 @@ SetupDialog::SetupDialog(QWidget* parent)
     setMinimumWidth(340);
 }
 
-QString SetupDialog::chosenMode() const {
+QString SetupDialog::chosenMode() const
+{
     for (const QRadioButton* button : {m_hardware, m_software, m_window})
         if (button->isChecked())
             return button->text();

@@ -11,7 +11,8 @@ namespace standin {
 
 ToolWindow::ToolWindow(Role role, const QString& workingDir, const QStringList& arguments,
                        QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setWindowTitle(roleWindowTitle(role));
 
     auto* heading = new QLabel(roleCaption(role));

@@ -18,14 +18,16 @@
 
 namespace {
 
-void closeAfterDelay(QWidget* window) {
+void closeAfterDelay(QWidget* window)
+{
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("AZC_STANDIN_AUTOCLOSE_MS", &ok);
     if (ok && ms > 0)
         QTimer::singleShot(ms, window, &QWidget::close);
 }
 
-int runSetup(QTextStream& out) {
+int runSetup(QTextStream& out)
+{
     standin::SetupDialog dialog;
     closeAfterDelay(&dialog);
     const int result = dialog.exec();
@@ -37,7 +39,8 @@ int runSetup(QTextStream& out) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QStringList arguments = QApplication::arguments();

@@ -25,7 +25,10 @@ void InstallHandCursor()
         handCursor().emplace(picture, 6, 0);
 }
 
-bool HandCursorInstalled() { return handCursor().has_value(); }
+bool HandCursorInstalled()
+{
+    return handCursor().has_value();
+}
 
 void SetHandCursor(QWidget* control)
 {

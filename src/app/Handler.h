@@ -42,10 +42,9 @@ template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, QObject* context,
                                        platform::ErrorPresenter& errors, Handler handler)
 {
-    return QObject::connect(sender, signal, context,
-                            [&errors, handler = std::move(handler)]() mutable {
-                                RunGuarded(errors, handler);
-                            });
+    return QObject::connect(
+        sender, signal, context,
+        [&errors, handler = std::move(handler)]() mutable { RunGuarded(errors, handler); });
 }
 
 } // namespace app

@@ -17,8 +17,14 @@ QIcon iconFrom(const char* name, std::initializer_list<int> sizes)
 }
 } // namespace
 
-QIcon HeroineIcon(std::initializer_list<int> sizes) { return iconFrom("heroine", sizes); }
+QIcon HeroineIcon(std::initializer_list<int> sizes)
+{
+    return iconFrom("heroine", sizes);
+}
 
-QIcon GlobeIcon(std::initializer_list<int> sizes) { return iconFrom("globe", sizes); }
+QIcon GlobeIcon(std::initializer_list<int> sizes)
+{
+    return iconFrom("globe", sizes);
+}
 
 } // namespace app

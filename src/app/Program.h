@@ -23,8 +23,7 @@ public:
     // Creates Form1 (the tablet) to Form6 in order: Form1, Form2, Form4, Form3, Form5,
     // Form6. A create handler that fails shows its message and start-up goes on with the
     // next window. `trace`, when given, hears each step ("Form1", "Form1.FormCreate", ...).
-    explicit Program(platform::Services& services,
-                     std::function<void(const QString&)> trace = {});
+    explicit Program(platform::Services& services, std::function<void(const QString&)> trace = {});
     ~Program();
 
     // A fresh player settings window, its create handler already run.

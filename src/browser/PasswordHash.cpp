@@ -19,7 +19,8 @@ constexpr qsizetype kHashBytes = 32;
 // A stored form asking for more would freeze the password window at every check.
 constexpr int kMaxIterations = 10'000'000;
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+{
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
                                               iterations, kHashBytes);
 }
@@ -30,7 +31,8 @@ struct Stored {
     QByteArray hash;
 };
 
-std::optional<QByteArray> strictBase64(const QByteArray& text) {
+std::optional<QByteArray> strictBase64(const QByteArray& text)
+{
     const auto decoded =
         QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
@@ -41,7 +43,8 @@ std::optional<QByteArray> strictBase64(const QByteArray& text) {
     return decoded.decoded;
 }
 
-std::optional<Stored> parse(const std::string& stored) {
+std::optional<Stored> parse(const std::string& stored)
+{
     const QByteArrayList parts = QByteArray::fromStdString(stored).split('$');
     if (parts.size() != 4 || parts[0] != kScheme)
         return std::nullopt;
@@ -59,7 +62,8 @@ std::optional<Stored> parse(const std::string& stored) {
     return Stored{iterations, *salt, *hash};
 }
 
-bool sameBytes(const QByteArray& a, const QByteArray& b) {
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
     if (a.size() != b.size())
         return false;
     unsigned char difference = 0;
@@ -70,7 +74,8 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 
 } // namespace
 
-QString MakePasswordHash(const QString& password, int iterations) {
+QString MakePasswordHash(const QString& password, int iterations)
+{
     Q_ASSERT(iterations > 0 && iterations <= kMaxIterations);
     std::array<quint32, kSaltBytes / sizeof(quint32)> words;
     QRandomGenerator::system()->fillRange(words.data(), words.size());
@@ -80,7 +85,8 @@ QString MakePasswordHash(const QString& password, int iterations) {
     return QString::fromLatin1(stored);
 }
 
-bool PasswordMatches(const QString& candidate, const std::string& stored) {
+bool PasswordMatches(const QString& candidate, const std::string& stored)
+{
     const std::optional<Stored> parsed = parse(stored);
     if (!parsed)
         return false;

@@ -14,11 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isAsciiAlnum(char c) {
+bool isAsciiAlnum(char c)
+{
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
@@ -30,7 +32,8 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 // plain http or https address is taken: anything else (a file: or javascript: address,
 // blanks, a query or fragment that would swallow the path) could make those launches
 // open something other than the game's web site.
-std::optional<std::string> usableSiteBase(std::string text) {
+std::optional<std::string> usableSiteBase(std::string text)
+{
     while (!text.empty() && text.back() == '/')
         text.pop_back();
     std::string_view rest = text;
@@ -54,7 +57,8 @@ std::optional<std::string> usableSiteBase(std::string text) {
 
 // The contact address ends up in a "mailto:" link with further fields after it, so it
 // must be a plain address that cannot add fields ("?", "&") or escapes ("%") of its own.
-std::optional<std::string> usableContactAddress(std::string text) {
+std::optional<std::string> usableContactAddress(std::string text)
+{
     const std::size_t at = text.find('@');
     if (at == std::string::npos || at == 0 || at + 1 == text.size() ||
         text.find('@', at + 1) != std::string::npos)
@@ -71,7 +75,8 @@ std::optional<std::string> usableContactAddress(std::string text) {
 
 // Whether a hash is well formed is for the password check to judge; an empty value
 // simply means "not set here".
-std::optional<std::string> anyPasswordHash(std::string text) {
+std::optional<std::string> anyPasswordHash(std::string text)
+{
     if (text.empty())
         return std::nullopt;
     return text;
@@ -79,7 +84,8 @@ std::optional<std::string> anyPasswordHash(std::string text) {
 
 } // namespace
 
-FrontEndConfig LoadFrontEndConfig(const fs::path& programDir) {
+FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
+{
     std::vector<fs::path> files;
     std::error_code ec;
     const fs::path inGameFolder = NativePath(GamePath(kFrontEndConfigFile));
@@ -106,7 +112,8 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir) {
     return config;
 }
 
-std::string WebAddress(const FrontEndConfig& config, std::string_view path) {
+std::string WebAddress(const FrontEndConfig& config, std::string_view path)
+{
     std::string address = config.siteBase;
     address.append(path);
     return address;

@@ -14,9 +14,15 @@ std::string& storage()
 }
 } // namespace
 
-const std::string& GameDir() { return storage(); }
+const std::string& GameDir()
+{
+    return storage();
+}
 
-void SetGameDir(std::string dir) { storage() = std::move(dir); }
+void SetGameDir(std::string dir)
+{
+    storage() = std::move(dir);
+}
 
 std::string WorkingDirectory()
 {
@@ -40,6 +46,9 @@ bool SetWorkingDirectory(const std::string& dir)
     return !ec;
 }
 
-void CaptureGameDir() { SetGameDir(WorkingDirectory()); }
+void CaptureGameDir()
+{
+    SetGameDir(WorkingDirectory());
+}
 
 } // namespace gamefolder

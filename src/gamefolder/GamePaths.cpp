@@ -43,7 +43,8 @@ std::filesystem::path matchCaseInsensitively(const std::filesystem::path& asWrit
         if (matching && !std::filesystem::exists(next, ec)) {
             const std::string wanted = part.string();
             bool found = false;
-            const std::filesystem::path dir = resolved.empty() ? std::filesystem::path(".") : resolved;
+            const std::filesystem::path dir =
+                resolved.empty() ? std::filesystem::path(".") : resolved;
             for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
                  it.increment(ec)) {
                 const std::string name = it->path().filename().string();

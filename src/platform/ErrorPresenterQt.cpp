@@ -10,7 +10,8 @@ namespace {
 
 class MessageBoxErrors : public ErrorPresenter {
 public:
-    void ShowError(const QString& message) override {
+    void ShowError(const QString& message) override
+    {
         // Captioned with the game title, which the application carries as its
         // display name.
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
@@ -21,7 +22,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter() {
+std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter()
+{
     return std::make_unique<MessageBoxErrors>();
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 class QtScreen : public Screen {
 public:
-    QSize PrimarySize() const override {
+    QSize PrimarySize() const override
+    {
         // Logical pixels: the tablet's artwork is laid out in them, so a scaled
         // high-density display is taken for the size the user sees.
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -20,7 +21,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<Screen> MakeSystemScreen() {
+std::unique_ptr<Screen> MakeSystemScreen()
+{
     return std::make_unique<QtScreen>();
 }
 

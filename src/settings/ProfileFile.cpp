@@ -18,11 +18,13 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t';
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmed(std::string_view text)
+{
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
@@ -30,11 +32,13 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-char lowerAscii(char c) {
+char lowerAscii(char c)
+{
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b)
+{
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -50,7 +54,8 @@ struct Line {
     std::string_view end;
 };
 
-std::vector<Line> splitLines(std::string_view bytes) {
+std::vector<Line> splitLines(std::string_view bytes)
+{
     std::vector<Line> lines;
     while (!bytes.empty()) {
         const std::size_t lf = bytes.find('\n');
@@ -73,7 +78,8 @@ struct Parsed {
     std::string_view value;
 };
 
-Parsed parse(std::string_view line) {
+Parsed parse(std::string_view line)
+{
     const std::string_view text = trimmed(line);
     if (text.empty())
         return {Kind::Blank, {}, {}};
@@ -99,7 +105,8 @@ struct Location {
     std::optional<std::size_t> entry;
 };
 
-Location locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Location locate(const std::vector<Line>& lines, std::string_view section, std::string_view key)
+{
     Location where;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Parsed line = parse(lines[i].text);
@@ -122,7 +129,8 @@ Location locate(const std::vector<Line>& lines, std::string_view section, std::s
 }
 
 // The whole file, or nothing when it is missing, not a regular file, or cannot be read.
-std::optional<std::string> readWhole(const fs::path& file) {
+std::optional<std::string> readWhole(const fs::path& file)
+{
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return std::nullopt;
@@ -138,19 +146,22 @@ std::optional<std::string> readWhole(const fs::path& file) {
     return bytes;
 }
 
-std::string_view withoutQuotes(std::string_view value) {
+std::string_view withoutQuotes(std::string_view value)
+{
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-bool isContinuationByte(char c) {
+bool isContinuationByte(char c)
+{
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 // The first kMaxValueLength bytes; a UTF-8 character that would be split is left out.
-std::string_view cut(std::string_view value) {
+std::string_view cut(std::string_view value)
+{
     if (value.size() <= kMaxValueLength)
         return value;
     std::size_t end = kMaxValueLength;
@@ -166,18 +177,21 @@ std::string_view cut(std::string_view value) {
     return value.substr(0, end);
 }
 
-std::string forPeople(const fs::path& file) {
+std::string forPeople(const fs::path& file)
+{
     const std::u8string text = file.u8string();
     return std::string(text.begin(), text.end());
 }
 
-bool breaksLines(std::string_view text) {
+bool breaksLines(std::string_view text)
+{
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 // A name or value that would turn into other lines, or into a line of another kind,
 // cannot be written faithfully; that is a fault of the caller, not of the file.
-void checkWritable(std::string_view section, std::string_view key, std::string_view value) {
+void checkWritable(std::string_view section, std::string_view key, std::string_view value)
+{
     if (section.empty() || breaksLines(section) || section.find(']') != std::string_view::npos)
         throw std::invalid_argument("unusable section name for an INI file");
     if (key.empty() || breaksLines(key) || key.find('=') != std::string_view::npos ||
@@ -189,8 +203,8 @@ void checkWritable(std::string_view section, std::string_view key, std::string_v
 
 } // namespace
 
-std::string ReadProfileString(const fs::path& file, std::string_view section,
-                              std::string_view key) {
+std::string ReadProfileString(const fs::path& file, std::string_view section, std::string_view key)
+{
     section = trimmed(section);
     key = trimmed(key);
     if (section.empty() || key.empty())
@@ -209,7 +223,8 @@ std::string ReadProfileString(const fs::path& file, std::string_view section,
 }
 
 void WriteProfileString(const fs::path& file, std::string_view section, std::string_view key,
-                        std::string_view value) {
+                        std::string_view value)
+{
     section = trimmed(section);
     key = trimmed(key);
     checkWritable(section, key, value);

@@ -2,8 +2,8 @@
 // icon names it in the hover caption and starts what the icon stands for.
 #include "tablet/Unit1.h"
 
-#include "app/Handler.h"
 #include "app/Fonts.h"
+#include "app/Handler.h"
 #include "gamefolder/FrontEndConfig.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
@@ -27,8 +27,11 @@ struct DesktopIcon {
 
 // In the order they are laid on the desktop, so later ones lie above earlier ones.
 const DesktopIcon kIcons[] = {
-    {&TForm1::Image10, "Image10", {14, 17, 49, 49},
-     "Orblendárium - The ancient calendar (DLC - Only in Hungarian)", &TForm1::Image10Click},
+    {&TForm1::Image10,
+     "Image10",
+     {14, 17, 49, 49},
+     "Orblendárium - The ancient calendar (DLC - Only in Hungarian)",
+     &TForm1::Image10Click},
     {&TForm1::Image4, "Image4", {80, 14, 41, 41}, "Calculator", &TForm1::Image4Click},
     {&TForm1::Image5, "Image5", {139, 16, 41, 49}, "Notepad", &TForm1::Image5Click},
     {&TForm1::Image6, "Image6", {192, 8, 49, 49}, "Post", &TForm1::Image6Click},
@@ -36,16 +39,31 @@ const DesktopIcon kIcons[] = {
     {&TForm1::Image8, "Image8", {312, 52, 41, 49}, "Documents", &TForm1::Image8Click},
     {&TForm1::Image9, "Image9", {360, 13, 57, 57}, "Recycle bin", &TForm1::Image9Click},
     {&TForm1::Image15, "Image15", {360, 88, 57, 57}, "Paint", &TForm1::Image15Click},
-    {&TForm1::Image21, "Image21", {438, 113, 57, 57}, "KeyTweak - Keyboard \"programmer\"",
+    {&TForm1::Image21,
+     "Image21",
+     {438, 113, 57, 57},
+     "KeyTweak - Keyboard \"programmer\"",
      &TForm1::Image21Click},
     {&TForm1::Image16, "Image16", {444, 188, 51, 51}, "\"Read me\" file", &TForm1::Image16Click},
-    {&TForm1::Image11, "Image11", {15, 368, 49, 49},
-     "Kestra Vale and the Azure Crypt (Game/Movie)", &TForm1::Image11Click},
-    {&TForm1::Image12, "Image12", {88, 368, 57, 65}, "Prince of Persia (SDLPoP)",
+    {&TForm1::Image11,
+     "Image11",
+     {15, 368, 49, 49},
+     "Kestra Vale and the Azure Crypt (Game/Movie)",
+     &TForm1::Image11Click},
+    {&TForm1::Image12,
+     "Image12",
+     {88, 368, 57, 65},
+     "Prince of Persia (SDLPoP)",
      &TForm1::Image12Click},
-    {&TForm1::Image13, "Image13", {166, 347, 57, 65}, "Rick Dangerous (Flash game)",
+    {&TForm1::Image13,
+     "Image13",
+     {166, 347, 57, 65},
+     "Rick Dangerous (Flash game)",
      &TForm1::Image13Click},
-    {&TForm1::Image14, "Image14", {258, 357, 49, 49}, "Jewel Quest (Flash game)",
+    {&TForm1::Image14,
+     "Image14",
+     {258, 357, 49, 49},
+     "Jewel Quest (Flash game)",
      &TForm1::Image14Click},
 };
 
@@ -53,11 +71,13 @@ const QString kGameTitle = QStringLiteral("Kestra Vale and the Azure Crypt");
 
 gamefolder::FrontEndConfig currentConfig()
 {
-    return gamefolder::LoadFrontEndConfig(
-        QCoreApplication::applicationDirPath().toStdString());
+    return gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
 }
 
-QString fromGame(const std::string& text) { return QString::fromStdString(text); }
+QString fromGame(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // The working directory kept while the SDLPoP game is started from its own folder.
 std::string SavedDir;
@@ -111,11 +131,20 @@ void TForm1::launchDesktopTool(platform::DesktopTool tool)
         launch(path);
 }
 
-void TForm1::Image4Click() { launchDesktopTool(platform::DesktopTool::Calculator); }
+void TForm1::Image4Click()
+{
+    launchDesktopTool(platform::DesktopTool::Calculator);
+}
 
-void TForm1::Image5Click() { launchDesktopTool(platform::DesktopTool::TextEditor); }
+void TForm1::Image5Click()
+{
+    launchDesktopTool(platform::DesktopTool::TextEditor);
+}
 
-void TForm1::Image15Click() { launchDesktopTool(platform::DesktopTool::Paint); }
+void TForm1::Image15Click()
+{
+    launchDesktopTool(platform::DesktopTool::Paint);
+}
 
 void TForm1::Image6Click()
 {
@@ -156,11 +185,20 @@ void TForm1::Image12Click()
     gamefolder::SetWorkingDirectory(SavedDir);
 }
 
-void TForm1::Image13Click() { launch(fromGame(std::string(gamefolder::paths::kRickDangerous))); }
+void TForm1::Image13Click()
+{
+    launch(fromGame(std::string(gamefolder::paths::kRickDangerous)));
+}
 
-void TForm1::Image14Click() { launch(fromGame(std::string(gamefolder::paths::kJewelQuest))); }
+void TForm1::Image14Click()
+{
+    launch(fromGame(std::string(gamefolder::paths::kJewelQuest)));
+}
 
-void TForm1::Image21Click() { launch(fromGame(gamefolder::GamePath(gamefolder::paths::kKeyTweak))); }
+void TForm1::Image21Click()
+{
+    launch(fromGame(gamefolder::GamePath(gamefolder::paths::kKeyTweak)));
+}
 
 void TForm1::Image16Click()
 {

@@ -116,8 +116,8 @@ void TForm1::RunSetupAndWait()
 {
     // The setup is looked for in the working directory, which is the game folder unless
     // a picture dialog has moved it.
-    const QString path =
-        QString::fromStdString(gamefolder::WorkingDirectory() + std::string(gamefolder::paths::kGameExe));
+    const QString path = QString::fromStdString(gamefolder::WorkingDirectory() +
+                                                std::string(gamefolder::paths::kGameExe));
     std::unique_ptr<platform::WatchedProcess> setup =
         m_services.processes.StartWatched(nullptr, path, {QStringLiteral("-setup")});
     if (!setup)

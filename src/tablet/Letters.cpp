@@ -9,13 +9,15 @@ namespace {
 
 // A line pushed to the right by `blanks` leading blanks; chosen so that the closing
 // sentence and the signatures end near the right edge of the letter box.
-QString PushedRight(int blanks, const QString& text) {
+QString PushedRight(int blanks, const QString& text)
+{
     return QString(blanks, QLatin1Char(' ')) + text;
 }
 
 } // namespace
 
-QString FirstLetter() {
+QString FirstLetter()
+{
     const QStringList lines = {
         QStringLiteral("Dear Ms. Vale,"),
         QString(),
@@ -43,7 +45,8 @@ QString FirstLetter() {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString SecondLetter() {
+QString SecondLetter()
+{
     const QStringList lines = {
         QStringLiteral("Dear Elias,"),
         QString(),

@@ -21,7 +21,8 @@ namespace {
 
 constexpr int TextHeight = 11;
 
-template <typename Control> Control* Place(Control* control, const char* name, QRect geometry) {
+template <typename Control> Control* Place(Control* control, const char* name, QRect geometry)
+{
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
@@ -29,7 +30,8 @@ template <typename Control> Control* Place(Control* control, const char* name, Q
 
 // An etched rectangle, or with `topLine` only the etched line along the top edge, as a
 // bevel of the classic Windows look draws them.
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry, bool topLine = false) {
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry, bool topLine = false)
+{
     auto* bevel = Place(new QFrame(parent), name, geometry);
     bevel->setFrameShape(topLine ? QFrame::HLine : QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
@@ -41,7 +43,8 @@ QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry, bool topLin
     return bevel;
 }
 
-QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QString& text)
+{
     auto* label = Place(new QLabel(text, parent), name, geometry);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,7 +53,8 @@ QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QSt
 }
 
 // A header value: a borderless read-only edit on white, bold, scrolled to its start.
-QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, const QString& text)
+{
     auto* edit = Place(new QLineEdit(parent), name, geometry);
     edit->setFont(app::Tahoma(TextHeight, true));
     edit->setFrame(false);
@@ -67,7 +71,8 @@ QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, const QS
 // A letter box without border whose text is read-only but can be selected, scrolled with
 // the keyboard and copied, as a read-only memo allows.
 QPlainTextEdit* MakeLetter(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                           bool transparent) {
+                           bool transparent)
+{
     auto* memo = Place(new QPlainTextEdit(parent), name, geometry);
     memo->setFont(app::Tahoma(TextHeight));
     memo->setFrameShape(QFrame::NoFrame);
@@ -96,7 +101,8 @@ QPlainTextEdit* MakeLetter(QWidget* parent, const char* name, QRect geometry, co
 
 } // namespace
 
-MailScreen::MailScreen(QWidget* parent) : QWidget(parent) {
+MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("Tortenet"));
     setFixedSize(642, 482);
     setFont(app::Tahoma(TextHeight));

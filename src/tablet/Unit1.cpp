@@ -3,8 +3,8 @@
 #include "app/Fonts.h"
 #include "app/FormBase.h"
 #include "app/HandCursor.h"
-#include "app/Icons.h"
 #include "app/Handler.h"
+#include "app/Icons.h"
 #include "gamefolder/GameDir.h"
 #include "tablet/DisplayVariant.h"
 #include "tablet/ImageControl.h"
@@ -71,9 +71,8 @@ void TForm1::createWebPage()
 
 void TForm1::on(ImageControl* control, void (ImageControl::*signal)(), void (TForm1::*handler)())
 {
-    app::ConnectHandler(control, signal, this, m_services.errors, [this, handler] {
-        (this->*handler)();
-    });
+    app::ConnectHandler(control, signal, this, m_services.errors,
+                        [this, handler] { (this->*handler)(); });
 }
 
 void TForm1::connectFrame()
@@ -86,9 +85,9 @@ void TForm1::FormCreate()
 {
     app::InstallHandCursor();
     for (QWidget* hotSpot : std::initializer_list<QWidget*>{
-             Button1, Button2, Button4, Button7, Image1, Image4, Image5, Image6, Image7, Image8,
-             Image9, Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image18,
-             Image20, Image21})
+             Button1, Button2, Button4, Button7, Image1,  Image4,  Image5,
+             Image6,  Image7,  Image8,  Image9,  Image10, Image11, Image12,
+             Image13, Image14, Image15, Image16, Image18, Image20, Image21})
         app::SetHandCursor(hotSpot);
 
     gamefolder::CaptureGameDir();
@@ -130,7 +129,10 @@ void TForm1::Image11Click()
     Kestrajatek->show();
 }
 
-void TForm1::Image3MouseMove() { Label1->hide(); }
+void TForm1::Image3MouseMove()
+{
+    Label1->hide();
+}
 
 void TForm1::ShowHoverCaption(const QString& text)
 {

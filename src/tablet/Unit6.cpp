@@ -10,14 +10,16 @@
 
 namespace {
 
-template <typename Control> Control* Place(Control* control, const char* name, QRect geometry) {
+template <typename Control> Control* Place(Control* control, const char* name, QRect geometry)
+{
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
 }
 
 // A group box with a bold caption; its children set their own, regular font.
-QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QString& title) {
+QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QString& title)
+{
     auto* group = Place(new QGroupBox(title, parent), name, geometry);
     QFont bold = app::WindowFont();
     bold.setBold(true);
@@ -27,7 +29,8 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QS
 
 // A fixed-size block of wrapped text that starts at its top-left corner.
 QLabel* MakeText(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                 bool maroon = false) {
+                 bool maroon = false)
+{
     auto* label = Place(new QLabel(parent), name, geometry);
     // Set the weight explicitly, or the group box's bold would be inherited.
     QFont regular = app::WindowFont();
@@ -49,7 +52,8 @@ QLabel* MakeText(QWidget* parent, const char* name, QRect geometry, const QStrin
 
 TForm6::TForm6(QWidget* parent)
     : app::FormBase(parent, QStringLiteral("Graphics settings - Additional window"),
-                    QSize(499, 507)) {
+                    QSize(499, 507))
+{
     setObjectName(QStringLiteral("Form6"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(app::HeroineIcon({32, 48, 64, 128, 256}));
@@ -112,6 +116,7 @@ TForm6::TForm6(QWidget* parent)
                            true);
 }
 
-void TForm6::FormCreate() {
+void TForm6::FormCreate()
+{
     SetFirstPosition(QPoint(517, 0));
 }

@@ -34,15 +34,15 @@ void StartupTest::windowsAreCreatedInOrder()
     FakeServices fakes;
     QStringList steps;
     app::Program program(fakes.services, [&](const QString& step) { steps << step; });
-    QCOMPARE(steps, (QStringList{"Form1", "Form1.FormCreate", "Form2", "Form2.FormCreate", "Form4",
-                                 "Form3", "Form3.FormCreate", "Form5", "Form6",
-                                 "Form6.FormCreate"}));
+    QCOMPARE(steps,
+             (QStringList{"Form1", "Form1.FormCreate", "Form2", "Form2.FormCreate", "Form4",
+                          "Form3", "Form3.FormCreate", "Form5", "Form6", "Form6.FormCreate"}));
     // Every window exists and none is shown yet; the tablet is the first.
     QVERIFY(program.Form1 && program.Form2 && program.Form3 && program.Form4 && program.Form5 &&
             program.Form6);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             program.Form1.get(), program.Form2.get(), program.Form3.get(), program.Form4.get(),
-             program.Form5.get(), program.Form6.get()})
+    for (QWidget* w : std::initializer_list<QWidget*>{program.Form1.get(), program.Form2.get(),
+                                                      program.Form3.get(), program.Form4.get(),
+                                                      program.Form5.get(), program.Form6.get()})
         QVERIFY(!w->isVisible());
     QVERIFY(fakes.errors.messages.isEmpty());
 }
@@ -67,9 +67,11 @@ void StartupTest::windowsHaveTheirFrames_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Form2") << "Form2" << "Kestra Vale and the Azure Crypt - Player settings"
+    QTest::newRow("Form2") << "Form2"
+                           << "Kestra Vale and the Azure Crypt - Player settings"
                            << QSize(571, 443);
-    QTest::newRow("Form4") << "Form4" << "WEB Browser - Child protection" << QSize(317, 152);
+    QTest::newRow("Form4") << "Form4"
+                           << "WEB Browser - Child protection" << QSize(317, 152);
     QTest::newRow("Form3") << "Form3"
                            << "Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
                               "text: Mouse wheel - Music On/Off: [SPACE]"
@@ -77,8 +79,8 @@ void StartupTest::windowsHaveTheirFrames_data()
     QTest::newRow("Form5") << "Form5"
                            << "Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"
                            << QSize(537, 253);
-    QTest::newRow("Form6") << "Form6" << "Graphics settings - Additional window"
-                           << QSize(499, 507);
+    QTest::newRow("Form6") << "Form6"
+                           << "Graphics settings - Additional window" << QSize(499, 507);
 }
 
 void StartupTest::windowsHaveTheirFrames()
@@ -110,7 +112,8 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     GameFolder game;
     for (const char* number : {"Art001", "Art004", "Art005"})
         for (const char* suffix : {"", "_6"})
-            game.write(QStringLiteral("Art/Arts/%1%2.art").arg(QLatin1String(number), QLatin1String(suffix)),
+            game.write(QStringLiteral("Art/Arts/%1%2.art")
+                           .arg(QLatin1String(number), QLatin1String(suffix)),
                        QByteArray(number) + suffix);
     game.write("Data/dat13.dat", "classic");
     game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
@@ -130,12 +133,18 @@ void StartupTest::errorBoxText_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << "Unable to write to /g/AzureCrypt.dat"
                             << "Unable to write to /g/AzureCrypt.dat.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("digit") << "Error 42" << "Error 42.";
-    QTest::newRow("closing bracket") << "Bad value (x)" << "Bad value (x)";
-    QTest::newRow("exclamation") << "Stop!" << "Stop!";
-    QTest::newRow("slash") << "a/" << "a/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("digit") << "Error 42"
+                           << "Error 42.";
+    QTest::newRow("closing bracket") << "Bad value (x)"
+                                     << "Bad value (x)";
+    QTest::newRow("exclamation") << "Stop!"
+                                 << "Stop!";
+    QTest::newRow("slash") << "a/"
+                           << "a/.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void StartupTest::errorBoxText()

@@ -15,7 +15,8 @@ const QByteArray kDefaultSite = "https://kestravale.example";
 const QByteArray kDefaultContact = "adventurers@kestravale.example";
 
 // A complete file as one source would hold it.
-QByteArray fullFile(const QByteArray& tag) {
+QByteArray fullFile(const QByteArray& tag)
+{
     return "[Tablet]\r\nSiteBase=https://" + tag + ".example\r\nContactAddress=" + tag +
            "@mail.example\r\nBrowserPasswordHash=hash-" + tag + "\r\n";
 }
@@ -32,7 +33,8 @@ private Q_SLOTS:
     void gameFolderFileFoundInOtherCase();
 };
 
-void FrontEndConfigTest::sources_data() {
+void FrontEndConfigTest::sources_data()
+{
     // An empty array stands for "no such file".
     QTest::addColumn<QByteArray>("inGameFolder");
     QTest::addColumn<QByteArray>("besideProgram");
@@ -98,7 +100,8 @@ void FrontEndConfigTest::sources_data() {
             << kDefaultContact << QByteArray();
 }
 
-void FrontEndConfigTest::sources() {
+void FrontEndConfigTest::sources()
+{
     QFETCH(QByteArray, inGameFolder);
     QFETCH(QByteArray, besideProgram);
     QFETCH(QByteArray, siteBase);
@@ -122,7 +125,8 @@ void FrontEndConfigTest::sources() {
     QCOMPARE(QByteArray::fromStdString(config.browserPasswordHash), hash);
 }
 
-void FrontEndConfigTest::webAddressJoinsSiteBaseAndPath() {
+void FrontEndConfigTest::webAddressJoinsSiteBaseAndPath()
+{
     GameFolder game;
     game.write(kIni, "[Tablet]\r\nSiteBase=http://127.0.0.1:8642/\r\n");
     const auto config = gamefolder::LoadFrontEndConfig(game.path().toStdString());
@@ -132,7 +136,8 @@ void FrontEndConfigTest::webAddressJoinsSiteBaseAndPath() {
              "http://127.0.0.1:8642/orblendarium/tartalomjegyzek.html");
 }
 
-void FrontEndConfigTest::gameFolderFileFoundInOtherCase() {
+void FrontEndConfigTest::gameFolderFileFoundInOtherCase()
+{
     GameFolder game;
     QTemporaryDir program;
     game.write("azurecrypttablet.INI", "[Tablet]\r\nContactAddress=game@mail.example\r\n");

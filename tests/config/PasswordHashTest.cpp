@@ -21,7 +21,8 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList& arguments, const QByteArray& input) {
+ToolRun runTool(const QStringList& arguments, const QByteArray& input)
+{
     QProcess tool;
     tool.start(AZC_PASSWORD_HASH_TOOL, arguments);
     tool.write(input);
@@ -48,7 +49,8 @@ private Q_SLOTS:
     void toolRefuses();
 };
 
-void PasswordHashTest::roundTrip() {
+void PasswordHashTest::roundTrip()
+{
     const QString stored = browser::MakePasswordHash("20240917");
     static const QRegularExpression form(
         R"(^pbkdf2-sha256\$15000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=$)");
@@ -65,7 +67,8 @@ void PasswordHashTest::roundTrip() {
             browser::MakePasswordHash("20240917", 1000));
 }
 
-void PasswordHashTest::agreesWithOtherImplementations() {
+void PasswordHashTest::agreesWithOtherImplementations()
+{
     QVERIFY(browser::PasswordMatches("passwd", kRfcVector));
     QVERIFY(!browser::PasswordMatches("Passwd", kRfcVector));
     QVERIFY(browser::PasswordMatches(QString::fromUtf8("jelsz\xC3\xB3"
@@ -73,7 +76,8 @@ void PasswordHashTest::agreesWithOtherImplementations() {
                                      kUtf8Vector));
 }
 
-void PasswordHashTest::malformedStoredFormNeverMatches_data() {
+void PasswordHashTest::malformedStoredFormNeverMatches_data()
+{
     QTest::addColumn<QByteArray>("stored");
     const QByteArray salt = "c2FsdA==", hash = "VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=";
     const auto form = [&](const QByteArray& scheme, const QByteArray& count, const QByteArray& s,
@@ -103,13 +107,15 @@ void PasswordHashTest::malformedStoredFormNeverMatches_data() {
     QTest::newRow("line end after") << form("pbkdf2-sha256", "1", salt, hash) + "\n";
 }
 
-void PasswordHashTest::malformedStoredFormNeverMatches() {
+void PasswordHashTest::malformedStoredFormNeverMatches()
+{
     QFETCH(QByteArray, stored);
     QVERIFY(!browser::PasswordMatches("passwd", stored.toStdString()));
     QVERIFY(!browser::PasswordMatches("", stored.toStdString()));
 }
 
-void PasswordHashTest::toolMakesHashFromStandardInput_data() {
+void PasswordHashTest::toolMakesHashFromStandardInput_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("iterations");
@@ -122,7 +128,8 @@ void PasswordHashTest::toolMakesHashFromStandardInput_data() {
         << QStringList{"--iterations", "2000"} << QByteArray("31415926\n") << QByteArray("2000");
 }
 
-void PasswordHashTest::toolMakesHashFromStandardInput() {
+void PasswordHashTest::toolMakesHashFromStandardInput()
+{
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, iterations);
@@ -136,7 +143,8 @@ void PasswordHashTest::toolMakesHashFromStandardInput() {
     QVERIFY(!browser::PasswordMatches("31415927", stored));
 }
 
-void PasswordHashTest::toolRefuses_data() {
+void PasswordHashTest::toolRefuses_data()
+{
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("exitCode");
@@ -154,7 +162,8 @@ void PasswordHashTest::toolRefuses_data() {
         << QStringList{"--iterations", "many"} << QByteArray("12345678\n") << 1;
 }
 
-void PasswordHashTest::toolRefuses() {
+void PasswordHashTest::toolRefuses()
+{
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
     QFETCH(int, exitCode);

@@ -1,8 +1,8 @@
 // Game paths as the game writes them, found in a real folder on this system.
+#include "gamefolder/GamePaths.h"
 #include "GameFolder.h"
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GameDir.h"
-#include "gamefolder/GamePaths.h"
 
 #include <QDir>
 #include <QTest>
@@ -49,14 +49,21 @@ void GamePathsTest::matchesFoldersWithoutRegardToCase_data()
     QTest::addColumn<QString>("asWritten");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("exact") << "Art/Arts/Art001.art" << "\\Art\\Arts\\Art001.art"
+    QTest::newRow("exact") << "Art/Arts/Art001.art"
+                           << "\\Art\\Arts\\Art001.art"
                            << "Art/Arts/Art001.art";
-    QTest::newRow("folder case") << "Flash/SDLPoP/prince.exe" << "\\flash\\SDLPoP\\prince.exe"
+    QTest::newRow("folder case") << "Flash/SDLPoP/prince.exe"
+                                 << "\\flash\\SDLPoP\\prince.exe"
                                  << "Flash/SDLPoP/prince.exe";
-    QTest::newRow("file case") << "Data/DAT12.DAT" << "\\Data\\dat12.dat" << "Data/DAT12.DAT";
+    QTest::newRow("file case") << "Data/DAT12.DAT"
+                               << "\\Data\\dat12.dat"
+                               << "Data/DAT12.DAT";
     // A file about to be created keeps its name; its folder is still found.
-    QTest::newRow("new file") << "art/keep.txt" << "\\Art\\New.art" << "art/New.art";
-    QTest::newRow("trailing separator") << "flash/sdlpop/x" << "\\Flash\\SDLPoP\\"
+    QTest::newRow("new file") << "art/keep.txt"
+                              << "\\Art\\New.art"
+                              << "art/New.art";
+    QTest::newRow("trailing separator") << "flash/sdlpop/x"
+                                        << "\\Flash\\SDLPoP\\"
                                         << "flash/sdlpop/";
 }
 
@@ -76,8 +83,9 @@ void GamePathsTest::copyReplacesContentAndPermissions()
     GameFolder game;
     game.write("Art/Arts/Art001_6.art", "variant six");
     game.write("Art/Art001.art", "old");
-    QFile::setPermissions(game.file("Art/Arts/Art001_6.art"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup);
+    QFile::setPermissions(game.file("Art/Arts/Art001_6.art"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ExeOwner |
+                                                                  QFile::ReadGroup);
     CopyGameFile(GamePath(paths::kArt001), GamePath("\\Art\\Arts\\Art001_6.art"));
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("variant six"));
     QCOMPARE(QFile::permissions(game.file("Art/Art001.art")),

@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QProcess>
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void copyDataFiles(const QString& from, const QString& to) {
+void copyDataFiles(const QString& from, const QString& to)
+{
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
@@ -26,7 +28,8 @@ void copyDataFiles(const QString& from, const QString& to) {
 }
 
 ProcessRun runProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingDir) {
+                      const QString& workingDir)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("AZC_STANDIN_AUTOCLOSE_MS", "300");

@@ -16,11 +16,13 @@ namespace {
 
 const QString kGame = QStringLiteral(AZC_DEMO_GAME_DIR);
 
-QString gameFile(const QString& relative) {
+QString gameFile(const QString& relative)
+{
     return QDir(kGame).filePath(relative);
 }
 
-QStringList variantFiles() {
+QStringList variantFiles()
+{
     QStringList files;
     for (const QString picture : {"Art001", "Art004", "Art005"})
         for (const QString suffix : {"", "_2", "_3", "_4", "_5", "_6", "_7", "_8"})
@@ -33,7 +35,8 @@ QStringList variantFiles() {
 class DemoFolderTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void filePresent_data() {
+    void filePresent_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("program");
         for (const QString path :
@@ -60,7 +63,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(path)) << path << false;
     }
 
-    void filePresent() {
+    void filePresent()
+    {
         QFETCH(QString, path);
         QFETCH(bool, program);
         // Exact names and case: the tablet asks for these paths as they are written.
@@ -70,7 +74,8 @@ private Q_SLOTS:
         QCOMPARE(info.isExecutable(), program);
     }
 
-    void oneFlashFolder() {
+    void oneFlashFolder()
+    {
         // Like a folder copied from Windows: one "Flash", which the tablet also finds
         // where its paths say "flash".
         const QStringList entries = QDir(kGame).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -79,7 +84,8 @@ private Q_SLOTS:
                  QStringList{"Flash"});
     }
 
-    void displayVariantsDistinct() {
+    void displayVariantsDistinct()
+    {
         QHash<QByteArray, QString> seen;
         for (const QString& path : variantFiles()) {
             const QByteArray bytes = readFile(gameFile(path));
@@ -95,7 +101,8 @@ private Q_SLOTS:
         }
     }
 
-    void workingCopiesStartFromBaseAndSurvivor_data() {
+    void workingCopiesStartFromBaseAndSurvivor_data()
+    {
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("source");
         QTest::newRow("data.dat") << "data.dat"
@@ -114,13 +121,15 @@ private Q_SLOTS:
                                 << "Art/Arts/Art003.art";
     }
 
-    void workingCopiesStartFromBaseAndSurvivor() {
+    void workingCopiesStartFromBaseAndSurvivor()
+    {
         QFETCH(QString, copy);
         QFETCH(QString, source);
         QCOMPARE(readFile(gameFile(copy)), readFile(gameFile(source)));
     }
 
-    void scriptsAndCompanionArtDiffer() {
+    void scriptsAndCompanionArtDiffer()
+    {
         const QByteArray survivor = readFile(gameFile("Data/dat12.dat"));
         const QByteArray classic = readFile(gameFile("Data/dat13.dat"));
         QVERIFY(survivor.startsWith("AZC-DEMO dat12 script Survivor "));
@@ -129,13 +138,15 @@ private Q_SLOTS:
                 readFile(gameFile("Art/Arts/Art002_2.art")));
     }
 
-    void portraitIsBitmap_data() {
+    void portraitIsBitmap_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::newRow("female") << "Art/Arts/Art003.art";
         QTest::newRow("male") << "Art/Arts/Art003_2.art";
     }
 
-    void portraitIsBitmap() {
+    void portraitIsBitmap()
+    {
         QFETCH(QString, path);
         const QByteArray bytes = readFile(gameFile(path));
         QVERIFY(bytes.startsWith("BM"));
@@ -146,12 +157,14 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(160, 120));
     }
 
-    void portraitsDiffer() {
+    void portraitsDiffer()
+    {
         QVERIFY(readFile(gameFile("Art/Arts/Art003.art")) !=
                 readFile(gameFile("Art/Arts/Art003_2.art")));
     }
 
-    void shutterSoundIsWave() {
+    void shutterSoundIsWave()
+    {
         const QByteArray wave = readFile(gameFile("Music/018.mus"));
         QDataStream in(wave);
         in.setByteOrder(QDataStream::LittleEndian);
@@ -187,7 +200,8 @@ private Q_SLOTS:
         QVERIFY(loudest > 8000);
     }
 
-    void tabletSettingsPointAtDemoSite() {
+    void tabletSettingsPointAtDemoSite()
+    {
         const QStringList lines =
             QString::fromUtf8(readFile(gameFile("AzureCryptTablet.ini"))).split('\n');
         QCOMPARE(lines.value(0).trimmed(), "[Tablet]");

@@ -10,11 +10,13 @@ namespace {
 
 const QString kGenerator = QStringLiteral(AZC_DEMOGEN_PROGRAM);
 
-ProcessRun generate(const QString& folder) {
+ProcessRun generate(const QString& folder)
+{
     return runProgram(kGenerator, {folder}, QDir::tempPath());
 }
 
-QMap<QString, QByteArray> contents(const QString& folder) {
+QMap<QString, QByteArray> contents(const QString& folder)
+{
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -29,7 +31,8 @@ QMap<QString, QByteArray> contents(const QString& folder) {
 class DemoGeneratorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void rebuildKeepsSettingsAndResetsData() {
+    void rebuildKeepsSettingsAndResetsData()
+    {
         GameFolder game;
         const QByteArray settings = "[Info]\r\nKV=1\r\nME=3\r\n";
         const QByteArray ownPortrait = "BM a photo the player took";
@@ -48,7 +51,8 @@ private Q_SLOTS:
         QCOMPARE(game.read("script.dat"), game.read("Data/dat12.dat"));
     }
 
-    void sameBytesEveryRun() {
+    void sameBytesEveryRun()
+    {
         // Rebuilding must not leave the demo folder subtly different each time.
         GameFolder first;
         GameFolder second;
@@ -59,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(a, contents(second.path()));
     }
 
-    void unwritableFolderFailsTheBuild() {
+    void unwritableFolderFailsTheBuild()
+    {
         GameFolder game;
         // A file where the folder should be can be made by no user, root included.
         game.write("blocked", "not a folder");

@@ -21,14 +21,16 @@ const QString kGame = QStringLiteral(AZC_DEMO_GAME_DIR);
 const QString kStandin = QStringLiteral(AZC_STANDIN_PROGRAM);
 
 // The four copies the tablet makes for a display variant.
-QStringList variantCopies(const QString& suffix) {
+QStringList variantCopies(const QString& suffix)
+{
     return {"Art/Arts/Art001" + suffix + ".art>data.dat",
             "Art/Arts/Art001" + suffix + ".art>Art/Art001.art",
             "Art/Arts/Art004" + suffix + ".art>Art/Art004.art",
             "Art/Arts/Art005" + suffix + ".art>Art/Art005.art"};
 }
 
-QByteArray bitmap(QSize size) {
+QByteArray bitmap(QSize size)
+{
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
@@ -43,7 +45,8 @@ QByteArray bitmap(QSize size) {
 class StandinGameTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void gameReportsFolder_data() {
+    void gameReportsFolder_data()
+    {
         QTest::addColumn<bool>("demoData");
         QTest::addColumn<QStringList>("copies");  // "source>target", as the tablet copies
         QTest::addColumn<QStringList>("foreign"); // files holding data of a real game
@@ -70,7 +73,8 @@ private Q_SLOTS:
             << "variant=unknown outfit=unknown portrait=none companion=unknown";
     }
 
-    void gameReportsFolder() {
+    void gameReportsFolder()
+    {
         QFETCH(bool, demoData);
         QFETCH(QStringList, copies);
         QFETCH(QStringList, foreign);
@@ -93,7 +97,8 @@ private Q_SLOTS:
         QVERIFY2(line.startsWith("AZC-STANDIN game " + summary), qPrintable(line));
     }
 
-    void gameReportsOwnPortrait() {
+    void gameReportsOwnPortrait()
+    {
         GameFolder game;
         copyDataFiles(kGame, game.path());
         // What "Save and Exit" leaves for a photo: a bitmap of its own size and the
@@ -106,7 +111,8 @@ private Q_SLOTS:
         QVERIFY2(run.out.contains(" portrait=200x150 companion=own"), qPrintable(run.out));
     }
 
-    void programKnowsItsRole_data() {
+    void programKnowsItsRole_data()
+    {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("workingDir");
         // The tablet starts SDLPoP in its own folder, the Flash games and the tool from
@@ -123,7 +129,8 @@ private Q_SLOTS:
                               << ".";
     }
 
-    void programKnowsItsRole() {
+    void programKnowsItsRole()
+    {
         QFETCH(QString, program);
         QFETCH(QString, workingDir);
         const QString dir = QFileInfo(QDir(kGame).filePath(workingDir)).canonicalFilePath();
@@ -138,7 +145,8 @@ private Q_SLOTS:
             QCOMPARE(line, "AZC-STANDIN " + name + " cwd=" + dir);
     }
 
-    void setupRunEndsWhenClosed() {
+    void setupRunEndsWhenClosed()
+    {
         // The tablet waits for this process to end; closing the dialog must end it.
         const ProcessRun run =
             runProgram(QDir(kGame).filePath("AzureCrypt.exe"), {"-setup"}, kGame);
@@ -147,7 +155,8 @@ private Q_SLOTS:
         QCOMPARE(run.out.trimmed(), "AZC-STANDIN setup closed mode=Full screen Mode (Hardware)");
     }
 
-    void setupOffersGraphicsModes() {
+    void setupOffersGraphicsModes()
+    {
         standin::SetupDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -165,7 +174,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.chosenMode(), "Full screen Mode (Software)");
     }
 
-    void windowShowsPortraitAndDisagreement() {
+    void windowShowsPortraitAndDisagreement()
+    {
         GameFolder game;
         copyDataFiles(kGame, game.path());
         game.write("Art/Art004.art", game.read("Art/Arts/Art004_7.art"));

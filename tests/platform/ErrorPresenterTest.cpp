@@ -13,7 +13,8 @@ class ErrorPresenterTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void showsErrorBoxWithGameTitle() {
+    void showsErrorBoxWithGameTitle()
+    {
         QGuiApplication::setApplicationDisplayName("Kestra Vale and the Azure Crypt");
         auto errors = platform::MakeSystemErrorPresenter();
 

@@ -22,25 +22,32 @@ using platform::WatchedProcess;
 
 namespace {
 
-QString canonical(const QString& path) {
+QString canonical(const QString& path)
+{
     return QFileInfo(path).canonicalFilePath();
 }
 
 // The setup is found through the working directory, as the game screen does it.
-QString setupPath(const QString& name) {
+QString setupPath(const QString& name)
+{
     return QDir::currentPath() + '\\' + name;
 }
 
-bool running(qint64 pid) { return ProcessIsRunning(pid); }
+bool running(qint64 pid)
+{
+    return ProcessIsRunning(pid);
+}
 
-double cpuSeconds() {
+double cpuSeconds()
+{
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void writeWindowsProgram(const GameFolder& game, const QString& relative) {
+void writeWindowsProgram(const GameFolder& game, const QString& relative)
+{
     game.write(relative, QByteArray("MZ\x90\0\3\0\0\0", 8));
     QFile::setPermissions(game.file(relative),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -54,7 +61,8 @@ class ProcessesTest : public QObject {
     std::unique_ptr<platform::Processes> m_processes = platform::MakeSystemProcesses();
 
 private Q_SLOTS:
-    void endedFiresOnceWhenProcessEnds_data() {
+    void endedFiresOnceWhenProcessEnds_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("sleep");
 
@@ -66,7 +74,8 @@ private Q_SLOTS:
                                                           << "--sleep=100";
     }
 
-    void endedFiresOnceWhenProcessEnds() {
+    void endedFiresOnceWhenProcessEnds()
+    {
         QFETCH(QString, file);
         QFETCH(QString, sleep);
 
@@ -93,7 +102,8 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 1);
     }
 
-    void processOutlivesItsWatch() {
+    void processOutlivesItsWatch()
+    {
         GameFolder game;
         InstallRecorder(game.file("AzureCrypt.exe"));
         const QString record = game.file("record.txt");
@@ -111,7 +121,8 @@ private Q_SLOTS:
         QVERIFY2(running(pid), "destroying the watch ended the process");
     }
 
-    void waitCostsNoProcessorTime() {
+    void waitCostsNoProcessorTime()
+    {
         GameFolder game;
         InstallRecorder(game.file("AzureCrypt.exe"));
         EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(game.file("record.txt")));
@@ -133,7 +144,8 @@ private Q_SLOTS:
                      QStringLiteral("%1 s of processor time in a %2 s wait").arg(cpu).arg(waited)));
     }
 
-    void windowsSetupRunsThroughWine() {
+    void windowsSetupRunsThroughWine()
+    {
         GameFolder game;
         writeWindowsProgram(game, "AzureCrypt.exe");
         InstallRecorder(game.file("bin/wine"));
@@ -151,14 +163,16 @@ private Q_SLOTS:
         QCOMPARE(started.workingDirectory, canonical(game.path()));
     }
 
-    void cannotStart_data() {
+    void cannotStart_data()
+    {
         QTest::addColumn<QString>("content");
         QTest::newRow("missing") << "";
         QTest::newRow("not a program") << "text";
         QTest::newRow("Windows program without Wine") << "windows";
     }
 
-    void cannotStart() {
+    void cannotStart()
+    {
         QFETCH(QString, content);
 
         GameFolder game;

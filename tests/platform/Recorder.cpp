@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QTest>
 
-void InstallRecorder(const QString& target) {
+void InstallRecorder(const QString& target)
+{
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
     QVERIFY2(QFile::copy(QStringLiteral(AZC_TEST_RECORDER), target), qPrintable(target));
@@ -13,7 +14,8 @@ void InstallRecorder(const QString& target) {
                                               QFile::ReadGroup | QFile::ExeGroup));
 }
 
-Record WaitForRecord(const QString& path) {
+Record WaitForRecord(const QString& path)
+{
     Record record;
     [&] { QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(path), qPrintable(path), 10000); }();
     QFile file(path);
@@ -32,11 +34,13 @@ Record WaitForRecord(const QString& path) {
 }
 
 EnvOverride::EnvOverride(const char* name, const QByteArray& value)
-    : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+    : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+{
     qputenv(name, value);
 }
 
-EnvOverride::~EnvOverride() {
+EnvOverride::~EnvOverride()
+{
     if (m_wasSet)
         qputenv(m_name, m_old);
     else

@@ -21,12 +21,14 @@ namespace {
 
 const QString kTitle = QStringLiteral("Kestra Vale and the Azure Crypt");
 
-QString canonical(const QString& path) {
+QString canonical(const QString& path)
+{
     return QFileInfo(path).canonicalFilePath();
 }
 
 // The game folder's path put in for "{game}" in a table's text.
-QString inGame(QString text, const GameFolder& game) {
+QString inGame(QString text, const GameFolder& game)
+{
     return text.replace(QLatin1String("{game}"), canonical(game.path()));
 }
 
@@ -39,7 +41,8 @@ class ShellTest : public QObject {
     platform::PosixShell m_shell{[this](const QUrl& url) { m_opened << url; }};
 
     // Gives a nothing-happens check the time a wrong start would need to show.
-    void expectNothingStarted(const QString& record) {
+    void expectNothingStarted(const QString& record)
+    {
         QTest::qWait(300);
         QVERIFY2(!QFile::exists(record), "a program was started");
         QVERIFY(m_opened.isEmpty());
@@ -48,7 +51,8 @@ class ShellTest : public QObject {
 private Q_SLOTS:
     void init() { m_opened.clear(); }
 
-    void startsProgram_data() {
+    void startsProgram_data()
+    {
         QTest::addColumn<QString>("installAt");
         QTest::addColumn<QString>("workingDir");
         QTest::addColumn<QString>("file");
@@ -104,7 +108,8 @@ private Q_SLOTS:
             << "";
     }
 
-    void startsProgram() {
+    void startsProgram()
+    {
         QFETCH(QString, installAt);
         QFETCH(QString, workingDir);
         QFETCH(QString, file);
@@ -131,7 +136,8 @@ private Q_SLOTS:
         QVERIFY2(!QFile::exists(game.file("owned")), "parameters went through a shell");
     }
 
-    void missingTargetStartsNothing_data() {
+    void missingTargetStartsNothing_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("directory");
 
@@ -147,7 +153,8 @@ private Q_SLOTS:
                                            << "{game}\\Nowhere";
     }
 
-    void missingTargetStartsNothing() {
+    void missingTargetStartsNothing()
+    {
         QFETCH(QString, file);
         QFETCH(QString, directory);
 
@@ -163,7 +170,8 @@ private Q_SLOTS:
         expectNothingStarted(record);
     }
 
-    void opensAddressesAndDocuments_data() {
+    void opensAddressesAndDocuments_data()
+    {
         QTest::addColumn<QString>("create");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("url");
@@ -186,7 +194,8 @@ private Q_SLOTS:
                                                                  << "file://{game}/Tool/notes.sh";
     }
 
-    void opensAddressesAndDocuments() {
+    void opensAddressesAndDocuments()
+    {
         QFETCH(QString, create);
         QFETCH(QString, file);
         QFETCH(QString, url);
@@ -203,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(m_opened.first(), QUrl(inGame(url, game)));
     }
 
-    void mailLinkKeepsRecipientAndSubject() {
+    void mailLinkKeepsRecipientAndSubject()
+    {
         // Built as the desktop's Post icon builds it: blanks as they are.
         const QString address = QStringLiteral("kestra.vale+post@example.org");
         const QString link = QStringLiteral("mailto:") + address + "?subject=" + kTitle + "&body=";
@@ -225,13 +235,15 @@ private Q_SLOTS:
                  sent.constData());
     }
 
-    void windowsProgramGoesThroughWine_data() {
+    void windowsProgramGoesThroughWine_data()
+    {
         QTest::addColumn<bool>("wineInstalled");
         QTest::newRow("Wine installed") << true;
         QTest::newRow("no Wine") << false;
     }
 
-    void windowsProgramGoesThroughWine() {
+    void windowsProgramGoesThroughWine()
+    {
         QFETCH(bool, wineInstalled);
 
         GameFolder game;
@@ -260,7 +272,8 @@ private Q_SLOTS:
         QVERIFY(m_opened.isEmpty());
     }
 
-    void documentsFolder() {
+    void documentsFolder()
+    {
         QTemporaryDir home;
         EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
         // No user-dirs file: the documents folder is the standard one in the home.
@@ -274,7 +287,8 @@ private Q_SLOTS:
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath("Documents"))});
     }
 
-    void recycleBin_data() {
+    void recycleBin_data()
+    {
         QTest::addColumn<bool>("gioInstalled");
         QTest::addColumn<bool>("trashFolder");
 
@@ -283,7 +297,8 @@ private Q_SLOTS:
         QTest::newRow("no trash at all") << false << false;
     }
 
-    void recycleBin() {
+    void recycleBin()
+    {
         QFETCH(bool, gioInstalled);
         QFETCH(bool, trashFolder);
 
@@ -312,7 +327,8 @@ private Q_SLOTS:
         }
     }
 
-    void desktopTools_data() {
+    void desktopTools_data()
+    {
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<DesktopTool>("tool");
         QTest::addColumn<QString>("found");
@@ -328,7 +344,8 @@ private Q_SLOTS:
             << QStringList{"galculator"} << DesktopTool::TextEditor << "";
     }
 
-    void desktopTools() {
+    void desktopTools()
+    {
         QFETCH(QStringList, installed);
         QFETCH(DesktopTool, tool);
         QFETCH(QString, found);
@@ -341,7 +358,8 @@ private Q_SLOTS:
         QCOMPARE(m_shell.DesktopToolPath(tool), found.isEmpty() ? QString() : bin.filePath(found));
     }
 
-    void noDesktopToolsWithoutPath() {
+    void noDesktopToolsWithoutPath()
+    {
         EnvOverride path("PATH", "");
         QCOMPARE(m_shell.DesktopToolPath(DesktopTool::Calculator), QString());
         QCOMPARE(m_shell.DesktopToolPath(DesktopTool::TextEditor), QString());

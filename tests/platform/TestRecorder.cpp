@@ -16,7 +16,8 @@
 
 #include <unistd.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const char* named = std::getenv("AZC_RECORD_FILE");
     const std::filesystem::path target = (named && *named) ? named : "recorded.txt";
     std::filesystem::path partial = target;

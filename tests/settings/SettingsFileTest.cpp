@@ -14,22 +14,26 @@ namespace {
 
 const QString kFile = QStringLiteral("AzureCrypt.dat");
 
-std::string key(const QByteArray& name) {
+std::string key(const QByteArray& name)
+{
     return name.toStdString();
 }
 
-QByteArray readSetting(const QByteArray& name) {
+QByteArray readSetting(const QByteArray& name)
+{
     return QByteArray::fromStdString(settings::ReadSetting(name.toStdString()));
 }
 
 // Every entry of a folder, hidden ones included: a refused or failed write must leave
 // no temporary file behind.
-QStringList entriesOf(const QString& folder) {
+QStringList entriesOf(const QString& folder)
+{
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-QString settingsPathShown() {
+QString settingsPathShown()
+{
     return QString::fromStdString(gamefolder::GameDir()) + "/" + kFile;
 }
 
@@ -52,7 +56,8 @@ private Q_SLOTS:
     void fileNamedInOtherCaseIsUsed();
 };
 
-void SettingsFileTest::read_data() {
+void SettingsFileTest::read_data()
+{
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("key");
@@ -109,7 +114,8 @@ void SettingsFileTest::read_data() {
         "[Info]\r\nKV=" + longValue.left(2046) + "\xC3\xA9yyy\r\n", "KV", longValue.left(2046));
 }
 
-void SettingsFileTest::read() {
+void SettingsFileTest::read()
+{
     QFETCH(bool, exists);
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, key);
@@ -122,7 +128,8 @@ void SettingsFileTest::read() {
     QCOMPARE(game.read(kFile), file); // reading never changes the file
 }
 
-void SettingsFileTest::write_data() {
+void SettingsFileTest::write_data()
+{
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("key");
@@ -175,7 +182,8 @@ void SettingsFileTest::write_data() {
         "[Tail]\nZ=\"q\"\n  ;end");
 }
 
-void SettingsFileTest::write() {
+void SettingsFileTest::write()
+{
     QFETCH(bool, exists);
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, key);
@@ -191,7 +199,8 @@ void SettingsFileTest::write() {
     QCOMPARE(entriesOf(game.path()), QStringList{kFile});
 }
 
-void SettingsFileTest::fileWrittenFromNothingHoldsKeysInOrder() {
+void SettingsFileTest::fileWrittenFromNothingHoldsKeysInOrder()
+{
     GameFolder game;
     settings::WriteSetting("ORBmail LIVE", "1");
     settings::WriteSetting("ME", "3");
@@ -201,7 +210,8 @@ void SettingsFileTest::fileWrittenFromNothingHoldsKeysInOrder() {
     QCOMPARE(game.read(kFile), QByteArray("[Info]\r\nORBmail LIVE=0\r\nME=3\r\nKV=1\r\n"));
 }
 
-void SettingsFileTest::refusedWrite_data() {
+void SettingsFileTest::refusedWrite_data()
+{
     QTest::addColumn<QString>("setup");
     QTest::newRow("read-only file") << "read-only file";
     QTest::newRow("read-only folder, file there") << "read-only folder";
@@ -210,7 +220,8 @@ void SettingsFileTest::refusedWrite_data() {
     QTest::newRow("settings path is a folder") << "folder in the way";
 }
 
-void SettingsFileTest::refusedWrite() {
+void SettingsFileTest::refusedWrite()
+{
     QFETCH(QString, setup);
     const QByteArray before = "[Info]\r\nKV=0\r\n";
 
@@ -246,7 +257,8 @@ void SettingsFileTest::refusedWrite() {
     gamefolder::SetGameDir(gameDir);
 }
 
-void SettingsFileTest::unreadableFileIsNotOverwritten() {
+void SettingsFileTest::unreadableFileIsNotOverwritten()
+{
     GameFolder game;
     game.write(kFile, "[Info]\r\nKV=0\r\n");
     QFile file(game.file(kFile));
@@ -264,7 +276,8 @@ void SettingsFileTest::unreadableFileIsNotOverwritten() {
 // or a complete new one, never a file cut short; and so does a look after that process
 // is killed in the middle of its work. Large values make each write last long enough
 // for the reads and the kill to land inside one.
-void SettingsFileTest::interruptedWriteLeavesOldOrNewFile() {
+void SettingsFileTest::interruptedWriteLeavesOldOrNewFile()
+{
     GameFolder game;
     const QByteArray before = "[Info]\r\nKV=start\r\n[Other]\r\nX=1\r\n";
     const QByteArray head = "[Info]\r\nKV=", tail = "\r\n[Other]\r\nX=1\r\n";
@@ -307,7 +320,8 @@ void SettingsFileTest::interruptedWriteLeavesOldOrNewFile() {
     }
 }
 
-void SettingsFileTest::everyCallSeesTheFileAsItIsNow() {
+void SettingsFileTest::everyCallSeesTheFileAsItIsNow()
+{
     GameFolder game;
     game.write(kFile, "[Info]\r\nKV=0\r\n");
     QCOMPARE(readSetting("KV"), "0");
@@ -336,7 +350,8 @@ void SettingsFileTest::everyCallSeesTheFileAsItIsNow() {
 }
 
 // A game folder copied from Windows may spell the file otherwise; it is still the one.
-void SettingsFileTest::fileNamedInOtherCaseIsUsed() {
+void SettingsFileTest::fileNamedInOtherCaseIsUsed()
+{
     GameFolder game;
     game.write("azurecrypt.DAT", "[Info]\r\nKV=1\r\n");
     if (game.exists(kFile))

@@ -30,8 +30,7 @@ QString RecordingShell::DesktopToolPath(platform::DesktopTool tool)
 }
 
 FakeServices::FakeServices()
-    : processes(platform::MakeSystemProcesses()),
-      services{shell, *processes, screen, errors}
+    : processes(platform::MakeSystemProcesses()), services{shell, *processes, screen, errors}
 {
 }
 

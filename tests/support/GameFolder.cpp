@@ -23,8 +23,9 @@ GameFolder::~GameFolder()
     const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QFile(m_dir.path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const QFileInfo& info : entries)
-        QFile(info.filePath()).setPermissions(QFile(info.filePath()).permissions() |
-                                              QFile::WriteOwner | QFile::ExeOwner);
+        QFile(info.filePath())
+            .setPermissions(QFile(info.filePath()).permissions() | QFile::WriteOwner |
+                            QFile::ExeOwner);
     QDir::setCurrent(m_previousWorkingDir);
 }
 
@@ -51,9 +52,15 @@ QByteArray GameFolder::read(const QString& relative, bool* exists) const
     return ok ? f.readAll() : QByteArray();
 }
 
-bool GameFolder::exists(const QString& relative) const { return QFileInfo::exists(file(relative)); }
+bool GameFolder::exists(const QString& relative) const
+{
+    return QFileInfo::exists(file(relative));
+}
 
-void GameFolder::mkdir(const QString& relative) const { QDir().mkpath(file(relative)); }
+void GameFolder::mkdir(const QString& relative) const
+{
+    QDir().mkpath(file(relative));
+}
 
 void GameFolder::setReadOnly(const QString& relative, bool readOnly) const
 {

@@ -26,7 +26,8 @@ private Q_SLOTS:
     void everyIconNamesItself();
 };
 
-void DesktopTest::iconStarts_data() {
+void DesktopTest::iconStarts_data()
+{
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("file"); // "<game>" stands for the game folder
     QTest::addColumn<ShowCommand>("show");
@@ -54,7 +55,8 @@ void DesktopTest::iconStarts_data() {
                             << "prince.exe" << ShowCommand::Normal;
 }
 
-void DesktopTest::iconStarts() {
+void DesktopTest::iconStarts()
+{
     QFETCH(QString, icon);
     QFETCH(QString, file);
     QFETCH(ShowCommand, show);
@@ -73,7 +75,8 @@ void DesktopTest::iconStarts() {
     QCOMPARE(t.flags(), QString("F---")); // the tablet stays on the desktop
 }
 
-void DesktopTest::desktopWithoutTheToolStartsNothing() {
+void DesktopTest::desktopWithoutTheToolStartsNothing()
+{
     Tablet t;
     t.fakes.shell.calculator.clear();
     t.fakes.shell.textEditor.clear();
@@ -83,7 +86,8 @@ void DesktopTest::desktopWithoutTheToolStartsNothing() {
     QVERIFY(t.fakes.shell.calls.isEmpty());
 }
 
-void DesktopTest::shellFolders() {
+void DesktopTest::shellFolders()
+{
     Tablet t;
     Tablet::click(t.form1->Image8);
     Tablet::click(t.form1->Image9);
@@ -93,7 +97,8 @@ void DesktopTest::shellFolders() {
     QVERIFY(t.fakes.shell.calls.isEmpty());
 }
 
-void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data() {
+void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data()
+{
     QTest::addColumn<QString>("folder"); // as the game folder holds it; empty: none
     QTest::addColumn<QString>("startedIn");
     QTest::newRow("as written") << "flash/SDLPoP"
@@ -104,7 +109,8 @@ void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data() {
                              << "";
 }
 
-void DesktopTest::sdlpopStartsFromItsFolderAndComesBack() {
+void DesktopTest::sdlpopStartsFromItsFolderAndComesBack()
+{
     QFETCH(QString, folder);
     QFETCH(QString, startedIn);
     Tablet t;
@@ -118,7 +124,8 @@ void DesktopTest::sdlpopStartsFromItsFolderAndComesBack() {
              QDir::cleanPath(t.game.path() + '/' + startedIn));
 }
 
-void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder() {
+void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder()
+{
     Tablet t;
     t.game.mkdir("elsewhere");
     QVERIFY(QDir::setCurrent(t.game.file("elsewhere")));
@@ -130,7 +137,8 @@ void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder() {
     QCOMPARE(t.fakes.shell.calls[1].file, t.game.path() + "\\Tool\\2.3.0KeyTweak.exe");
 }
 
-void DesktopTest::webIconAsksForThePasswordEveryTime() {
+void DesktopTest::webIconAsksForThePasswordEveryTime()
+{
     Tablet t;
     QDialog passwordWindow;
     t.form1->SetLinks({t.form6.get(), &passwordWindow, {}});
@@ -145,7 +153,8 @@ void DesktopTest::webIconAsksForThePasswordEveryTime() {
     QCOMPARE(shown, 2);
 }
 
-void DesktopTest::everyIconNamesItself_data() {
+void DesktopTest::everyIconNamesItself_data()
+{
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
@@ -175,7 +184,8 @@ void DesktopTest::everyIconNamesItself_data() {
         QTest::newRow(r.icon) << r.icon << r.geometry << QString::fromUtf8(r.caption);
 }
 
-void DesktopTest::everyIconNamesItself() {
+void DesktopTest::everyIconNamesItself()
+{
     QFETCH(QString, icon);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);

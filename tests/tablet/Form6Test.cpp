@@ -9,7 +9,8 @@
 
 namespace {
 
-QString Blanks(int n) {
+QString Blanks(int n)
+{
     return QString(n, QLatin1Char(' '));
 }
 
@@ -20,7 +21,8 @@ class Form6Test : public QObject {
 private Q_SLOTS:
     void initTestCase() { app::LoadProgramFonts(); }
 
-    void frameIsFixedWithCloseBoxOnly() {
+    void frameIsFixedWithCloseBoxOnly()
+    {
         TForm6 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Graphics settings - Additional window"));
         QCOMPARE(form.size(), QSize(499, 507));
@@ -37,7 +39,8 @@ private Q_SLOTS:
 
     // Start-up's create handler puts the window at 517, 0; afterwards the window keeps
     // where the user left it.
-    void createHandlerPlacesWindowOnce() {
+    void createHandlerPlacesWindowOnce()
+    {
         TForm6 form;
         form.FormCreate();
         form.show();
@@ -52,14 +55,16 @@ private Q_SLOTS:
     }
 
     // Building the window places nothing: only start-up's create handler does.
-    void constructionAloneDoesNotPlace() {
+    void constructionAloneDoesNotPlace()
+    {
         TForm6 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.frameGeometry().topLeft() != QPoint(517, 0));
     }
 
-    void controls_data() {
+    void controls_data()
+    {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
@@ -124,7 +129,8 @@ private Q_SLOTS:
             << true;
     }
 
-    void controls() {
+    void controls()
+    {
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);

@@ -17,14 +17,16 @@
 namespace {
 
 // Puts the stand-in setup into the game folder as the game's executable.
-void installStandIn(const GameFolder& game) {
+void installStandIn(const GameFolder& game)
+{
     const QString target = game.file("AzureCrypt.exe");
     QVERIFY(QFile::copy(QStringLiteral(SETUP_STANDIN), target));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // The pids of the stand-ins started so far, in the order they started.
-QList<qint64> startedStandIns(const GameFolder& game) {
+QList<qint64> startedStandIns(const GameFolder& game)
+{
     QList<qint64> pids;
     const auto notes =
         QDir(game.path()).entryInfoList({"started-*"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -34,9 +36,13 @@ QList<qint64> startedStandIns(const GameFolder& game) {
     return pids;
 }
 
-bool running(qint64 pid) { return ProcessIsRunning(pid); }
+bool running(qint64 pid)
+{
+    return ProcessIsRunning(pid);
+}
 
-void release(const GameFolder& game, qint64 pid) {
+void release(const GameFolder& game, qint64 pid)
+{
     game.write(QStringLiteral("release-%1").arg(pid), "");
 }
 
@@ -59,7 +65,8 @@ private Q_SLOTS:
     void setupThatCannotStartLeavesTheInformationShown();
 };
 
-void GameScreenTest::startShowsTheMailUnlessSwitchedOff_data() {
+void GameScreenTest::startShowsTheMailUnlessSwitchedOff_data()
+{
     QTest::addColumn<QByteArray>("settingsFile");
     QTest::addColumn<bool>("mail");
     QTest::newRow("no file") << QByteArray() << true;
@@ -71,7 +78,8 @@ void GameScreenTest::startShowsTheMailUnlessSwitchedOff_data() {
     QTest::newRow("spaced equals") << QByteArray("[info]\r\norbmail live = 1\r\n") << false;
 }
 
-void GameScreenTest::startShowsTheMailUnlessSwitchedOff() {
+void GameScreenTest::startShowsTheMailUnlessSwitchedOff()
+{
     QFETCH(QByteArray, settingsFile);
     QFETCH(bool, mail);
     Tablet t;
@@ -91,7 +99,8 @@ void GameScreenTest::startShowsTheMailUnlessSwitchedOff() {
     }
 }
 
-void GameScreenTest::mailIconTicksTheBoxWhenSwitchedOff() {
+void GameScreenTest::mailIconTicksTheBoxWhenSwitchedOff()
+{
     Tablet t;
     // Spelled by hand: a rewrite of the entry would change these bytes.
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE = 1\r\n");
@@ -109,7 +118,8 @@ void GameScreenTest::mailIconTicksTheBoxWhenSwitchedOff() {
     QVERIFY(t.fakes.errors.messages.isEmpty());
 }
 
-void GameScreenTest::mailIconLeavesTheBoxAloneOtherwise() {
+void GameScreenTest::mailIconLeavesTheBoxAloneOtherwise()
+{
     Tablet t;
     t.setFlags("-K--");
     t.form1->Tortenet->CheckBox1->setChecked(true); // writes "1"
@@ -120,7 +130,8 @@ void GameScreenTest::mailIconLeavesTheBoxAloneOtherwise() {
     QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=0\r\n"));
 }
 
-void GameScreenTest::boxWritesTheSwitchAtOnce() {
+void GameScreenTest::boxWritesTheSwitchAtOnce()
+{
     Tablet t;
     t.game.write("AzureCrypt.dat", "; hand-written\r\n[Other]\r\nx=y\r\n");
     t.setFlags("-KT-");
@@ -142,7 +153,8 @@ void GameScreenTest::boxWritesTheSwitchAtOnce() {
     QCOMPARE(t.fakes.shell.calls.size(), 1);
 }
 
-void GameScreenTest::readOnlySettingsFile() {
+void GameScreenTest::readOnlySettingsFile()
+{
     Tablet t;
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=1\r\n");
     t.game.setReadOnly("AzureCrypt.dat", true);
@@ -163,7 +175,8 @@ void GameScreenTest::readOnlySettingsFile() {
     QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=1\r\n"));
 }
 
-void GameScreenTest::closingTheMailStartsTheGame() {
+void GameScreenTest::closingTheMailStartsTheGame()
+{
     Tablet t;
     QVERIFY(QDir::setCurrent(QDir::tempPath())); // the plain start uses the game folder
     t.setFlags("-KT-");
@@ -174,7 +187,8 @@ void GameScreenTest::closingTheMailStartsTheGame() {
     QCOMPARE(t.fakes.shell.calls[0].show, platform::ShowCommand::Normal);
 }
 
-void GameScreenTest::playerSettingsWindowIsFreshEachTime() {
+void GameScreenTest::playerSettingsWindowIsFreshEachTime()
+{
     Tablet t;
     QList<QDialog*> made;
     int destroyed = 0;
@@ -195,7 +209,8 @@ void GameScreenTest::playerSettingsWindowIsFreshEachTime() {
     QCOMPARE(destroyed, 2);
 }
 
-void GameScreenTest::setupRunWaitsWhileTheTabletWorks() {
+void GameScreenTest::setupRunWaitsWhileTheTabletWorks()
+{
     Tablet t;
     installStandIn(t.game);
     t.setFlags("-K--");
@@ -217,7 +232,8 @@ void GameScreenTest::setupRunWaitsWhileTheTabletWorks() {
     QVERIFY(!running(startedStandIns(t.game)[0]));
 }
 
-void GameScreenTest::nestedSetupRunsEndInnerFirst() {
+void GameScreenTest::nestedSetupRunsEndInnerFirst()
+{
     Tablet t;
     installStandIn(t.game);
     QStringList events;
@@ -242,7 +258,8 @@ void GameScreenTest::nestedSetupRunsEndInnerFirst() {
     QVERIFY(!t.form6->isVisible());
 }
 
-void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning() {
+void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning()
+{
     Tablet t;
     installStandIn(t.game);
     t.form1->show();
@@ -259,7 +276,8 @@ void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning() {
     QTRY_VERIFY(!running(pid));
 }
 
-void GameScreenTest::setupThatCannotStartLeavesTheInformationShown() {
+void GameScreenTest::setupThatCannotStartLeavesTheInformationShown()
+{
     Tablet t;
     installStandIn(t.game);
     // The setup is looked for in the working directory, which has moved.

@@ -20,7 +20,8 @@
 namespace {
 
 // Text shown by a control of the screen, whatever its kind.
-QString TextOf(QWidget* control) {
+QString TextOf(QWidget* control)
+{
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -30,18 +31,21 @@ QString TextOf(QWidget* control) {
     return {};
 }
 
-QStringList LinesOf(QPlainTextEdit* memo) {
+QStringList LinesOf(QPlainTextEdit* memo)
+{
     return memo->toPlainText().split(QLatin1Char('\n'));
 }
 
-int LeadingBlanks(const QString& line) {
+int LeadingBlanks(const QString& line)
+{
     int n = 0;
     while (n < line.size() && line.at(n) == QLatin1Char(' '))
         ++n;
     return n;
 }
 
-bool TahomaAvailable(const QFont& font) {
+bool TahomaAvailable(const QFont& font)
+{
     return QFontInfo(font).family() == QLatin1String("Tahoma");
 }
 
@@ -52,7 +56,8 @@ class MailScreenTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { app::LoadProgramFonts(); }
 
-    void screenIsThePanel() {
+    void screenIsThePanel()
+    {
         QWidget owner;
         tablet::MailScreen screen(&owner);
         QCOMPARE(screen.objectName(), QStringLiteral("Tortenet"));
@@ -60,7 +65,8 @@ private Q_SLOTS:
         QCOMPARE(screen.parentWidget(), &owner);
     }
 
-    void controlsArePlaced_data() {
+    void controlsArePlaced_data()
+    {
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text"); // null: the control shows no text of its own
         QTest::addColumn<bool>("bold");
@@ -90,7 +96,8 @@ private Q_SLOTS:
             << QRect(372, 457, 216, 17) << "Don't show \"ORBmail LIVE\" again!" << false;
     }
 
-    void controlsArePlaced() {
+    void controlsArePlaced()
+    {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(bool, bold);
@@ -108,13 +115,15 @@ private Q_SLOTS:
     }
 
     // The senders are content of the letters: a name and an address on the field's one line.
-    void sendersAreNamedWithAddress_data() {
+    void sendersAreNamedWithAddress_data()
+    {
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("Edit1") << QRect(103, 56, 197, 21);
         QTest::newRow("Edit3") << QRect(103, 256, 197, 21);
     }
 
-    void sendersAreNamedWithAddress() {
+    void sendersAreNamedWithAddress()
+    {
         QFETCH(QRect, geometry);
         tablet::MailScreen screen(nullptr);
         auto* edit = screen.findChild<QLineEdit*>(QString::fromLatin1(QTest::currentDataTag()));
@@ -129,7 +138,8 @@ private Q_SLOTS:
                      qPrintable(text));
     }
 
-    void headerFieldsAreReadOnlyAndFlat() {
+    void headerFieldsAreReadOnlyAndFlat()
+    {
         tablet::MailScreen screen(nullptr);
         for (QLineEdit* edit :
              {screen.Edit1, screen.Edit2, screen.Edit3, screen.Edit4, screen.Edit5, screen.Edit6}) {
@@ -140,14 +150,16 @@ private Q_SLOTS:
         }
     }
 
-    void lettersHaveTheirShape_data() {
+    void lettersHaveTheirShape_data()
+    {
         QTest::addColumn<int>("lineCount");
         QTest::addColumn<bool>("closingSentence");
         QTest::newRow("TransMemo1") << 14 << true;
         QTest::newRow("TransMemo2") << 15 << false;
     }
 
-    void lettersHaveTheirShape() {
+    void lettersHaveTheirShape()
+    {
         QFETCH(int, lineCount);
         QFETCH(bool, closingSentence);
 
@@ -189,7 +201,8 @@ private Q_SLOTS:
     }
 
     // Each line of a letter is one line on screen, so the reader sees the letter as written.
-    void letterLinesDoNotWrap() {
+    void letterLinesDoNotWrap()
+    {
         tablet::MailScreen screen(nullptr);
         if (!TahomaAvailable(screen.TransMemo1->font()))
             QSKIP("Tahoma or its look-alike is not installed");
@@ -204,7 +217,8 @@ private Q_SLOTS:
     }
 
     // The first letter is written on the background picture, the answer on white.
-    void firstLetterShowsTheBackground() {
+    void firstLetterShowsTheBackground()
+    {
         tablet::MailScreen screen(nullptr);
         QPixmap red(642, 482);
         red.fill(Qt::red);
@@ -218,12 +232,14 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(inSecond), QColor(Qt::white));
     }
 
-    void checkBoxStartsUnticked() {
+    void checkBoxStartsUnticked()
+    {
         tablet::MailScreen screen(nullptr);
         QVERIFY(!screen.CheckBox1->isChecked());
     }
 
-    void tabWalksTheScreensOrder() {
+    void tabWalksTheScreensOrder()
+    {
         QWidget window;
         tablet::MailScreen screen(&window);
         window.show();

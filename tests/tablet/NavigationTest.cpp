@@ -26,7 +26,8 @@ private Q_SLOTS:
     void screensStackAsOnTheDevice();
 };
 
-void NavigationTest::startsOffWithEveryScreenHidden() {
+void NavigationTest::startsOffWithEveryScreenHidden()
+{
     Tablet t;
     QCOMPARE(t.flags(), QString("----"));
     QCOMPARE(t.form1->windowTitle(), QString("iPad"));
@@ -35,7 +36,8 @@ void NavigationTest::startsOffWithEveryScreenHidden() {
     QCOMPARE(t.form1->Image1->toolTip(), QString("Turn on Tablet"));
 }
 
-void NavigationTest::powerButton_data() {
+void NavigationTest::powerButton_data()
+{
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("after");
@@ -57,7 +59,8 @@ void NavigationTest::powerButton_data() {
                                         << "FK--";
 }
 
-void NavigationTest::powerButton() {
+void NavigationTest::powerButton()
+{
     QFETCH(QString, before);
     QFETCH(QString, tooltip);
     QFETCH(QString, after);
@@ -71,13 +74,15 @@ void NavigationTest::powerButton() {
     QVERIFY(t.fakes.shell.calls.isEmpty()); // leaving the mail starts nothing
 }
 
-void NavigationTest::powerButtonOnTheDesktopClosesTheTablet_data() {
+void NavigationTest::powerButtonOnTheDesktopClosesTheTablet_data()
+{
     QTest::addColumn<QString>("flags");
     QTest::newRow("desktop") << "F---";
     QTest::newRow("desktop over the game screen") << "FK--";
 }
 
-void NavigationTest::powerButtonOnTheDesktopClosesTheTablet() {
+void NavigationTest::powerButtonOnTheDesktopClosesTheTablet()
+{
     QFETCH(QString, flags);
     Tablet t;
     t.form1->show();
@@ -91,14 +96,16 @@ void NavigationTest::powerButtonOnTheDesktopClosesTheTablet() {
     QVERIFY(!t.form1->isVisible());
 }
 
-void NavigationTest::exitOnTheGameScreenIsThePowerButton() {
+void NavigationTest::exitOnTheGameScreenIsThePowerButton()
+{
     Tablet t;
     t.setFlags("-K--");
     Tablet::click(t.form1->Button1);
     QCOMPARE(t.flags(), QString("FK--"));
 }
 
-void NavigationTest::gameIconOpensTheGameScreen() {
+void NavigationTest::gameIconOpensTheGameScreen()
+{
     Tablet t;
     t.setFlags("F---");
     Tablet::moveOver(t.form1->Image11);
@@ -112,7 +119,8 @@ void NavigationTest::gameIconOpensTheGameScreen() {
     QVERIFY(!t.form1->Label1->isHidden());
 }
 
-void NavigationTest::hoverCaption() {
+void NavigationTest::hoverCaption()
+{
     Tablet t;
     t.setFlags("F---");
     QLabel* caption = t.form1->Label1;
@@ -133,7 +141,8 @@ void NavigationTest::hoverCaption() {
     QCOMPARE(caption->pos(), QPoint(8, 456));
 }
 
-void NavigationTest::handCursorOnEveryClickableHotSpot() {
+void NavigationTest::handCursorOnEveryClickableHotSpot()
+{
     Tablet t;
     QVERIFY(app::HandCursorInstalled());
     const QStringList hand{"Button1", "Button2", "Button4", "Button7", "Image1",  "Image4",
@@ -154,7 +163,8 @@ void NavigationTest::handCursorOnEveryClickableHotSpot() {
     QCOMPARE(handCount, hand.size());
 }
 
-void NavigationTest::windowIsTabletShaped() {
+void NavigationTest::windowIsTabletShaped()
+{
     Tablet t;
     QVERIFY(t.form1->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(t.form1->size(), QSize(802, 627));
@@ -170,7 +180,8 @@ void NavigationTest::windowIsTabletShaped() {
     QVERIFY(!mask.contains(QPoint(110, 0)));
 }
 
-void NavigationTest::screensStackAsOnTheDevice() {
+void NavigationTest::screensStackAsOnTheDevice()
+{
     Tablet t;
     t.form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.form1.get()));

@@ -8,7 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     namespace fs = std::filesystem;
     const std::string pid = std::to_string(::getpid());
     {

@@ -57,8 +57,8 @@ struct Tablet {
     static void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
     {
         const QPointF at(control->width() / 2.0, control->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), button,
-                          button, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(control, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), button,
                             Qt::NoButton, Qt::NoModifier);

@@ -9,7 +9,8 @@ namespace {
 termios g_original;
 bool g_hidden = false;
 
-void restoreAndRaise(int signal) {
+void restoreAndRaise(int signal)
+{
     tcsetattr(STDIN_FILENO, TCSANOW, &g_original);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -17,11 +18,13 @@ void restoreAndRaise(int signal) {
 
 } // namespace
 
-bool InputIsTerminal() {
+bool InputIsTerminal()
+{
     return isatty(STDIN_FILENO) == 1;
 }
 
-HiddenInput::HiddenInput() {
+HiddenInput::HiddenInput()
+{
     if (tcgetattr(STDIN_FILENO, &g_original) != 0)
         return;
     termios silent = g_original;
@@ -33,7 +36,8 @@ HiddenInput::HiddenInput() {
     g_hidden = tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent) == 0;
 }
 
-HiddenInput::~HiddenInput() {
+HiddenInput::~HiddenInput()
+{
     if (g_hidden)
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_original);
     g_hidden = false;

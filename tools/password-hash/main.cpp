@@ -27,15 +27,18 @@ constexpr std::string_view kUsage =
     "At a terminal the password is asked for twice and not shown.\n"
     "  --iterations N   cost of one check (default: "; // finished in printUsage()
 
-void printUsage(std::ostream& out) {
+void printUsage(std::ostream& out)
+{
     out << kUsage << browser::kDefaultPasswordIterations << ")\n";
 }
 
-bool isBrowserPassword(std::string_view text) {
+bool isBrowserPassword(std::string_view text)
+{
     return text.size() == 8 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::optional<std::string> readLine(const char* prompt, bool interactive) {
+std::optional<std::string> readLine(const char* prompt, bool interactive)
+{
     std::optional<HiddenInput> hidden;
     if (interactive) {
         std::cerr << prompt << std::flush;
@@ -52,14 +55,16 @@ std::optional<std::string> readLine(const char* prompt, bool interactive) {
     return line;
 }
 
-int fail(std::string_view message) {
+int fail(std::string_view message)
+{
     std::cerr << "azurecrypt-password-hash: " << message << '\n';
     return 1;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int iterations = browser::kDefaultPasswordIterations;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -9,7 +9,8 @@
 
 namespace platform::posix {
 
-QString ExistingNativePath(const QString& gameStylePath) {
+QString ExistingNativePath(const QString& gameStylePath)
+{
     if (gameStylePath.isEmpty())
         return {};
     const QByteArray bytes = QFile::encodeName(gameStylePath);
@@ -22,7 +23,8 @@ QString ExistingNativePath(const QString& gameStylePath) {
     return QDir::cleanPath(info.absoluteFilePath());
 }
 
-FileKind KindOf(const QString& nativePath) {
+FileKind KindOf(const QString& nativePath)
+{
     const QFileInfo info(nativePath);
     if (!info.isFile())
         return FileKind::Other;
@@ -34,7 +36,8 @@ FileKind KindOf(const QString& nativePath) {
     return info.isExecutable() ? FileKind::Program : FileKind::Other;
 }
 
-std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& arguments) {
+std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& arguments)
+{
     switch (KindOf(nativePath)) {
     case FileKind::Program:
         return Launch{nativePath, arguments};

@@ -26,7 +26,8 @@ namespace {
 // Whether the process has ended. A detached process is not our child, and where nobody
 // reaps it (an init that does not wait for orphans) it lingers as a zombie that kill()
 // still finds, so its state is looked up as well.
-bool processGone(pid_t pid) {
+bool processGone(pid_t pid)
+{
     if (::kill(pid, 0) == -1 && errno == ESRCH)
         return true;
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -43,7 +44,8 @@ class PosixWatchedProcess : public WatchedProcess {
 public:
     explicit PosixWatchedProcess(pid_t pid) : m_pid(pid) { watch(); }
 
-    ~PosixWatchedProcess() override {
+    ~PosixWatchedProcess() override
+    {
         // Only our view of the process goes; the process itself runs on.
         delete m_notifier;
         if (m_pidfd >= 0)
@@ -53,7 +55,8 @@ public:
     bool hasEnded() const override { return m_ended; }
 
 private:
-    void watch() {
+    void watch()
+    {
 #ifdef SYS_pidfd_open
         const long fd = ::syscall(SYS_pidfd_open, m_pid, 0);
         if (fd >= 0) {
@@ -81,7 +84,8 @@ private:
         timer->start(100);
     }
 
-    void finish() {
+    void finish()
+    {
         if (m_ended)
             return;
         m_ended = true;
@@ -100,7 +104,8 @@ private:
 class PosixProcesses : public Processes {
 public:
     std::unique_ptr<WatchedProcess> StartWatched(QWidget* /*owner*/, const QString& file,
-                                                 const QStringList& arguments) override {
+                                                 const QStringList& arguments) override
+    {
         const QString target = posix::ExistingNativePath(file);
         if (target.isEmpty())
             return nullptr;
@@ -118,7 +123,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<Processes> MakeSystemProcesses() {
+std::unique_ptr<Processes> MakeSystemProcesses()
+{
     return std::make_unique<PosixProcesses>();
 }
 

@@ -18,7 +18,8 @@ namespace platform {
 
 namespace {
 
-QString firstOnPath(std::initializer_list<const char*> names) {
+QString firstOnPath(std::initializer_list<const char*> names)
+{
     for (const char* name : names) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())
@@ -30,7 +31,8 @@ QString firstOnPath(std::initializer_list<const char*> names) {
 // The address that `text` stands for when it is a web or mail address; an invalid URL
 // otherwise. The program writes such addresses as Windows takes them, blanks unencoded
 // ("mailto:x@y?subject=Two words&body="); they are encoded here.
-QUrl addressUrl(const QString& text) {
+QUrl addressUrl(const QString& text)
+{
     static const QStringList schemes{QStringLiteral("http:"), QStringLiteral("https:"),
                                      QStringLiteral("mailto:")};
     for (const QString& scheme : schemes) {
@@ -44,14 +46,16 @@ QUrl addressUrl(const QString& text) {
 
 } // namespace
 
-PosixShell::PosixShell(UrlOpener openUrl) : m_openUrl(std::move(openUrl)) {
+PosixShell::PosixShell(UrlOpener openUrl) : m_openUrl(std::move(openUrl))
+{
     if (!m_openUrl)
         m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 }
 
 void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* /*owner*/, const QString& file,
                              const QString& parameters, const QString& directory,
-                             ShowCommand /*show*/) {
+                             ShowCommand /*show*/)
+{
     // The verb is always "open" here, which is what the desktop does with any target;
     // how a started window first appears is up to the window manager.
     const QUrl address = addressUrl(file);
@@ -86,7 +90,8 @@ void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* /*owner*/, const 
     }
 }
 
-void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* /*owner*/) {
+void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* /*owner*/)
+{
     switch (folder) {
     case SpecialFolder::Documents: {
         const QString documents =
@@ -114,7 +119,8 @@ void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* /*owner*/) {
     }
 }
 
-QString PosixShell::DesktopToolPath(DesktopTool tool) {
+QString PosixShell::DesktopToolPath(DesktopTool tool)
+{
     switch (tool) {
     case DesktopTool::Calculator:
         return firstOnPath(
@@ -128,7 +134,8 @@ QString PosixShell::DesktopToolPath(DesktopTool tool) {
     return {};
 }
 
-std::unique_ptr<Shell> MakeSystemShell() {
+std::unique_ptr<Shell> MakeSystemShell()
+{
     return std::make_unique<PosixShell>();
 }
 

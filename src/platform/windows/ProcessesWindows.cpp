@@ -19,7 +19,8 @@ namespace platform {
 namespace {
 
 // One argument as the C runtime reads it back from a command line.
-QString quoted(const QString& argument) {
+QString quoted(const QString& argument)
+{
     const bool plain = !argument.isEmpty() && !argument.contains(QLatin1Char(' ')) &&
                        !argument.contains(QLatin1Char('\t')) &&
                        !argument.contains(QLatin1Char('"'));
@@ -44,7 +45,8 @@ QString quoted(const QString& argument) {
     return out;
 }
 
-QString commandLine(const QStringList& arguments) {
+QString commandLine(const QStringList& arguments)
+{
     QStringList parts;
     for (const QString& argument : arguments)
         parts << quoted(argument);
@@ -55,7 +57,8 @@ class WindowsWatchedProcess : public WatchedProcess {
 public:
     // A start that gave no process handle (the shell handed the file to a program that
     // was already running) has nothing to wait for: it counts as ended at once.
-    explicit WindowsWatchedProcess(HANDLE process) : m_process(process) {
+    explicit WindowsWatchedProcess(HANDLE process) : m_process(process)
+    {
         if (!m_process) {
             QMetaObject::invokeMethod(
                 this, [this] { finish(); }, Qt::QueuedConnection);
@@ -65,7 +68,8 @@ public:
         connect(m_notifier, &QWinEventNotifier::activated, this, [this] { finish(); });
     }
 
-    ~WindowsWatchedProcess() override {
+    ~WindowsWatchedProcess() override
+    {
         // Only our handle goes; the process itself runs on.
         delete m_notifier;
         if (m_process)
@@ -75,7 +79,8 @@ public:
     bool hasEnded() const override { return m_ended; }
 
 private:
-    void finish() {
+    void finish()
+    {
         if (m_ended)
             return;
         m_ended = true;
@@ -93,7 +98,8 @@ private:
 class WindowsProcesses : public Processes {
 public:
     std::unique_ptr<WatchedProcess> StartWatched(QWidget* owner, const QString& file,
-                                                 const QStringList& arguments) override {
+                                                 const QStringList& arguments) override
+    {
         const std::wstring fileText = file.toStdWString();
         const std::wstring parameterText = commandLine(arguments).toStdWString();
         // No verb, so the file's default verb applies; no directory, so the program
@@ -113,7 +119,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<Processes> MakeSystemProcesses() {
+std::unique_ptr<Processes> MakeSystemProcesses()
+{
     return std::make_unique<WindowsProcesses>();
 }
 

@@ -15,16 +15,19 @@ namespace platform {
 
 namespace {
 
-HWND windowOf(QWidget* owner) {
+HWND windowOf(QWidget* owner)
+{
     return owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
 }
 
 // The shell takes a null pointer, not an empty text, for "not given".
-const wchar_t* orNull(const std::wstring& text) {
+const wchar_t* orNull(const std::wstring& text)
+{
     return text.empty() ? nullptr : text.c_str();
 }
 
-QString systemDirectory() {
+QString systemDirectory()
+{
     wchar_t buffer[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
@@ -32,7 +35,8 @@ QString systemDirectory() {
     return QString::fromWCharArray(buffer, int(length));
 }
 
-QString windowsDirectory() {
+QString windowsDirectory()
+{
     wchar_t buffer[MAX_PATH] = {};
     const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
@@ -43,8 +47,8 @@ QString windowsDirectory() {
 class WindowsShell : public Shell {
 public:
     void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
-                     const QString& parameters, const QString& directory,
-                     ShowCommand show) override {
+                     const QString& parameters, const QString& directory, ShowCommand show) override
+    {
         const std::wstring verbText = verb.toStdWString();
         const std::wstring fileText = file.toStdWString();
         const std::wstring parameterText = parameters.toStdWString();
@@ -53,7 +57,8 @@ public:
                       orNull(directoryText), static_cast<int>(show));
     }
 
-    void OpenSpecialFolder(SpecialFolder folder, QWidget* owner) override {
+    void OpenSpecialFolder(SpecialFolder folder, QWidget* owner) override
+    {
         const HWND window = windowOf(owner);
         const int csidl = folder == SpecialFolder::Documents ? CSIDL_PERSONAL : CSIDL_BITBUCKET;
         PIDLIST_ABSOLUTE items = nullptr;
@@ -70,7 +75,8 @@ public:
         ILFree(items);
     }
 
-    QString DesktopToolPath(DesktopTool tool) override {
+    QString DesktopToolPath(DesktopTool tool) override
+    {
         // Fixed names in the folders the system reports, never a search path.
         switch (tool) {
         case DesktopTool::Calculator:
@@ -86,7 +92,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<Shell> MakeSystemShell() {
+std::unique_ptr<Shell> MakeSystemShell()
+{
     return std::make_unique<WindowsShell>();
 }
 
