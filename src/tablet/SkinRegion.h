@@ -8,6 +8,7 @@ namespace tablet {
 
 struct SkinRect {
     int left, top, right, bottom; // right and bottom exclusive
+    friend bool operator==(const SkinRect&, const SkinRect&) = default;
 };
 
 inline constexpr int kSkinWidth = 802;

@@ -137,7 +137,7 @@ void TForm1::Image3MouseMove()
 void TForm1::ShowHoverCaption(const QString& text)
 {
     Label1->setText(text);
-    Label1->adjustSize();
+    Label1->resize(Label1->sizeHint().width(), 19); // as wide as its text, 19 high
     Label1->show();
 }
 

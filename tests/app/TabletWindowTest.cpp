@@ -101,6 +101,18 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
     QTest::mouseRelease(skin, Qt::RightButton, {}, QPoint(90, 390));
     QTest::qWait(100);
     QCOMPARE(tablet.pos(), before + QPoint(40, 30));
+
+    // Once a screen is on view, presses on it belong to the screen; the power button
+    // never moves the window either.
+    tablet.Fomenu->show();
+    for (QWidget* target :
+         {static_cast<QWidget*>(tablet.Image3), static_cast<QWidget*>(tablet.Image1)}) {
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(target, QPoint(35, 25));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(35, 25));
+    }
+    QTest::qWait(100);
+    QCOMPARE(tablet.pos(), before + QPoint(40, 30));
 }
 
 QTEST_MAIN(TabletWindowTest)
