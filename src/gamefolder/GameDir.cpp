@@ -28,8 +28,10 @@ std::string WorkingDirectory()
 {
     std::error_code ec;
     const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    // A folder deleted under the running program has no path any more. "." still names
+    // it, so game paths built on it fail harmlessly instead of landing at the root.
     if (ec)
-        return {};
+        return ".";
     std::string text = cwd.string();
     // current_path() already drops the separator except at a root; keep it that way
     // even on systems whose call reports one.

@@ -11,7 +11,7 @@ const std::string& GameDir();
 void SetGameDir(std::string dir);
 
 // The process's working directory as a full path (no trailing separator except at a
-// root); empty when it cannot be read.
+// root); "." when it has no path (the folder was deleted while the program ran).
 std::string WorkingDirectory();
 // Changes the working directory; false (and nothing changed) when that is impossible.
 bool SetWorkingDirectory(const std::string& dir);

@@ -16,6 +16,7 @@ class GamePathsTest : public QObject {
 private Q_SLOTS:
     void gameDirIsTheWorkingDirectory();
     void rootGameDirKeepsItsSeparator();
+    void deletedGameFolderWritesNowhereElse();
     void matchesFoldersWithoutRegardToCase_data();
     void matchesFoldersWithoutRegardToCase();
     void copyReplacesContentAndPermissions();
@@ -41,6 +42,22 @@ void GamePathsTest::rootGameDirKeepsItsSeparator()
     QCOMPARE(QString::fromStdString(GameDir()), QDir::rootPath());
     // The doubled separator after the root is harmless.
     QCOMPARE(NativePath(GamePath("\\tmp")).lexically_normal(), std::filesystem::path("/tmp"));
+}
+
+void GamePathsTest::deletedGameFolderWritesNowhereElse()
+{
+    QTemporaryDir outer;
+    const QString before = QDir::currentPath();
+    const QString doomed = outer.path() + "/game";
+    QVERIFY(QDir().mkpath(doomed));
+    QVERIFY(QDir::setCurrent(doomed));
+    QVERIFY(QDir(doomed).removeRecursively());
+    CaptureGameDir();
+    const std::string gameDir = GameDir();
+    QVERIFY(!WriteFileAtomically(NativePath(GamePath(paths::kSettingsFile)), "[Info]\r\n"));
+    QDir::setCurrent(before);
+    QCOMPARE(QString::fromStdString(gameDir), QString("."));
+    QVERIFY(!QFile::exists(QDir::rootPath() + "AzureCrypt.dat"));
 }
 
 void GamePathsTest::matchesFoldersWithoutRegardToCase_data()
