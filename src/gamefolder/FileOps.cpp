@@ -36,9 +36,13 @@ fs::path temporaryBeside(const fs::path& target)
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::error_code ec;
     for (;;) {
-        fs::path candidate =
-            folderOf(target) / ("." + target.filename().string() + ".tmp" + std::to_string(stamp) +
-                                "-" + std::to_string(counter++));
+        std::string name = ".";
+        name.append(target.filename().string())
+            .append(".tmp")
+            .append(std::to_string(stamp))
+            .append("-")
+            .append(std::to_string(counter++));
+        fs::path candidate = folderOf(target) / name;
         if (!fs::exists(candidate, ec))
             return candidate;
     }

@@ -180,7 +180,8 @@ void TForm1::Image12Click()
     // The game looks for its files in its working folder, so it is started from there;
     // the working directory is restored whether or not that folder exists.
     SavedDir = gamefolder::WorkingDirectory();
-    gamefolder::SetWorkingDirectory(SavedDir + std::string(gamefolder::paths::kSdlpopFolder));
+    std::string sdlpopFolder = SavedDir;
+    gamefolder::SetWorkingDirectory(sdlpopFolder.append(gamefolder::paths::kSdlpopFolder));
     launch(fromGame(std::string(gamefolder::paths::kSdlpopExe)));
     gamefolder::SetWorkingDirectory(SavedDir);
 }
