@@ -1,5 +1,7 @@
 #include "app/HandCursor.h"
 
+#include "art/Art.h"
+
 #include <QCursor>
 #include <QPixmap>
 #include <QWidget>
@@ -18,11 +20,11 @@ std::optional<QCursor>& handCursor()
 
 void InstallHandCursor()
 {
-    const QPixmap picture(QStringLiteral(":/art/cursor-hand.png"));
+    const QPixmap picture(art::kHandCursor);
     if (picture.isNull())
         handCursor().reset();
     else
-        handCursor().emplace(picture, 6, 0);
+        handCursor().emplace(picture, art::kHandCursorHotSpot.x(), art::kHandCursorHotSpot.y());
 }
 
 bool HandCursorInstalled()

@@ -1,15 +1,17 @@
 #include "app/Icons.h"
 
+#include "art/Art.h"
+
 #include <QPixmap>
 
 namespace app {
 
 namespace {
-QIcon iconFrom(const char* name, std::initializer_list<int> sizes)
+QIcon iconFrom(QString (*pictureOf)(int size), std::initializer_list<int> sizes)
 {
     QIcon icon;
     for (int size : sizes) {
-        const QPixmap picture(QStringLiteral(":/art/%1-%2.png").arg(QLatin1String(name)).arg(size));
+        const QPixmap picture(pictureOf(size));
         if (!picture.isNull())
             icon.addPixmap(picture);
     }
@@ -19,12 +21,12 @@ QIcon iconFrom(const char* name, std::initializer_list<int> sizes)
 
 QIcon HeroineIcon(std::initializer_list<int> sizes)
 {
-    return iconFrom("heroine", sizes);
+    return iconFrom(&art::HeroineIcon, sizes);
 }
 
 QIcon GlobeIcon(std::initializer_list<int> sizes)
 {
-    return iconFrom("globe", sizes);
+    return iconFrom(&art::GlobeIcon, sizes);
 }
 
 } // namespace app

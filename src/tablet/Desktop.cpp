@@ -2,6 +2,8 @@
 // icon names it in the hover caption and starts what the icon stands for.
 #include "tablet/Unit1.h"
 
+#include "art/Art.h"
+
 #include "app/Fonts.h"
 #include "app/Handler.h"
 #include "gamefolder/FrontEndConfig.h"
@@ -91,8 +93,8 @@ void TForm1::createDesktop()
     Fomenu->setGeometry(81, 72, 642, 482);
     Fomenu->hide();
 
-    Image3 = new ImageControl(Fomenu, QStringLiteral("Image3"), Fomenu->rect(),
-                              QPixmap(QStringLiteral(":/art/desktop.jpg")));
+    Image3 =
+        new ImageControl(Fomenu, QStringLiteral("Image3"), Fomenu->rect(), QPixmap(art::kDesktop));
 
     Label1 = new QLabel(Fomenu);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -2,6 +2,8 @@
 // come before the game, and the run of the game's setup.
 #include "tablet/Unit1.h"
 
+#include "art/Art.h"
+
 #include "app/Handler.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
@@ -38,7 +40,7 @@ void TForm1::createGameScreen()
     Kestrajatek->hide();
 
     Image2 = new ImageControl(Kestrajatek, QStringLiteral("Image2"), Kestrajatek->rect(),
-                              QPixmap(QStringLiteral(":/art/gamescreen.bmp")));
+                              QPixmap(art::kGameScreen));
     Button7 = new ImageControl(Kestrajatek, QStringLiteral("Button7"), {424, 112, 122, 57});
     Button4 = new ImageControl(Kestrajatek, QStringLiteral("Button4"), {260, 136, 141, 73});
     Button2 = new ImageControl(Kestrajatek, QStringLiteral("Button2"), {94, 272, 124, 57});

@@ -2,6 +2,8 @@
 // picture, in the mail program's Tahoma, with the two letters in read-only text boxes.
 #include "tablet/MailScreen.h"
 
+#include "art/Art.h"
+
 #include "app/Fonts.h"
 #include "tablet/Letters.h"
 
@@ -110,7 +112,7 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     // Created first so that it lies beneath every other control.
     Image17 = Place(new QLabel(this), "Image17", QRect(0, 0, 642, 482));
     Image17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(QStringLiteral(":/art/mail.bmp"));
+    const QPixmap background(art::kMail);
     if (!background.isNull()) {
         Image17->setPixmap(background);
     } else {

@@ -1,5 +1,7 @@
 #include "tablet/Skin.h"
 
+#include "art/Art.h"
+
 #include "tablet/SkinRegion.h"
 
 #include <QMouseEvent>
@@ -16,7 +18,7 @@ QRegion SkinMask()
     return region;
 }
 
-Skin::Skin(QWidget* window) : QWidget(window), m_picture(QStringLiteral(":/art/skin.bmp"))
+Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
 {
     setObjectName(QStringLiteral("CoolForm1"));
     setGeometry(0, 0, kSkinWidth, kSkinHeight);
