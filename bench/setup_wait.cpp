@@ -8,7 +8,7 @@
 //
 //   azc-bench-setup-wait [--seconds N]      (default 10; runs offscreen unless
 //                                             QT_QPA_PLATFORM says otherwise)
-#include "app/Fonts.h"
+#include "kit/Fonts.h"
 #include "platform/SystemServices.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Closing the information window after the wait must not end the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    app::LoadProgramFonts();
+    kit::LoadProgramFonts();
 
     // A game folder whose "game" is a real process that lives `seconds` and ends.
     QTemporaryDir game;

@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "app/Handler.h"
+#include "kit/Handler.h"
 #include "browser/Unit4.h"
 #include "player/Unit2.h"
 #include "player/Unit5.h"
@@ -33,7 +33,7 @@ Program::~Program() = default;
 
 void Program::step(const QString& what, const std::function<void()>& action)
 {
-    RunGuarded(m_services.errors, [&] {
+    kit::RunGuarded(m_services.errors, [&] {
         if (m_trace)
             m_trace(what);
         action();
@@ -43,7 +43,7 @@ void Program::step(const QString& what, const std::function<void()>& action)
 std::unique_ptr<TForm2> Program::NewPlayerSettings()
 {
     auto window = std::make_unique<TForm2>(m_services);
-    RunGuarded(m_services.errors, [&] { window->FormCreate(); });
+    kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
     return window;
 }
 

@@ -1,7 +1,7 @@
 // The tablet front-end of "Kestra Vale and the Azure Crypt". It is started from the game
 // folder, which is its working directory; it reads no command line.
-#include "app/Fonts.h"
-#include "app/Icons.h"
+#include "kit/Fonts.h"
+#include "kit/Icons.h"
 #include "app/Program.h"
 #include "platform/SystemServices.h"
 #include "tablet/Unit1.h"
@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kestra Vale and the Azure Crypt"));
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(app::HeroineIcon({32, 48, 64, 128, 256}));
-    app::LoadProgramFonts();
+    QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+    kit::LoadProgramFonts();
 
     platform::SystemServices system;
     app::Program program(system.services());

@@ -1,10 +1,10 @@
 #include "browser/Unit4.h"
 
-#include "app/Icons.h"
+#include "kit/Icons.h"
 
 TForm4::TForm4(QWidget* parent)
-    : app::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152))
+    : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowIcon(app::GlobeIcon({16, 32, 48, 128, 256}));
+    setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
 }

@@ -1,10 +1,10 @@
 // The player settings window: the player's portrait and the heroine's outfit.
 #pragma once
 
-#include "app/FormBase.h"
+#include "kit/FormBase.h"
 #include "platform/Services.h"
 
-class TForm2 : public app::FormBase {
+class TForm2 : public kit::FormBase {
     Q_OBJECT
 public:
     explicit TForm2(platform::Services& services, QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 // The adventurer registration window: the exported portrait and how to send it in.
 #pragma once
 
-#include "app/FormBase.h"
+#include "kit/FormBase.h"
 
-class TForm5 : public app::FormBase {
+class TForm5 : public kit::FormBase {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 // The read-me viewer: one tall picture scrolled with the mouse wheel, with music.
 #pragma once
 
-#include "app/FormBase.h"
+#include "kit/FormBase.h"
 
-class TForm3 : public app::FormBase {
+class TForm3 : public kit::FormBase {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

@@ -4,18 +4,18 @@
 
 #include "art/Art.h"
 
-#include "app/Fonts.h"
-#include "app/Handler.h"
-#include "gamefolder/FrontEndConfig.h"
+#include "kit/Fonts.h"
+#include "kit/Handler.h"
+#include "settings/FrontEndConfig.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 
-using tablet::ImageControl;
+using kit::ImageControl;
 
 namespace {
 
@@ -98,7 +98,7 @@ void TForm1::createDesktop()
 
     Label1 = new QLabel(Fomenu);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(app::Tahoma(16, true));
+    Label1->setFont(kit::Tahoma(16, true));
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1->move(8, 456);
@@ -114,7 +114,7 @@ void TForm1::connectDesktop()
     for (const DesktopIcon& icon : kIcons) {
         ImageControl* control = this->*icon.member;
         const QString caption = QString::fromUtf8(icon.caption);
-        app::ConnectHandler(control, &ImageControl::mouseMoved, this, m_services.errors,
+        kit::ConnectHandler(control, &ImageControl::mouseMoved, this, m_services.errors,
                             [this, caption] { ShowHoverCaption(caption); });
         on(control, &ImageControl::clicked, icon.click);
     }

@@ -4,11 +4,11 @@
 
 #include "art/Art.h"
 
-#include "app/Handler.h"
+#include "kit/Handler.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit6.h"
 
@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-using tablet::ImageControl;
+using kit::ImageControl;
 
 namespace {
 QString gameExecutable()
@@ -63,9 +63,9 @@ void TForm1::connectGameScreen()
     on(Button7, &ImageControl::clicked, &TForm1::Button7Click);
     on(Image18, &ImageControl::clicked, &TForm1::Image18Click);
     // Every change of the box writes the switch, also a tick set by the mail icon.
-    app::ConnectHandler(Tortenet->CheckBox1, &QCheckBox::toggled, this, m_services.errors,
+    kit::ConnectHandler(Tortenet->CheckBox1, &QCheckBox::toggled, this, m_services.errors,
                         [this] { CheckBox1Click(); });
-    app::ConnectHandler(Tortenet->Button3, &QPushButton::clicked, this, m_services.errors,
+    kit::ConnectHandler(Tortenet->Button3, &QPushButton::clicked, this, m_services.errors,
                         [this] { Button3Click(); });
 }
 

@@ -4,7 +4,8 @@
 
 #include "art/Art.h"
 
-#include "app/Fonts.h"
+#include "kit/Controls.h"
+#include "kit/Fonts.h"
 #include "tablet/Letters.h"
 
 #include <QCheckBox>
@@ -19,16 +20,11 @@
 
 namespace tablet {
 
+using kit::Place;
+
 namespace {
 
 constexpr int TextHeight = 11;
-
-template <typename Control> Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 // An etched rectangle, or with `topLine` only the etched line along the top edge, as a
 // bevel of the classic Windows look draws them.
@@ -50,7 +46,7 @@ QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QSt
     auto* label = Place(new QLabel(text, parent), name, geometry);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(app::Tahoma(TextHeight, true));
+    label->setFont(kit::Tahoma(TextHeight, true));
     return label;
 }
 
@@ -58,7 +54,7 @@ QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QSt
 QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {
     auto* edit = Place(new QLineEdit(parent), name, geometry);
-    edit->setFont(app::Tahoma(TextHeight, true));
+    edit->setFont(kit::Tahoma(TextHeight, true));
     edit->setFrame(false);
     // Text at the top of the field, as an edit without border draws it: on the same
     // baseline as its caption two pixels lower.
@@ -76,7 +72,7 @@ QPlainTextEdit* MakeLetter(QWidget* parent, const char* name, QRect geometry, co
                            bool transparent)
 {
     auto* memo = Place(new QPlainTextEdit(parent), name, geometry);
-    memo->setFont(app::Tahoma(TextHeight));
+    memo->setFont(kit::Tahoma(TextHeight));
     memo->setFrameShape(QFrame::NoFrame);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,7 +103,7 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Tortenet"));
     setFixedSize(642, 482);
-    setFont(app::Tahoma(TextHeight));
+    setFont(kit::Tahoma(TextHeight));
 
     // Created first so that it lies beneath every other control.
     Image17 = Place(new QLabel(this), "Image17", QRect(0, 0, 642, 482));

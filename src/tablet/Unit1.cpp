@@ -1,13 +1,13 @@
 #include "tablet/Unit1.h"
 
-#include "app/Fonts.h"
-#include "app/FormBase.h"
-#include "app/HandCursor.h"
-#include "app/Handler.h"
-#include "app/Icons.h"
+#include "kit/Fonts.h"
+#include "kit/FormBase.h"
+#include "kit/HandCursor.h"
+#include "kit/Handler.h"
+#include "kit/Icons.h"
 #include "gamefolder/GameDir.h"
 #include "tablet/DisplayVariant.h"
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
 #include "tablet/SkinRegion.h"
@@ -16,7 +16,7 @@
 #include <QIcon>
 #include <QLabel>
 
-using tablet::ImageControl;
+using kit::ImageControl;
 
 namespace {
 // Where the screens lie within the skin: the skin's empty dark screen.
@@ -37,8 +37,8 @@ TForm1::TForm1(platform::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("iPad"));
-    setWindowIcon(app::HeroineIcon({32, 64, 128}));
-    setFont(app::WindowFont());
+    setWindowIcon(kit::HeroineIcon({32, 64, 128}));
+    setFont(kit::WindowFont());
     setFixedSize(tablet::kSkinWidth, tablet::kSkinHeight);
     setMask(tablet::SkinMask());
 
@@ -71,7 +71,7 @@ void TForm1::createWebPage()
 
 void TForm1::on(ImageControl* control, void (ImageControl::*signal)(), void (TForm1::*handler)())
 {
-    app::ConnectHandler(control, signal, this, m_services.errors,
+    kit::ConnectHandler(control, signal, this, m_services.errors,
                         [this, handler] { (this->*handler)(); });
 }
 
@@ -83,12 +83,12 @@ void TForm1::connectFrame()
 
 void TForm1::FormCreate()
 {
-    app::InstallHandCursor();
+    kit::InstallHandCursor();
     for (QWidget* hotSpot : std::initializer_list<QWidget*>{
              Button1, Button2, Button4, Button7, Image1,  Image4,  Image5,
              Image6,  Image7,  Image8,  Image9,  Image10, Image11, Image12,
              Image13, Image14, Image15, Image16, Image18, Image20, Image21})
-        app::SetHandCursor(hotSpot);
+        kit::SetHandCursor(hotSpot);
 
     gamefolder::CaptureGameDir();
     const QSize screen = m_services.screen.PrimarySize();
@@ -148,7 +148,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (!m_placed) {
         m_placed = true;
         if (!testAttribute(Qt::WA_Moved))
-            move(app::FormBase::CentredOnDesktop(size()));
+            move(kit::FormBase::CentredOnDesktop(size()));
     }
     QWidget::showEvent(event);
 }

@@ -13,8 +13,11 @@ class QDialog;
 class QLabel;
 class TForm6;
 
-namespace tablet {
+namespace kit {
 class ImageControl;
+} // namespace kit
+
+namespace tablet {
 class MailScreen;
 class Skin;
 } // namespace tablet
@@ -75,34 +78,34 @@ public:
 
     // The controls, named as on the tablet's layout.
     tablet::Skin* CoolForm1 = nullptr;
-    tablet::ImageControl* Image1 = nullptr;
+    kit::ImageControl* Image1 = nullptr;
     QWidget* Kestrajatek = nullptr;
-    tablet::ImageControl* Image2 = nullptr;
-    tablet::ImageControl* Button7 = nullptr;
-    tablet::ImageControl* Button4 = nullptr;
-    tablet::ImageControl* Button2 = nullptr;
-    tablet::ImageControl* Button1 = nullptr;
-    tablet::ImageControl* Image18 = nullptr;
+    kit::ImageControl* Image2 = nullptr;
+    kit::ImageControl* Button7 = nullptr;
+    kit::ImageControl* Button4 = nullptr;
+    kit::ImageControl* Button2 = nullptr;
+    kit::ImageControl* Button1 = nullptr;
+    kit::ImageControl* Image18 = nullptr;
     tablet::MailScreen* Tortenet = nullptr;
     QWidget* Fomenu = nullptr;
-    tablet::ImageControl* Image3 = nullptr;
+    kit::ImageControl* Image3 = nullptr;
     QLabel* Label1 = nullptr;
-    tablet::ImageControl* Image4 = nullptr;
-    tablet::ImageControl* Image5 = nullptr;
-    tablet::ImageControl* Image6 = nullptr;
-    tablet::ImageControl* Image7 = nullptr;
-    tablet::ImageControl* Image8 = nullptr;
-    tablet::ImageControl* Image9 = nullptr;
-    tablet::ImageControl* Image10 = nullptr;
-    tablet::ImageControl* Image11 = nullptr;
-    tablet::ImageControl* Image12 = nullptr;
-    tablet::ImageControl* Image13 = nullptr;
-    tablet::ImageControl* Image14 = nullptr;
-    tablet::ImageControl* Image15 = nullptr;
-    tablet::ImageControl* Image16 = nullptr;
-    tablet::ImageControl* Image21 = nullptr;
+    kit::ImageControl* Image4 = nullptr;
+    kit::ImageControl* Image5 = nullptr;
+    kit::ImageControl* Image6 = nullptr;
+    kit::ImageControl* Image7 = nullptr;
+    kit::ImageControl* Image8 = nullptr;
+    kit::ImageControl* Image9 = nullptr;
+    kit::ImageControl* Image10 = nullptr;
+    kit::ImageControl* Image11 = nullptr;
+    kit::ImageControl* Image12 = nullptr;
+    kit::ImageControl* Image13 = nullptr;
+    kit::ImageControl* Image14 = nullptr;
+    kit::ImageControl* Image15 = nullptr;
+    kit::ImageControl* Image16 = nullptr;
+    kit::ImageControl* Image21 = nullptr;
     QWidget* Webpage = nullptr;
-    tablet::ImageControl* Image20 = nullptr;
+    kit::ImageControl* Image20 = nullptr;
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.
@@ -121,7 +124,7 @@ private:
     void connectGameScreen();
     void connectDesktop();
     // Runs `handler` on `signal` of a picture control, guarded like every handler.
-    void on(tablet::ImageControl* control, void (tablet::ImageControl::*signal)(),
+    void on(kit::ImageControl* control, void (kit::ImageControl::*signal)(),
             void (TForm1::*handler)());
     void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
     void launchDesktopTool(platform::DesktopTool tool);

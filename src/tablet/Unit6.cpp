@@ -2,26 +2,22 @@
 // sentence onto the next line, so they are set as plain text, never as rich text.
 #include "tablet/Unit6.h"
 
-#include "app/Fonts.h"
-#include "app/Icons.h"
+#include "kit/Controls.h"
+#include "kit/Fonts.h"
+#include "kit/Icons.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
+using kit::Place;
 
-template <typename Control> Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
+namespace {
 
 // A group box with a bold caption; its children set their own, regular font.
 QGroupBox* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QString& title)
 {
     auto* group = Place(new QGroupBox(title, parent), name, geometry);
-    QFont bold = app::WindowFont();
+    QFont bold = kit::WindowFont();
     bold.setBold(true);
     group->setFont(bold);
     return group;
@@ -33,7 +29,7 @@ QLabel* MakeText(QWidget* parent, const char* name, QRect geometry, const QStrin
 {
     auto* label = Place(new QLabel(parent), name, geometry);
     // Set the weight explicitly, or the group box's bold would be inherited.
-    QFont regular = app::WindowFont();
+    QFont regular = kit::WindowFont();
     regular.setBold(false);
     label->setFont(regular);
     label->setTextFormat(Qt::PlainText);
@@ -51,12 +47,12 @@ QLabel* MakeText(QWidget* parent, const char* name, QRect geometry, const QStrin
 } // namespace
 
 TForm6::TForm6(QWidget* parent)
-    : app::FormBase(parent, QStringLiteral("Graphics settings - Additional window"),
+    : kit::FormBase(parent, QStringLiteral("Graphics settings - Additional window"),
                     QSize(499, 507))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowIcon(app::HeroineIcon({32, 48, 64, 128, 256}));
+    setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
     setModal(false);
 
     GroupBox1 =

@@ -3,12 +3,12 @@
 // advice remains readable over the setup.
 #pragma once
 
-#include "app/FormBase.h"
+#include "kit/FormBase.h"
 
 class QGroupBox;
 class QLabel;
 
-class TForm6 : public app::FormBase {
+class TForm6 : public kit::FormBase {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);

@@ -3,7 +3,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 
-#include "app/Handler.h"
+#include "kit/Handler.h"
 #include "app/Program.h"
 #include "browser/Unit4.h"
 #include "player/Unit2.h"
@@ -55,7 +55,7 @@ void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
     app::Program program(fakes.services, [&](const QString& step) {
         steps << step;
         if (step == "Form2.FormCreate")
-            throw app::Error(QStringLiteral("Damaged portrait"));
+            throw kit::Error(QStringLiteral("Damaged portrait"));
     });
     QCOMPARE(fakes.errors.messages, QStringList{"Damaged portrait."});
     QCOMPARE(steps.last(), QString("Form6.FormCreate"));
@@ -151,7 +151,7 @@ void StartupTest::errorBoxText()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(app::ErrorBoxText(message), shown);
+    QCOMPARE(kit::ErrorBoxText(message), shown);
 }
 
 void StartupTest::failuresReachTheErrorBox()
@@ -159,7 +159,7 @@ void StartupTest::failuresReachTheErrorBox()
     GameFolder game;
     RecordingErrors errors;
     QStringList done;
-    app::RunGuarded(errors, [&] {
+    kit::RunGuarded(errors, [&] {
         done << "before";
         settings::WriteSetting("KV", "1"); // works
         game.setReadOnly("AzureCrypt.dat", true);
@@ -171,7 +171,7 @@ void StartupTest::failuresReachTheErrorBox()
              QStringList{"Unable to write to " + game.file("AzureCrypt.dat") + "."});
     QCOMPARE(game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nKV=1\r\n"));
 
-    app::RunGuarded(errors, [] { throw app::Abort(); });
+    kit::RunGuarded(errors, [] { throw kit::Abort(); });
     QCOMPARE(errors.messages.size(), 1); // a silent abort shows nothing
 }
 

@@ -4,7 +4,7 @@
 #include "GameFolder.h"
 
 #include "app/Program.h"
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 #include "tablet/Skin.h"
 #include "tablet/Unit1.h"
 

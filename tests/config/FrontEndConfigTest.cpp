@@ -1,6 +1,6 @@
 // Where the front-end finds its site base, contact address and password hash: the game
 // folder's AzureCryptTablet.ini, the one beside the program, then built-in values.
-#include "gamefolder/FrontEndConfig.h"
+#include "settings/FrontEndConfig.h"
 #include "GameFolder.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "TabletFixture.h"
 
 #include "gamefolder/GameDir.h"
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 
 #include <QDialog>
 #include <QDir>

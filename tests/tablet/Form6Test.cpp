@@ -1,6 +1,6 @@
 // The graphics information window: its frame, its first place on screen, and every text
 // exactly as written, blanks included, in its group.
-#include "app/Fonts.h"
+#include "kit/Fonts.h"
 #include "tablet/Unit6.h"
 
 #include <QGroupBox>
@@ -19,7 +19,7 @@ QString Blanks(int n)
 class Form6Test : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { app::LoadProgramFonts(); }
+    void initTestCase() { kit::LoadProgramFonts(); }
 
     void frameIsFixedWithCloseBoxOnly()
     {

@@ -3,7 +3,7 @@
 #include "ProcessState.h"
 #include "TabletFixture.h"
 
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 #include "tablet/MailScreen.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // letters with their shape, the background showing through the first letter only, and
 // the keyboard order.
 #include "tablet/MailScreen.h"
-#include "app/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,7 +54,7 @@ bool TahomaAvailable(const QFont& font)
 class MailScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { app::LoadProgramFonts(); }
+    void initTestCase() { kit::LoadProgramFonts(); }
 
     void screenIsThePanel()
     {

@@ -2,8 +2,8 @@
 // tooltip and the desktop's hover caption.
 #include "TabletFixture.h"
 
-#include "app/HandCursor.h"
-#include "tablet/ImageControl.h"
+#include "kit/HandCursor.h"
+#include "kit/ImageControl.h"
 #include "tablet/Skin.h"
 #include "tablet/SkinRegion.h"
 
@@ -144,7 +144,7 @@ void NavigationTest::hoverCaption()
 void NavigationTest::handCursorOnEveryClickableHotSpot()
 {
     Tablet t;
-    QVERIFY(app::HandCursorInstalled());
+    QVERIFY(kit::HandCursorInstalled());
     const QStringList hand{"Button1", "Button2", "Button4", "Button7", "Image1",  "Image4",
                            "Image5",  "Image6",  "Image7",  "Image8",  "Image9",  "Image10",
                            "Image11", "Image12", "Image13", "Image14", "Image15", "Image16",

@@ -1,9 +1,9 @@
-#include "tablet/ImageControl.h"
+#include "kit/ImageControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tablet {
+namespace kit {
 
 ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
                            const QPixmap& picture)
@@ -46,4 +46,4 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event)
     Q_EMIT mouseMoved();
 }
 
-} // namespace tablet
+} // namespace kit

@@ -1,10 +1,10 @@
-#include "app/Icons.h"
+#include "kit/Icons.h"
 
 #include "art/Art.h"
 
 #include <QPixmap>
 
-namespace app {
+namespace kit {
 
 namespace {
 QIcon iconFrom(QString (*pictureOf)(int size), std::initializer_list<int> sizes)
@@ -29,4 +29,4 @@ QIcon GlobeIcon(std::initializer_list<int> sizes)
     return iconFrom(&art::GlobeIcon, sizes);
 }
 
-} // namespace app
+} // namespace kit

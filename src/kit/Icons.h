@@ -5,11 +5,11 @@
 
 #include <initializer_list>
 
-namespace app {
+namespace kit {
 
 // The heroine's portrait at the given sizes (pixels square).
 QIcon HeroineIcon(std::initializer_list<int> sizes);
 // A globe at the given sizes.
 QIcon GlobeIcon(std::initializer_list<int> sizes);
 
-} // namespace app
+} // namespace kit

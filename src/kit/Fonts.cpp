@@ -1,9 +1,9 @@
-#include "app/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
 
-namespace app {
+namespace kit {
 
 void LoadProgramFonts()
 {
@@ -36,4 +36,4 @@ QFont Tahoma(int pixelHeight, bool bold)
     return font;
 }
 
-} // namespace app
+} // namespace kit

@@ -1,6 +1,6 @@
-#include "app/FormBase.h"
+#include "kit/FormBase.h"
 
-#include "app/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace kit {
 
 FormBase::FormBase(QWidget* parent, const QString& caption, QSize clientSize)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,4 +51,4 @@ void FormBase::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-} // namespace app
+} // namespace kit

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-namespace app {
+namespace kit {
 
 // Registers the look-alike font files found on this system. Call once after the
 // application object exists.
@@ -17,4 +17,4 @@ QFont WindowFont();
 // "Tahoma" at the given pixel height.
 QFont Tahoma(int pixelHeight, bool bold = false);
 
-} // namespace app
+} // namespace kit

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace tablet {
+namespace kit {
 
 class ImageControl : public QWidget {
     Q_OBJECT
@@ -30,4 +30,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace tablet
+} // namespace kit

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace app {
+namespace kit {
 
 // A failure with a message for the player.
 class Error : public std::runtime_error {
@@ -47,4 +47,4 @@ QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, QObject* c
         [&errors, handler = std::move(handler)]() mutable { RunGuarded(errors, handler); });
 }
 
-} // namespace app
+} // namespace kit

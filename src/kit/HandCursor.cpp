@@ -1,4 +1,4 @@
-#include "app/HandCursor.h"
+#include "kit/HandCursor.h"
 
 #include "art/Art.h"
 
@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace app {
+namespace kit {
 
 namespace {
 std::optional<QCursor>& handCursor()
@@ -40,4 +40,4 @@ void SetHandCursor(QWidget* control)
         control->unsetCursor();
 }
 
-} // namespace app
+} // namespace kit

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace app {
+namespace kit {
 
 // Loads the hand cursor from the program's own resources (hot spot at the fingertip,
 // 6, 0). A missing resource leaves no hand cursor, and hot-spots keep the arrow.
@@ -15,4 +15,4 @@ bool HandCursorInstalled();
 // Gives `control` the hand cursor, or the default arrow when none is installed.
 void SetHandCursor(QWidget* control);
 
-} // namespace app
+} // namespace kit

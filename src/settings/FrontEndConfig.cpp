@@ -1,4 +1,4 @@
-#include "gamefolder/FrontEndConfig.h"
+#include "settings/FrontEndConfig.h"
 
 #include "gamefolder/GamePaths.h"
 #include "settings/ProfileFile.h"

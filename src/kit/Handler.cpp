@@ -1,6 +1,6 @@
-#include "app/Handler.h"
+#include "kit/Handler.h"
 
-namespace app {
+namespace kit {
 
 QString ErrorBoxText(const QString& message)
 {
@@ -21,4 +21,4 @@ void RunGuarded(platform::ErrorPresenter& errors, const std::function<void()>& h
     }
 }
 
-} // namespace app
+} // namespace kit

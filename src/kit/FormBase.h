@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QSize>
 
-namespace app {
+namespace kit {
 
 class FormBase : public QDialog {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     bool m_placed = false;
 };
 
-} // namespace app
+} // namespace kit

@@ -1,0 +1,49 @@
+#include "platform/Module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+#include <map>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// Loaded modules stay loaded until the process ends: their code may still be running
+// behind widgets that live as long as the program.
+std::map<QString, std::unique_ptr<QPluginLoader>>& Loaded()
+{
+    static std::map<QString, std::unique_ptr<QPluginLoader>> loaded;
+    return loaded;
+}
+
+} // namespace
+
+QString ModuleFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modules"));
+}
+
+QObject& LoadModuleInstance(const QString& name)
+{
+    auto& loaded = Loaded();
+    if (auto found = loaded.find(name); found != loaded.end())
+        return *found->second->instance();
+
+    auto loader = std::make_unique<QPluginLoader>(QDir(ModuleFolder()).filePath(name));
+    QObject* instance = loader->instance();
+    if (!instance)
+        throw std::runtime_error("The module \"" + name.toStdString() +
+                                 "\" cannot be loaded: " + loader->errorString().toStdString());
+    loaded.emplace(name, std::move(loader));
+    return *instance;
+}
+
+bool ModuleLoaded(const QString& name)
+{
+    return Loaded().count(name) != 0;
+}
+
+} // namespace platform
