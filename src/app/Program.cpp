@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
-#include "kit/Handler.h"
 #include "browser/Unit4.h"
+#include "kit/Handler.h"
 #include "player/Unit2.h"
 #include "player/Unit5.h"
 #include "readme/Unit3.h"

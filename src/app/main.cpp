@@ -1,8 +1,8 @@
 // The tablet front-end of "Kestra Vale and the Azure Crypt". It is started from the game
 // folder, which is its working directory; it reads no command line.
+#include "app/Program.h"
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
-#include "app/Program.h"
 #include "platform/SystemServices.h"
 #include "tablet/Unit1.h"
 

@@ -4,12 +4,12 @@
 
 #include "art/Art.h"
 
-#include "kit/Fonts.h"
-#include "kit/Handler.h"
-#include "settings/FrontEndConfig.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
+#include "kit/Fonts.h"
+#include "kit/Handler.h"
 #include "kit/ImageControl.h"
+#include "settings/FrontEndConfig.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -4,11 +4,11 @@
 
 #include "art/Art.h"
 
-#include "kit/Handler.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
-#include "settings/Settings.h"
+#include "kit/Handler.h"
 #include "kit/ImageControl.h"
+#include "settings/Settings.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit6.h"
 

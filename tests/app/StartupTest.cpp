@@ -3,9 +3,9 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 
-#include "kit/Handler.h"
 #include "app/Program.h"
 #include "browser/Unit4.h"
+#include "kit/Handler.h"
 #include "player/Unit2.h"
 #include "player/Unit5.h"
 #include "readme/Unit3.h"
