@@ -7,7 +7,7 @@
 namespace gamefolder {
 
 namespace {
-std::string& storage()
+std::string& gameDir()
 {
     static std::string dir;
     return dir;
@@ -16,12 +16,7 @@ std::string& storage()
 
 const std::string& GameDir()
 {
-    return storage();
-}
-
-void SetGameDir(std::string dir)
-{
-    storage() = std::move(dir);
+    return gameDir();
 }
 
 std::string WorkingDirectory()
@@ -50,7 +45,28 @@ bool SetWorkingDirectory(const std::string& dir)
 
 void CaptureGameDir()
 {
-    SetGameDir(WorkingDirectory());
+    gameDir() = WorkingDirectory();
+}
+
+WorkingDirectoryGuard::WorkingDirectoryGuard() : m_saved(WorkingDirectory()) {}
+
+WorkingDirectoryGuard::~WorkingDirectoryGuard()
+{
+    // "." is no place to go back to: the folder was gone already.
+    if (m_saved != ".")
+        SetWorkingDirectory(m_saved);
+}
+
+GameDirGuard::GameDirGuard() : m_saved(GameDir()) {}
+
+GameDirGuard::~GameDirGuard()
+{
+    gameDir() = std::move(m_saved);
+}
+
+void GameDirGuard::Set(std::string dir)
+{
+    gameDir() = std::move(dir);
 }
 
 } // namespace gamefolder

@@ -35,10 +35,12 @@ void GamePathsTest::gameDirIsTheWorkingDirectory()
 
 void GamePathsTest::rootGameDirKeepsItsSeparator()
 {
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QDir::rootPath()));
-    CaptureGameDir();
-    QDir::setCurrent(before);
+    const GameDirGuard gameDir;
+    {
+        const WorkingDirectoryGuard back;
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        CaptureGameDir();
+    }
     QCOMPARE(QString::fromStdString(GameDir()), QDir::rootPath());
     // The doubled separator after the root is harmless.
     QCOMPARE(NativePath(GamePath("\\tmp")).lexically_normal(), std::filesystem::path("/tmp"));
@@ -47,7 +49,8 @@ void GamePathsTest::rootGameDirKeepsItsSeparator()
 void GamePathsTest::deletedGameFolderWritesNowhereElse()
 {
     QTemporaryDir outer;
-    const QString before = QDir::currentPath();
+    const GameDirGuard gameDirBack;
+    const WorkingDirectoryGuard back;
     const QString doomed = outer.path() + "/game";
     QVERIFY(QDir().mkpath(doomed));
     QVERIFY(QDir::setCurrent(doomed));
@@ -55,7 +58,6 @@ void GamePathsTest::deletedGameFolderWritesNowhereElse()
     CaptureGameDir();
     const std::string gameDir = GameDir();
     QVERIFY(!WriteFileAtomically(NativePath(GamePath(paths::kSettingsFile)), "[Info]\r\n"));
-    QDir::setCurrent(before);
     QCOMPARE(QString::fromStdString(gameDir), QString("."));
     QVERIFY(!QFile::exists(QDir::rootPath() + "AzureCrypt.dat"));
 }

@@ -226,7 +226,7 @@ void SettingsFileTest::refusedWrite()
     const QByteArray before = "[Info]\r\nKV=0\r\n";
 
     GameFolder game;
-    const std::string gameDir = gamefolder::GameDir();
+    gamefolder::GameDirGuard gameDir;
     if (setup == "read-only file") {
         game.write(kFile, before);
         game.setReadOnly(kFile, true);
@@ -236,7 +236,7 @@ void SettingsFileTest::refusedWrite()
     } else if (setup == "read-only empty folder") {
         game.setReadOnly(".", true);
     } else if (setup == "missing folder") {
-        gamefolder::SetGameDir(gameDir + "/Gone");
+        gameDir.Set(gamefolder::GameDir() + "/Gone");
     } else if (setup == "folder in the way") {
         game.mkdir(kFile);
     }
@@ -254,7 +254,6 @@ void SettingsFileTest::refusedWrite()
     QCOMPARE(game.read(kFile), contentBefore);
     if (setup != "missing folder" && setup != "folder in the way")
         QCOMPARE(readSetting("KV"), contentBefore.isEmpty() ? "" : "0");
-    gamefolder::SetGameDir(gameDir);
 }
 
 void SettingsFileTest::unreadableFileIsNotOverwritten()
@@ -340,12 +339,13 @@ void SettingsFileTest::everyCallSeesTheFileAsItIsNow()
 
     // A new game folder moves every later access with it.
     game.mkdir("Elsewhere");
-    const std::string gameDir = gamefolder::GameDir();
-    gamefolder::SetGameDir(gameDir + "/Elsewhere");
-    settings::WriteSetting("KV", "1");
-    QCOMPARE(game.read("Elsewhere/" + kFile), QByteArray("[Info]\r\nKV=1\r\n"));
-    QVERIFY(!game.exists(kFile));
-    gamefolder::SetGameDir(gameDir);
+    {
+        gamefolder::GameDirGuard moved;
+        moved.Set(gamefolder::GameDir() + "/Elsewhere");
+        settings::WriteSetting("KV", "1");
+        QCOMPARE(game.read("Elsewhere/" + kFile), QByteArray("[Info]\r\nKV=1\r\n"));
+        QVERIFY(!game.exists(kFile));
+    }
     QCOMPARE(readSetting("KV"), "");
 }
 

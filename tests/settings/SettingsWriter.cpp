@@ -12,7 +12,8 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
         return 2;
-    gamefolder::SetGameDir(argv[1]);
+    gamefolder::GameDirGuard gameDir;
+    gameDir.Set(argv[1]);
     const std::size_t length = std::strtoul(argv[2], nullptr, 10);
     for (unsigned round = 0;; ++round) {
         settings::WriteSetting("KV", std::string(length, char('a' + round % 26)));

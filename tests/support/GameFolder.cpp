@@ -1,18 +1,19 @@
 #include "GameFolder.h"
 
-#include "gamefolder/GameDir.h"
+#include "Fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
-GameFolder::GameFolder() : m_previousWorkingDir(QDir::currentPath())
+GameFolder::GameFolder()
 {
-    QVERIFY2(m_dir.isValid(), "cannot make a temporary game folder");
+    FixtureRequire(m_dir.isValid(), "cannot make a temporary game folder: " + m_dir.errorString());
     // Resolve links so the folder reads back from getcwd() exactly as given here.
     const QString canonical = QFileInfo(m_dir.path()).canonicalFilePath();
-    QDir::setCurrent(canonical);
+    FixtureRequire(QDir::setCurrent(canonical),
+                   "cannot enter the temporary game folder " + canonical);
     gamefolder::CaptureGameDir();
 }
 
@@ -26,7 +27,6 @@ GameFolder::~GameFolder()
         QFile(info.filePath())
             .setPermissions(QFile(info.filePath()).permissions() | QFile::WriteOwner |
                             QFile::ExeOwner);
-    QDir::setCurrent(m_previousWorkingDir);
 }
 
 QString GameFolder::file(const QString& relative) const
@@ -39,8 +39,9 @@ void GameFolder::write(const QString& relative, const QByteArray& bytes) const
     const QString target = file(relative);
     QDir().mkpath(QFileInfo(target).path());
     QFile f(target);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(target));
-    f.write(bytes);
+    FixtureRequire(f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       f.write(bytes) == bytes.size(),
+                   "cannot write " + target + ": " + f.errorString());
 }
 
 QByteArray GameFolder::read(const QString& relative, bool* exists) const
@@ -59,7 +60,7 @@ bool GameFolder::exists(const QString& relative) const
 
 void GameFolder::mkdir(const QString& relative) const
 {
-    QDir().mkpath(file(relative));
+    FixtureRequire(QDir().mkpath(file(relative)), "cannot make the folder " + file(relative));
 }
 
 void GameFolder::setReadOnly(const QString& relative, bool readOnly) const
@@ -70,5 +71,5 @@ void GameFolder::setReadOnly(const QString& relative, bool readOnly) const
         perms &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
     else
         perms |= QFile::WriteOwner | QFile::WriteUser;
-    QVERIFY(f.setPermissions(perms));
+    FixtureRequire(f.setPermissions(perms), "cannot change the permissions of " + f.fileName());
 }

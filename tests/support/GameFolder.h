@@ -1,6 +1,9 @@
 // A real, temporary game folder for a test: files are written into it, and it becomes
-// the program's game folder and working directory for as long as it lives.
+// the program's game folder and working directory for as long as it lives. Both are
+// given back when it goes, whatever the test did to them meanwhile.
 #pragma once
+
+#include "gamefolder/GameDir.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,5 +32,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousWorkingDir;
+    // Made after the folder, so they take the test out of it before it is removed.
+    gamefolder::WorkingDirectoryGuard m_workingDir;
+    gamefolder::GameDirGuard m_gameDir;
 };
