@@ -62,7 +62,7 @@ fail() {
     cat "$log" >&2
     exit 1
 }
-tablet() { (cd "$game" && "$launch" window iPad -- "$bin/azurecrypt-tablet") 2>>"$log"; }
+tablet() { (cd "$game" && "$launch" window "Kestra Vale and the Azure Crypt" -- "$bin/azurecrypt-tablet") 2>>"$log"; }
 bare() { "$launch" window azc-bench-bare-window -- "$bin/azc-bench-bare-window" 2>>"$log"; }
 copies() {
     local s=$scratch

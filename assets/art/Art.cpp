@@ -1,22 +1,41 @@
-// Resource paths of the compiled pictures; azc-artgen writes files of these names.
+// Resource paths of the compiled pictures, from the table azc-artgen draws from.
 #include "art/Art.h"
+
+// The pictures live in this static library; registering them from here keeps the
+// linker from dropping them, as an unreferenced resource object would be.
+int qInitResources_art();
 
 namespace art {
 
-const QString kSkin = QStringLiteral(":/art/skin.bmp");
-const QString kDesktop = QStringLiteral(":/art/desktop.jpg");
-const QString kGameScreen = QStringLiteral(":/art/gamescreen.bmp");
-const QString kMail = QStringLiteral(":/art/mail.bmp");
-const QString kHandCursor = QStringLiteral(":/art/cursor-hand.png");
+namespace {
+[[maybe_unused]] const int kRegistered = qInitResources_art();
 
-QString HeroineIcon(int size)
+QString resource(std::string_view file)
 {
-    return QStringLiteral(":/art/heroine-%1.png").arg(size);
+    return QStringLiteral(":/art/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
+}
+} // namespace
+
+const QString kSkin = resource(FileOf(Picture::Skin));
+const QString kDesktop = resource(FileOf(Picture::Desktop));
+const QString kGameScreen = resource(FileOf(Picture::GameScreen));
+const QString kMail = resource(FileOf(Picture::Mail));
+const QString kHandCursor = resource(FileOf(Picture::HandCursor));
+
+QString IconPath(Icon icon, int size)
+{
+    const std::string_view stem = EntryOf(icon).stem;
+    return resource(stem) + QStringLiteral("-%1.png").arg(size);
 }
 
-QString GlobeIcon(int size)
+QString HeroineIcon(HeroineSize size)
 {
-    return QStringLiteral(":/art/globe-%1.png").arg(size);
+    return IconPath(Icon::Heroine, size.pixels());
+}
+
+QString GlobeIcon(GlobeSize size)
+{
+    return IconPath(Icon::Globe, size.pixels());
 }
 
 } // namespace art

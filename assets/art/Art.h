@@ -1,6 +1,9 @@
 // The program's own pictures, compiled into it from the drawings made at build time:
-// their resource paths, which QImage, QPixmap and QFile open directly.
+// their resource paths, which QImage, QPixmap and QFile open directly. The names come
+// from the one table in Table.h.
 #pragma once
+
+#include "art/Table.h"
 
 #include <QPoint>
 #include <QString>
@@ -14,9 +17,12 @@ extern const QString kMail;       // the mail screen, 642 x 482, 24-bit bitmap
 extern const QString kHandCursor; // 32 x 32 with alpha
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip
 
-// The heroine's portrait (drawn at 16, 32, 48, 64, 128 and 256 pixels) and the globe
-// (16, 32, 48, 128 and 256), square pictures with alpha.
-QString HeroineIcon(int size);
-QString GlobeIcon(int size);
+// The heroine's portrait and the globe, square pictures with alpha, at a size the
+// table draws them.
+QString HeroineIcon(HeroineSize size);
+QString GlobeIcon(GlobeSize size);
+
+// The path of an icon at any size: the tests use it to walk the table.
+QString IconPath(Icon icon, int size);
 
 } // namespace art

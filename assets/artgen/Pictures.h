@@ -1,9 +1,15 @@
 // The pictures the program ships, each drawn by one function.
 #pragma once
 
+#include "art/Table.h"
+
 #include <QImage>
 
 namespace artgen {
+
+// The painting of a picture or icon of the table.
+QImage Paint(art::Picture picture);
+QImage Paint(art::Icon icon, int size);
 
 QImage PaintSkin();       // the tablet frame, 802 x 627
 QImage PaintDesktop();    // the desktop: old paper with the painted icons, 642 x 482

@@ -1,12 +1,49 @@
-// azc-artgen: draws the program's pictures into the folder given as its argument. The
-// build runs it once and compiles the results into the program's resources.
+// azc-artgen: draws the program's pictures into the folder given as its argument, every
+// one the table in art/Table.h lists, and writes beside them the resource list (art.qrc)
+// that the build compiles into the program.
 #include "Canvas.h"
 #include "Pictures.h"
 
+#include "art/Table.h"
+
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <functional>
+
+#include <string>
+
+namespace artgen {
+
+QImage Paint(art::Picture picture)
+{
+    switch (picture) {
+    case art::Picture::Skin:
+        return PaintSkin();
+    case art::Picture::Desktop:
+        return PaintDesktop();
+    case art::Picture::GameScreen:
+        return PaintGameScreen();
+    case art::Picture::Mail:
+        return PaintMail();
+    case art::Picture::HandCursor:
+        return PaintHandCursor();
+    }
+    return {};
+}
+
+QImage Paint(art::Icon icon, int size)
+{
+    switch (icon) {
+    case art::Icon::Heroine:
+        return PaintHeroineIcon(size);
+    case art::Icon::Globe:
+        return PaintGlobeIcon(size);
+    }
+    return {};
+}
+
+} // namespace artgen
 
 int main(int argc, char* argv[])
 {
@@ -24,25 +61,43 @@ int main(int argc, char* argv[])
     }
     using namespace artgen;
     const QString dir = out.path() + QLatin1Char('/');
+    QStringList written;
     bool ok = true;
-    auto write = [&](bool saved, const QString& name) {
-        if (!saved) {
-            QTextStream(stderr) << "azc-artgen: cannot write " << dir << name << '\n';
+    auto write = [&](const QImage& picture, std::string_view file) {
+        const QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+        const QString path = dir + name;
+        // The extension names the kind the program will load it as.
+        const bool saved = name.endsWith(QLatin1String(".bmp"))   ? SaveBmp24(picture, path)
+                           : name.endsWith(QLatin1String(".jpg")) ? SaveJpeg(picture, path, 90)
+                                                                  : SavePng(picture, path);
+        if (saved)
+            written << name;
+        else {
+            QTextStream(stderr) << "azc-artgen: cannot write " << path << '\n';
             ok = false;
         }
     };
-    write(SaveBmp24(PaintSkin(), dir + "skin.bmp"), "skin.bmp");
-    write(SaveJpeg(PaintDesktop(), dir + "desktop.jpg", 90), "desktop.jpg");
-    write(SaveBmp24(PaintGameScreen(), dir + "gamescreen.bmp"), "gamescreen.bmp");
-    write(SaveBmp24(PaintMail(), dir + "mail.bmp"), "mail.bmp");
-    write(SavePng(PaintHandCursor(), dir + "cursor-hand.png"), "cursor-hand.png");
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString name = QStringLiteral("heroine-%1.png").arg(size);
-        write(SavePng(PaintHeroineIcon(size), dir + name), name);
+    for (const art::PictureEntry& entry : art::kPictures)
+        write(Paint(entry.picture), entry.file);
+    for (const art::IconEntry& entry : art::kIcons)
+        for (int size : entry.sizes) {
+            const std::string file = std::string(entry.stem) + '-' + std::to_string(size) + ".png";
+            write(Paint(entry.icon, size), file);
+        }
+
+    // The resource list, written last and only when every picture is in place: the build
+    // compiles what it names into the program.
+    if (!ok)
+        return 1;
+    QFile list(dir + QStringLiteral("art.qrc"));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        QTextStream(stderr) << "azc-artgen: cannot write " << list.fileName() << '\n';
+        return 1;
     }
-    for (int size : {16, 32, 48, 128, 256}) {
-        const QString name = QStringLiteral("globe-%1.png").arg(size);
-        write(SavePng(PaintGlobeIcon(size), dir + name), name);
-    }
-    return ok ? 0 : 1;
+    QTextStream qrc(&list);
+    qrc << "<RCC>\n  <qresource prefix=\"/art\">\n";
+    for (const QString& name : written)
+        qrc << "    <file>" << name << "</file>\n";
+    qrc << "  </qresource>\n</RCC>\n";
+    return 0;
 }

@@ -63,6 +63,8 @@ void Program::link()
     if (TForm4* password = m_form4.get())
         kit::ConnectHandler(tablet, &TForm1::passwordWindowRequested, password, errors,
                             &TForm4::exec);
+    if (TForm3* readMe = m_form3.get())
+        kit::ConnectHandler(tablet, &TForm1::readMeRequested, readMe, errors, &TForm3::exec);
     kit::ConnectHandler(tablet, &TForm1::playerSettingsRequested, tablet, errors,
                         [this] { ShowPlayerSettings(); });
 }

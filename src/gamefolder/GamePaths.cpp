@@ -1,6 +1,7 @@
 #include "gamefolder/GamePaths.h"
 
 #include "gamefolder/GameDir.h"
+#include "gamefolder/IgnoringCase.h"
 
 #include <algorithm>
 #include <system_error>
@@ -15,14 +16,6 @@ std::string GamePath(std::string_view relative)
 }
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 #ifndef _WIN32
 // Finds each component that does not exist as written by a case-insensitive look at
@@ -48,7 +41,7 @@ std::filesystem::path matchCaseInsensitively(const std::filesystem::path& asWrit
             for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
                  it.increment(ec)) {
                 const std::string name = it->path().filename().string();
-                if (sameIgnoringCase(name, wanted)) {
+                if (SameIgnoringCase(name, wanted)) {
                     next = resolved / name;
                     found = true;
                     break;

@@ -7,11 +7,11 @@
 namespace kit {
 
 namespace {
-QIcon iconFrom(QString (*pictureOf)(int size), std::initializer_list<int> sizes)
+template <typename Size> QIcon iconFrom(art::Icon which, std::initializer_list<Size> sizes)
 {
     QIcon icon;
-    for (int size : sizes) {
-        const QPixmap picture(pictureOf(size));
+    for (Size size : sizes) {
+        const QPixmap picture(art::IconPath(which, size.pixels()));
         if (!picture.isNull())
             icon.addPixmap(picture);
     }
@@ -19,14 +19,14 @@ QIcon iconFrom(QString (*pictureOf)(int size), std::initializer_list<int> sizes)
 }
 } // namespace
 
-QIcon HeroineIcon(std::initializer_list<int> sizes)
+QIcon HeroineIcon(std::initializer_list<art::HeroineSize> sizes)
 {
-    return iconFrom(&art::HeroineIcon, sizes);
+    return iconFrom(art::Icon::Heroine, sizes);
 }
 
-QIcon GlobeIcon(std::initializer_list<int> sizes)
+QIcon GlobeIcon(std::initializer_list<art::GlobeSize> sizes)
 {
-    return iconFrom(&art::GlobeIcon, sizes);
+    return iconFrom(art::Icon::Globe, sizes);
 }
 
 } // namespace kit

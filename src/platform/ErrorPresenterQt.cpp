@@ -1,8 +1,11 @@
-// The application's error box, shown for a failure that ended a handler.
+// The application's error box, shown for a failure that ended a handler, and the box in
+// which the shell reports what it cannot open.
 #include "platform/SystemServices.h"
 
-#include <QGuiApplication>
+#include "gamefolder/GameTitle.h"
+
 #include <QMessageBox>
+#include <QWidget>
 
 namespace platform {
 
@@ -12,10 +15,10 @@ class MessageBoxErrors : public ErrorPresenter {
 public:
     void ShowError(const QString& message) override
     {
-        // Captioned with the game title, which the application carries as its
-        // display name.
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical,
+                        QString::fromUtf8(gamefolder::kGameTitle.data(),
+                                          qsizetype(gamefolder::kGameTitle.size())),
+                        message, QMessageBox::Ok);
         box.exec();
     }
 };
@@ -25,6 +28,17 @@ public:
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter()
 {
     return std::make_unique<MessageBoxErrors>();
+}
+
+ShellReporter MessageBoxShellReporter()
+{
+    return [](QWidget* owner, const QString& message) {
+        QMessageBox box(QMessageBox::Warning,
+                        QString::fromUtf8(gamefolder::kGameTitle.data(),
+                                          qsizetype(gamefolder::kGameTitle.size())),
+                        message, QMessageBox::Ok, owner ? owner->window() : nullptr);
+        box.exec();
+    };
 }
 
 } // namespace platform

@@ -3,9 +3,18 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
+
+// How the shell tells the player that it cannot do what it was asked: a file that is
+// not there, a program nothing here can run, a tool or folder this desktop lacks. The
+// Windows shell shows such a report on its own, over the window that asked; the shell of
+// another desktop shows one too, through this. It is the shell's report, not the
+// program's error box: the program itself still says nothing about these.
+using ShellReporter = std::function<void(QWidget* owner, const QString& message)>;
 
 // How a started program's window first appears.
 enum class ShowCommand { Normal = 1, Maximized = 3 };
@@ -22,17 +31,17 @@ public:
     // Opens `file` (a program, document, folder, or a web or mail address) with `verb`.
     // A program starts as a new process in `directory` (the current working directory
     // when empty) with `parameters`, and is not watched; it outlives the front-end. The
-    // outcome is not reported: a missing target leaves everything as it was.
+    // outcome is not returned: a target that cannot be opened leaves everything as it
+    // was, and the shell itself tells the player why (see ShellReporter).
     virtual void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                              const QString& parameters, const QString& directory,
                              ShowCommand show) = 0;
 
-    // Opens a folder of the user's desktop in the file manager; nothing when the
-    // desktop has no such folder.
+    // Opens a folder of the user's desktop in the file manager.
     virtual void OpenSpecialFolder(SpecialFolder folder, QWidget* owner) = 0;
 
-    // The full path of the desktop's tool, or an empty string when there is none.
-    virtual QString DesktopToolPath(DesktopTool tool) = 0;
+    // Starts the desktop's own tool of that kind, the one this shell finds.
+    virtual void LaunchDesktopTool(DesktopTool tool, QWidget* owner) = 0;
 };
 
 } // namespace platform

@@ -4,7 +4,8 @@
 namespace platform {
 
 SystemServices::SystemServices()
-    : m_shell(MakeSystemShell()), m_processes(MakeSystemProcesses()), m_screen(MakeSystemScreen()),
+    : m_shell(MakeSystemShell(MessageBoxShellReporter())),
+      m_processes(MakeSystemProcesses(MessageBoxShellReporter())), m_screen(MakeSystemScreen()),
       m_errors(MakeSystemErrorPresenter()), m_services{*m_shell, *m_processes, *m_screen, *m_errors}
 {
 }

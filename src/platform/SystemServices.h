@@ -7,10 +7,14 @@
 
 namespace platform {
 
-std::unique_ptr<Shell> MakeSystemShell();
-std::unique_ptr<Processes> MakeSystemProcesses();
+// The shell's reports go to `report`; without one they show in a message box over the
+// window that asked. (Windows shows its own and needs none.)
+std::unique_ptr<Shell> MakeSystemShell(ShellReporter report = {});
+std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter report = {});
+// The message box that shows the shell's reports where the system has none of its own.
+ShellReporter MessageBoxShellReporter();
 std::unique_ptr<Screen> MakeSystemScreen();
-// Shows the error box: error icon, OK button, captioned with the application's title.
+// Shows the error box: error icon, OK button, captioned with the game title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
 
 // Owns one of each and hands them out as a Services.

@@ -1,6 +1,7 @@
 #include "settings/FrontEndConfig.h"
 
 #include "gamefolder/GamePaths.h"
+#include "gamefolder/IgnoringCase.h"
 #include "settings/ProfileFile.h"
 
 #include <algorithm>
@@ -19,15 +20,6 @@ bool isAsciiAlnum(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
-               return lower(a) == lower(b);
-           });
-}
-
 // The site base is put in front of paths and handed to the desktop's browser, so only a
 // plain http or https address is taken: anything else (a file: or javascript: address,
 // blanks, a query or fragment that would swallow the path) could make those launches
@@ -37,9 +29,9 @@ std::optional<std::string> usableSiteBase(std::string text)
     while (!text.empty() && text.back() == '/')
         text.pop_back();
     std::string_view rest = text;
-    if (startsWithIgnoringCase(rest, "https://"))
+    if (gamefolder::StartsWithIgnoringCase(rest, "https://"))
         rest.remove_prefix(8);
-    else if (startsWithIgnoringCase(rest, "http://"))
+    else if (gamefolder::StartsWithIgnoringCase(rest, "http://"))
         rest.remove_prefix(7);
     else
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "settings/ProfileFile.h"
 
 #include "gamefolder/FileOps.h"
+#include "gamefolder/IgnoringCase.h"
 #include "settings/Settings.h"
 
 #include <fstream>
@@ -30,21 +31,6 @@ std::string_view trimmed(std::string_view text)
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
 }
 
 // One line as it lies in the file: its text, and its own line end ("\r\n", "\n", or ""
@@ -113,7 +99,7 @@ Location locate(const std::vector<Line>& lines, std::string_view section, std::s
         if (line.kind == Kind::Section) {
             if (where.section)
                 break; // only the first section of the name counts
-            if (sameName(line.name, section)) {
+            if (gamefolder::SameIgnoringCase(line.name, section)) {
                 where.section = i;
                 where.lastNonBlank = i;
             }
@@ -122,7 +108,8 @@ Location locate(const std::vector<Line>& lines, std::string_view section, std::s
         if (!where.section || line.kind == Kind::Blank)
             continue;
         where.lastNonBlank = i;
-        if (line.kind == Kind::Entry && !where.entry && sameName(line.name, key))
+        if (line.kind == Kind::Entry && !where.entry &&
+            gamefolder::SameIgnoringCase(line.name, key))
             where.entry = i;
     }
     return where;

@@ -6,6 +6,8 @@
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
+#include "gamefolder/GameTitle.h"
+#include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
@@ -68,8 +70,6 @@ const DesktopIcon kIcons[] = {
      &TForm1::Image14Click},
 };
 
-const QString kGameTitle = QStringLiteral("Kestra Vale and the Azure Crypt");
-
 gamefolder::FrontEndConfig currentConfig()
 {
     return gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
@@ -87,9 +87,7 @@ std::string SavedDir;
 
 void TForm1::createDesktop()
 {
-    Fomenu = new QWidget(this);
-    Fomenu->setObjectName(QStringLiteral("Fomenu"));
-    Fomenu->setGeometry(81, 72, 642, 482);
+    Fomenu = kit::Place(new QWidget(this), "Fomenu", {81, 72, 642, 482});
     Fomenu->hide();
 
     Image3 =
@@ -98,8 +96,9 @@ void TForm1::createDesktop()
     Label1 = new QLabel(Fomenu);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(kit::Tahoma(16, true));
+    // Only its look is transparent: the pointer on the caption's text is on the caption,
+    // not on the desktop's background, which would hide it.
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1->move(8, 456);
     Label1->hide();
 
@@ -127,10 +126,7 @@ void TForm1::launch(const QString& file, platform::ShowCommand show)
 
 void TForm1::launchDesktopTool(platform::DesktopTool tool)
 {
-    // A desktop without such a tool is like a Windows without it: nothing happens.
-    const QString path = m_services.shell.DesktopToolPath(tool);
-    if (!path.isEmpty())
-        launch(path);
+    m_services.shell.LaunchDesktopTool(tool, this);
 }
 
 void TForm1::Image4Click()
@@ -152,7 +148,8 @@ void TForm1::Image6Click()
 {
     // Passed on unencoded, as typed; the shell makes a URL of it.
     launch(QStringLiteral("mailto:") + fromGame(currentConfig().contactAddress) +
-           QStringLiteral("?subject=") + kGameTitle + QStringLiteral("&body="));
+           QStringLiteral("?subject=") + fromGame(std::string(gamefolder::kGameTitle)) +
+           QStringLiteral("&body="));
 }
 
 void TForm1::Image7Click()
@@ -178,13 +175,13 @@ void TForm1::Image10Click()
 
 void TForm1::Image12Click()
 {
-    // The game looks for its files in its working folder, so it is started from there;
-    // the working directory is restored whether or not that folder exists.
-    SavedDir = gamefolder::WorkingDirectory();
-    std::string sdlpopFolder = SavedDir;
-    gamefolder::SetWorkingDirectory(sdlpopFolder.append(gamefolder::paths::kSdlpopFolder));
+    // The game looks for its files in its working folder, so it is started from there.
+    // The guard takes the working directory back to SavedDir whether or not that folder
+    // exists, and also when the launch fails.
+    const gamefolder::WorkingDirectoryGuard back;
+    SavedDir = back.saved();
+    gamefolder::SetWorkingDirectory(SavedDir + std::string(gamefolder::paths::kSdlpopFolder));
     launch(fromGame(std::string(gamefolder::paths::kSdlpopExe)));
-    gamefolder::SetWorkingDirectory(SavedDir);
 }
 
 void TForm1::Image13Click()

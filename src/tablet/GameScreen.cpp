@@ -6,6 +6,7 @@
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
+#include "kit/Controls.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
 #include "settings/Settings.h"
@@ -32,9 +33,7 @@ bool mailSwitchedOff()
 
 void TForm1::createGameScreen()
 {
-    Kestrajatek = new QWidget(this);
-    Kestrajatek->setObjectName(QStringLiteral("Kestrajatek"));
-    Kestrajatek->setGeometry(81, 72, 642, 482);
+    Kestrajatek = kit::Place(new QWidget(this), "Kestrajatek", {81, 72, 642, 482});
     Kestrajatek->hide();
 
     Image2 = new ImageControl(Kestrajatek, QStringLiteral("Image2"), Kestrajatek->rect(),
@@ -47,8 +46,7 @@ void TForm1::createGameScreen()
     Image18->setToolTip(QStringLiteral("ORBmail LIVE"));
 
     // The mail screen covers the whole game screen, its hot-spots included.
-    Tortenet = new tablet::MailScreen(Kestrajatek);
-    Tortenet->setGeometry(0, 0, 642, 482);
+    Tortenet = kit::Place(new tablet::MailScreen(Kestrajatek), "Tortenet", {0, 0, 642, 482});
     Tortenet->hide();
     Tortenet->raise();
 }

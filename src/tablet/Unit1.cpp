@@ -1,6 +1,8 @@
 #include "tablet/Unit1.h"
 
 #include "gamefolder/GameDir.h"
+#include "gamefolder/GameTitle.h"
+#include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
 #include "kit/HandCursor.h"
@@ -24,9 +26,7 @@ constexpr QRect kScreenArea(81, 72, 642, 482);
 
 QWidget* makePanel(QWidget* parent, const char* name)
 {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(0, 0, kScreenArea.width(), kScreenArea.height());
+    auto* panel = kit::Place(new QWidget(parent), name, {QPoint(0, 0), kScreenArea.size()});
     panel->hide();
     return panel;
 }
@@ -36,7 +36,9 @@ TForm1::TForm1(platform::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("iPad"));
+    // The tablet has no caption bar, but a taskbar or window list names it by its title.
+    setWindowTitle(
+        QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
     setFont(kit::WindowFont());
     setFixedSize(tablet::kSkinWidth, tablet::kSkinHeight);

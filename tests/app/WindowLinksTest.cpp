@@ -1,6 +1,7 @@
 // The links the program wires between its windows: what the tablet asks for opens the
 // right window, modal where it must be, and a window made for one use is gone after it.
 #include "FakeServices.h"
+#include "Fixture.h"
 #include "GameFolder.h"
 #include "Mouse.h"
 
@@ -94,7 +95,8 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
         const QString quick = QStandardPaths::findExecutable(QStringLiteral("true"));
         if (quick.isEmpty())
             QSKIP("no 'true' program on this system to stand in for the setup");
-        QVERIFY(QFile::copy(quick, game.file("AzureCrypt.exe")));
+        FixtureRequire(QFile::copy(quick, game.file("AzureCrypt.exe")),
+                       "cannot copy " + quick + " into the game folder");
     }
     FakeServices fakes;
     app::Program program(fakes.services);

@@ -29,10 +29,10 @@ void ArtTest::pictures_data()
     QTest::newRow("game screen") << art::kGameScreen << QSize(642, 482) << QByteArray("bmp24");
     QTest::newRow("mail") << art::kMail << QSize(642, 482) << QByteArray("bmp24");
     QTest::newRow("cursor") << art::kHandCursor << QSize(32, 32) << QByteArray("png");
-    for (int n : {16, 32, 48, 64, 128, 256})
-        QTest::addRow("heroine %d", n) << art::HeroineIcon(n) << QSize(n, n) << QByteArray("png");
-    for (int n : {16, 32, 48, 128, 256})
-        QTest::addRow("globe %d", n) << art::GlobeIcon(n) << QSize(n, n) << QByteArray("png");
+    for (const art::IconEntry& entry : art::kIcons)
+        for (int n : entry.sizes)
+            QTest::addRow("%s %d", entry.stem.data(), n)
+                << art::IconPath(entry.icon, n) << QSize(n, n) << QByteArray("png");
 }
 
 void ArtTest::pictures()

@@ -58,7 +58,9 @@ void writeWindowsProgram(const GameFolder& game, const QString& relative)
 class ProcessesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<platform::Processes> m_processes = platform::MakeSystemProcesses();
+    QStringList m_reports;
+    std::unique_ptr<platform::Processes> m_processes = platform::MakeSystemProcesses(
+        [this](QWidget*, const QString& message) { m_reports << message; });
 
 private Q_SLOTS:
     void endedFiresOnceWhenProcessEnds_data()
@@ -166,14 +168,23 @@ private Q_SLOTS:
     void cannotStart_data()
     {
         QTest::addColumn<QString>("content");
-        QTest::newRow("missing") << "";
-        QTest::newRow("not a program") << "text";
-        QTest::newRow("Windows program without Wine") << "windows";
+        QTest::addColumn<QString>("report"); // "{exe}": the setup's path
+        QTest::newRow("missing")
+            << ""
+            << "Cannot find \"{exe}\". Check that the name is right and that the file is there.";
+        QTest::newRow("not a program") << "text"
+                                       << "\"{exe}\" is not a program that can be started.";
+        QTest::newRow("Windows program without Wine")
+            << "windows"
+            << "\"{exe}\" is a Windows program. Wine is needed to run it here, and Wine is not "
+               "installed.";
     }
 
     void cannotStart()
     {
         QFETCH(QString, content);
+        QFETCH(QString, report);
+        m_reports.clear();
 
         GameFolder game;
         game.mkdir("bin");
@@ -184,6 +195,9 @@ private Q_SLOTS:
             writeWindowsProgram(game, "AzureCrypt.exe");
 
         QVERIFY(!m_processes->StartWatched(nullptr, setupPath("AzureCrypt.exe"), {"-setup"}));
+        // The shell's own report, as Windows shows one for a start that fails.
+        QCOMPARE(m_reports,
+                 QStringList{report.replace("{exe}", canonical(game.path()) + "/AzureCrypt.exe")});
     }
 };
 

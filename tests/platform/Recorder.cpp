@@ -1,5 +1,7 @@
 #include "Recorder.h"
 
+#include "Fixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +11,11 @@ void InstallRecorder(const QString& target)
 {
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
-    QVERIFY2(QFile::copy(QStringLiteral(AZC_TEST_RECORDER), target), qPrintable(target));
-    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                              QFile::ReadGroup | QFile::ExeGroup));
+    FixtureRequire(QFile::copy(QStringLiteral(AZC_TEST_RECORDER), target) &&
+                       QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadGroup |
+                                                         QFile::ExeGroup),
+                   "cannot install the recording stand-in as " + target);
 }
 
 Record WaitForRecord(const QString& path)
@@ -27,6 +31,8 @@ Record WaitForRecord(const QString& path)
             record.pid = line.mid(4).toLongLong();
         else if (line.startsWith(QLatin1String("cwd=")))
             record.workingDirectory = line.mid(4);
+        else if (line.startsWith(QLatin1String("exe=")))
+            record.program = line.mid(4);
         else if (line.startsWith(QLatin1String("arg=")))
             record.arguments << line.mid(4);
     }

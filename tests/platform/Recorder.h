@@ -12,6 +12,7 @@ void InstallRecorder(const QString& target);
 struct Record {
     qint64 pid = 0;
     QString workingDirectory;
+    QString program; // the program file that ran, links resolved
     QStringList arguments;
 };
 

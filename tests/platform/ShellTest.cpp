@@ -38,7 +38,14 @@ class ShellTest : public QObject {
     Q_OBJECT
 
     QList<QUrl> m_opened;
-    platform::PosixShell m_shell{[this](const QUrl& url) { m_opened << url; }};
+    bool m_desktopOpens = true; // whether the desktop has a program for what is opened
+    QStringList m_reports;
+    platform::PosixShell m_shell{
+        [this](const QUrl& url) {
+            m_opened << url;
+            return m_desktopOpens;
+        },
+        [this](QWidget*, const QString& message) { m_reports << message; }};
 
     // Gives a nothing-happens check the time a wrong start would need to show.
     void expectNothingStarted(const QString& record)
@@ -49,7 +56,12 @@ class ShellTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_opened.clear(); }
+    void init()
+    {
+        m_opened.clear();
+        m_reports.clear();
+        m_desktopOpens = true;
+    }
 
     void startsProgram_data()
     {
@@ -133,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(started.workingDirectory,
                  canonical(startedIn.isEmpty() ? game.path() : game.file(startedIn)));
         QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_reports.isEmpty());
         QVERIFY2(!QFile::exists(game.file("owned")), "parameters went through a shell");
     }
 
@@ -140,23 +153,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("missing"); // what the report names, as this system spells it
 
         QTest::newRow("missing mini-game") << "Flash\\rickdangerous.exe"
-                                           << "";
+                                           << ""
+                                           << "{game}/Flash/rickdangerous.exe";
         QTest::newRow("missing tool") << "{game}\\Tool\\2.3.0KeyTweak.exe"
-                                      << "";
+                                      << ""
+                                      << "{game}/Tool/2.3.0KeyTweak.exe";
         QTest::newRow("missing program in a changed folder") << "prince.exe"
-                                                             << "";
+                                                             << ""
+                                                             << "{game}/prince.exe";
         QTest::newRow("empty name") << ""
+                                    << ""
                                     << "";
         QTest::newRow("missing directory") << "Flash\\jewelquest.exe"
-                                           << "{game}\\Nowhere";
+                                           << "{game}\\Nowhere"
+                                           << "{game}/Nowhere";
     }
 
     void missingTargetStartsNothing()
     {
         QFETCH(QString, file);
         QFETCH(QString, directory);
+        QFETCH(QString, missing);
 
         GameFolder game;
         game.mkdir("Flash");
@@ -168,6 +188,24 @@ private Q_SLOTS:
         m_shell.LaunchShell("open", nullptr, inGame(file, game), "", inGame(directory, game),
                             ShowCommand::Normal);
         expectNothingStarted(record);
+        // The shell says what it could not find, as the Windows shell does.
+        QCOMPARE(m_reports, QStringList{"Cannot find \"" + inGame(missing, game) +
+                                        "\". Check that the name is right and that the file "
+                                        "is there."});
+    }
+
+    void nothingToOpenItWith()
+    {
+        GameFolder game;
+        game.write("Readme/Notes.txt", "text");
+        m_desktopOpens = false;
+        m_shell.LaunchShell("open", nullptr, "Readme\\Notes.txt", "", "", ShowCommand::Normal);
+        m_shell.LaunchShell("open", nullptr, "mailto:a@example.org?subject=Hi there&body=", "", "",
+                            ShowCommand::Normal);
+        QCOMPARE(m_reports, (QStringList{"No program on this desktop is set up to open \"" +
+                                             canonical(game.file("Readme/Notes.txt")) + "\".",
+                                         "No program on this desktop is set up to open "
+                                         "\"mailto:a@example.org?subject=Hi there&body=\"."}));
     }
 
     void opensAddressesAndDocuments_data()
@@ -210,6 +248,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_opened.size(), 1);
         QCOMPARE(m_opened.first(), QUrl(inGame(url, game)));
+        QVERIFY(m_reports.isEmpty());
     }
 
     void mailLinkKeepsRecipientAndSubject()
@@ -263,6 +302,9 @@ private Q_SLOTS:
 
         if (!wineInstalled) {
             expectNothingStarted(record);
+            QCOMPARE(m_reports, QStringList{"\"" + canonical(game.file("Flash/RickDangerous.exe")) +
+                                            "\" is a Windows program. Wine is needed to run it "
+                                            "here, and Wine is not installed."});
             return;
         }
         const Record started = WaitForRecord(record);
@@ -279,12 +321,19 @@ private Q_SLOTS:
         // No user-dirs file: the documents folder is the standard one in the home.
         EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
 
+        // Not there: the home folder instead, and the player is told.
         m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
-        QVERIFY2(m_opened.isEmpty(), "opened a documents folder that is not there");
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.path())});
+        QCOMPARE(m_reports, QStringList{"The Documents folder \"" + home.filePath("Documents") +
+                                        "\" does not exist. Your home folder \"" + home.path() +
+                                        "\" is opened instead."});
 
+        m_opened.clear();
+        m_reports.clear();
         QVERIFY(QDir(home.path()).mkdir("Documents"));
         m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath("Documents"))});
+        QVERIFY(m_reports.isEmpty());
     }
 
     void recycleBin_data()
@@ -324,7 +373,12 @@ private Q_SLOTS:
             QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(trash)});
         } else {
             expectNothingStarted(record);
+            QCOMPARE(m_reports, QStringList{"This desktop has no recycle bin: neither the \"gio\" "
+                                            "program nor the folder \"" +
+                                            trash + "\" is there."});
+            return;
         }
+        QVERIFY(m_reports.isEmpty());
     }
 
     void desktopTools_data()
@@ -340,8 +394,6 @@ private Q_SLOTS:
         QTest::newRow("text editor")
             << QStringList{"mousepad", "galculator"} << DesktopTool::TextEditor << "mousepad";
         QTest::newRow("paint") << QStringList{"gimp", "pinta"} << DesktopTool::Paint << "pinta";
-        QTest::newRow("none of that kind")
-            << QStringList{"galculator"} << DesktopTool::TextEditor << "";
     }
 
     void desktopTools()
@@ -350,20 +402,55 @@ private Q_SLOTS:
         QFETCH(DesktopTool, tool);
         QFETCH(QString, found);
 
-        QTemporaryDir bin;
+        GameFolder game;
         for (const QString& name : installed)
-            InstallRecorder(bin.filePath(name));
-        EnvOverride path("PATH", QFile::encodeName(bin.path()));
+            InstallRecorder(game.file("bin/" + name));
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
 
-        QCOMPARE(m_shell.DesktopToolPath(tool), found.isEmpty() ? QString() : bin.filePath(found));
+        m_shell.LaunchDesktopTool(tool, nullptr);
+
+        // The very program that was found runs, from the working directory.
+        const Record started = WaitForRecord(record);
+        QCOMPARE(started.program, canonical(game.file("bin/" + found)));
+        QCOMPARE(started.workingDirectory, canonical(game.path()));
+        QVERIFY(m_reports.isEmpty());
     }
 
-    void noDesktopToolsWithoutPath()
+    void missingDesktopToolIsReported_data()
     {
-        EnvOverride path("PATH", "");
-        QCOMPARE(m_shell.DesktopToolPath(DesktopTool::Calculator), QString());
-        QCOMPARE(m_shell.DesktopToolPath(DesktopTool::TextEditor), QString());
-        QCOMPARE(m_shell.DesktopToolPath(DesktopTool::Paint), QString());
+        QTest::addColumn<DesktopTool>("tool");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("calculator")
+            << DesktopTool::Calculator
+            << "This desktop has no calculator. None of these programs is installed: "
+               "gnome-calculator, kcalc, galculator, mate-calc, qalculate-gtk, xcalc.";
+        QTest::newRow("text editor")
+            << DesktopTool::TextEditor
+            << "This desktop has no text editor. None of these programs is installed: "
+               "gnome-text-editor, gedit, kate, kwrite, mousepad, pluma, xed, leafpad, "
+               "featherpad.";
+        QTest::newRow("paint") << DesktopTool::Paint
+                               << "This desktop has no paint program. None of these programs is "
+                                  "installed: kolourpaint, pinta, mtpaint, drawing, gimp.";
+    }
+
+    void missingDesktopToolIsReported()
+    {
+        QFETCH(DesktopTool, tool);
+        QFETCH(QString, report);
+        QTemporaryDir bin;
+        // A program of another kind is there, and is not started in its place.
+        InstallRecorder(bin.filePath(tool == DesktopTool::Calculator ? "gedit" : "kcalc"));
+        EnvOverride path("PATH", QFile::encodeName(bin.path()));
+        const QString record = bin.filePath("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+
+        m_shell.LaunchDesktopTool(tool, nullptr);
+
+        expectNothingStarted(record);
+        QCOMPARE(m_reports, QStringList{report});
     }
 };
 

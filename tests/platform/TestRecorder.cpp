@@ -2,8 +2,8 @@
 // Wine, the desktop's tools). It writes down how it was started and can stay running for
 // a while, so a test can see what a real start did.
 //
-// It writes its process id, its working directory and each argument, one per line, to
-// the file named by AZC_RECORD_FILE (or "recorded.txt" in its working directory). An
+// It writes its process id, its working directory, its own program file and each argument, one per
+// line, to the file named by AZC_RECORD_FILE (or "recorded.txt" in its working directory). An
 // argument "--sleep=N" keeps it running for N milliseconds after that.
 #include <chrono>
 #include <cstdio>
@@ -28,6 +28,8 @@ int main(int argc, char** argv)
         std::ofstream out(partial, std::ios::trunc);
         out << "pid=" << ::getpid() << '\n';
         out << "cwd=" << std::filesystem::current_path().string() << '\n';
+        std::error_code ec;
+        out << "exe=" << std::filesystem::read_symlink("/proc/self/exe", ec).string() << '\n';
         for (int i = 1; i < argc; ++i) {
             const std::string_view arg = argv[i];
             out << "arg=" << arg << '\n';

@@ -4,11 +4,15 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 void RecordingShell::LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                                  const QString& parameters, const QString& directory,
                                  platform::ShowCommand show)
 {
     calls.append({verb, file, parameters, directory, show, QDir::currentPath(), owner != nullptr});
+    if (!launchFailure.isEmpty())
+        throw std::runtime_error(launchFailure.toStdString());
 }
 
 void RecordingShell::OpenSpecialFolder(platform::SpecialFolder folder, QWidget*)
@@ -16,21 +20,15 @@ void RecordingShell::OpenSpecialFolder(platform::SpecialFolder folder, QWidget*)
     folders.append(folder);
 }
 
-QString RecordingShell::DesktopToolPath(platform::DesktopTool tool)
+void RecordingShell::LaunchDesktopTool(platform::DesktopTool tool, QWidget*)
 {
-    switch (tool) {
-    case platform::DesktopTool::Calculator:
-        return calculator;
-    case platform::DesktopTool::TextEditor:
-        return textEditor;
-    case platform::DesktopTool::Paint:
-        return paint;
-    }
-    return {};
+    tools.append(tool);
 }
 
 FakeServices::FakeServices()
-    : processes(platform::MakeSystemProcesses()), services{shell, *processes, screen, errors}
+    : processes(platform::MakeSystemProcesses(
+          [this](QWidget*, const QString& message) { shellReports << message; })),
+      services{shell, *processes, screen, errors}
 {
 }
 

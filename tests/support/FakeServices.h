@@ -26,14 +26,13 @@ public:
                      const QString& parameters, const QString& directory,
                      platform::ShowCommand show) override;
     void OpenSpecialFolder(platform::SpecialFolder folder, QWidget* owner) override;
-    QString DesktopToolPath(platform::DesktopTool tool) override;
+    void LaunchDesktopTool(platform::DesktopTool tool, QWidget* owner) override;
 
     QList<ShellCall> calls;
     QList<platform::SpecialFolder> folders;
-    // What DesktopToolPath answers; an empty string stands for "none installed".
-    QString calculator = "/usr/bin/calculator";
-    QString textEditor = "/usr/bin/text-editor";
-    QString paint = "/usr/bin/paint";
+    QList<platform::DesktopTool> tools;
+    // When set, a launch is recorded and then fails with this message.
+    QString launchFailure;
 };
 
 class FixedScreen : public platform::Screen {
@@ -56,6 +55,8 @@ struct FakeServices {
     RecordingShell shell;
     FixedScreen screen;
     RecordingErrors errors;
+    // What the real process service's shell reports said.
+    QStringList shellReports;
     std::unique_ptr<platform::Processes> processes;
     platform::Services services;
 };

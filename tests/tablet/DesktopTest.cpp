@@ -14,7 +14,7 @@ class DesktopTest : public QObject {
 private Q_SLOTS:
     void iconStarts_data();
     void iconStarts();
-    void desktopWithoutTheToolStartsNothing();
+    void desktopToolsAreTheShells();
     void shellFolders();
     void sdlpopStartsFromItsFolderAndComesBack_data();
     void sdlpopStartsFromItsFolderAndComesBack();
@@ -29,12 +29,6 @@ void DesktopTest::iconStarts_data()
     QTest::addColumn<QString>("file"); // "<game>" stands for the game folder
     QTest::addColumn<ShowCommand>("show");
 
-    QTest::newRow("calculator") << "Image4"
-                                << "/usr/bin/calculator" << ShowCommand::Normal;
-    QTest::newRow("notepad") << "Image5"
-                             << "/usr/bin/text-editor" << ShowCommand::Normal;
-    QTest::newRow("paint") << "Image15"
-                           << "/usr/bin/paint" << ShowCommand::Normal;
     QTest::newRow("post") << "Image6"
                           << "mailto:adventurers@kestravale.example?subject=Kestra Vale and the "
                              "Azure Crypt&body="
@@ -72,14 +66,14 @@ void DesktopTest::iconStarts()
     QCOMPARE(t.flags(), QString("F---")); // the tablet stays on the desktop
 }
 
-void DesktopTest::desktopWithoutTheToolStartsNothing()
+void DesktopTest::desktopToolsAreTheShells()
 {
     Tablet t;
-    t.fakes.shell.calculator.clear();
-    t.fakes.shell.textEditor.clear();
-    t.fakes.shell.paint.clear();
     for (QWidget* icon : {t.form1->Image4, t.form1->Image5, t.form1->Image15})
         Tablet::click(icon);
+    QCOMPARE(t.fakes.shell.tools, (QList<platform::DesktopTool>{platform::DesktopTool::Calculator,
+                                                                platform::DesktopTool::TextEditor,
+                                                                platform::DesktopTool::Paint}));
     QVERIFY(t.fakes.shell.calls.isEmpty());
 }
 
@@ -98,24 +92,31 @@ void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data()
 {
     QTest::addColumn<QString>("folder"); // as the game folder holds it; empty: none
     QTest::addColumn<QString>("startedIn");
+    QTest::addColumn<bool>("launchFails");
     QTest::newRow("as written") << "flash/SDLPoP"
-                                << "flash/SDLPoP";
+                                << "flash/SDLPoP" << false;
     QTest::newRow("copied from Windows") << "Flash/SDLPoP"
-                                         << "Flash/SDLPoP";
+                                         << "Flash/SDLPoP" << false;
     QTest::newRow("missing") << ""
-                             << "";
+                             << "" << false;
+    QTest::newRow("launch fails") << "flash/SDLPoP"
+                                  << "flash/SDLPoP" << true;
 }
 
 void DesktopTest::sdlpopStartsFromItsFolderAndComesBack()
 {
     QFETCH(QString, folder);
     QFETCH(QString, startedIn);
+    QFETCH(bool, launchFails);
     Tablet t;
     if (!folder.isEmpty())
         t.game.write(folder + "/prince.exe", "game");
+    if (launchFails)
+        t.fakes.shell.launchFailure = "Out of memory";
     const QString before = QDir::currentPath();
     Tablet::click(t.form1->Image12);
     QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(t.fakes.errors.messages, launchFails ? QStringList{"Out of memory."} : QStringList{});
     QCOMPARE(t.fakes.shell.calls.size(), 1);
     QCOMPARE(QDir::cleanPath(t.fakes.shell.calls.first().workingDirectory),
              QDir::cleanPath(t.game.path() + '/' + startedIn));

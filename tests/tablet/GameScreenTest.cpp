@@ -1,5 +1,6 @@
 // The game screen: Start, the story mail and its switch, and the run of the game's
 // setup against a real stand-in process.
+#include "Fixture.h"
 #include "ProcessState.h"
 #include "TabletFixture.h"
 
@@ -19,8 +20,10 @@ namespace {
 void installStandIn(const GameFolder& game)
 {
     const QString target = game.file("AzureCrypt.exe");
-    QVERIFY(QFile::copy(QStringLiteral(SETUP_STANDIN), target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    FixtureRequire(
+        QFile::copy(QStringLiteral(SETUP_STANDIN), target) &&
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+        "cannot install the stand-in setup as " + target);
 }
 
 // The pids of the stand-ins started so far, in the order they started.
@@ -262,6 +265,10 @@ void GameScreenTest::setupThatCannotStartLeavesTheInformationShown()
     Tablet::click(t.form1->Button4);
     QVERIFY(t.form6->isVisible());
     QVERIFY(startedStandIns(t.game).isEmpty());
+    // The shell's report names what it could not find; the program adds nothing.
+    QCOMPARE(t.fakes.shellReports.size(), 1);
+    QVERIFY2(t.fakes.shellReports[0].contains(t.game.file("Pictures/AzureCrypt.exe")),
+             qPrintable(t.fakes.shellReports[0]));
     QVERIFY(t.fakes.errors.messages.isEmpty());
 }
 

@@ -30,7 +30,8 @@ void NavigationTest::startsOffWithEveryScreenHidden()
 {
     Tablet t;
     QCOMPARE(t.flags(), QString("----"));
-    QCOMPARE(t.form1->windowTitle(), QString("iPad"));
+    // The taskbar names the program by the game title; "iPad" is never seen.
+    QCOMPARE(t.form1->windowTitle(), QString("Kestra Vale and the Azure Crypt"));
     QVERIFY(t.form1->Image1->toolTip().isEmpty());
     Tablet::moveOver(t.form1->Image1);
     QCOMPARE(t.form1->Image1->toolTip(), QString("Turn on Tablet"));
@@ -135,6 +136,13 @@ void NavigationTest::hoverCaption()
              QString::fromUtf8("Orblendárium - The ancient calendar (DLC - Only in Hungarian)"));
     QVERIFY(!caption->isHidden());
     QVERIFY(caption->width() >= caption->sizeHint().width());
+    // The pointer onto the caption's own text, delivered to whatever lies on top there
+    // as the window system's moves are: the caption stays.
+    const QPoint onText = caption->geometry().center() + t.form1->Fomenu->pos();
+    QWidget* under = t.form1->childAt(onText);
+    QVERIFY(under);
+    Tablet::moveOver(under);
+    QVERIFY(!caption->isHidden());
     // Only the desktop's background hides it.
     Tablet::moveOver(t.form1->Image3);
     QVERIFY(caption->isHidden());

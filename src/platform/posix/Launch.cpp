@@ -36,21 +36,43 @@ FileKind KindOf(const QString& nativePath)
     return info.isExecutable() ? FileKind::Program : FileKind::Other;
 }
 
-std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& arguments)
+std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& arguments,
+                                QString* problem)
 {
+    const auto fail = [&](const QString& report) -> std::optional<Launch> {
+        if (problem)
+            *problem = report;
+        return std::nullopt;
+    };
     switch (KindOf(nativePath)) {
     case FileKind::Program:
         return Launch{nativePath, arguments};
     case FileKind::WindowsProgram: {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty())
-            return std::nullopt;
+            return fail(QStringLiteral("\"%1\" is a Windows program. Wine is needed to run it "
+                                       "here, and Wine is not installed.")
+                            .arg(QDir::toNativeSeparators(nativePath)));
         return Launch{wine, QStringList{nativePath} + arguments};
     }
     case FileKind::Other:
         break;
     }
-    return std::nullopt;
+    return fail(QStringLiteral("\"%1\" is not a program that can be started.")
+                    .arg(QDir::toNativeSeparators(nativePath)));
+}
+
+QString NotFoundReport(const QString& gameStylePath)
+{
+    const QByteArray bytes = QFile::encodeName(gameStylePath);
+    const QString written = QFile::decodeName(QByteArray::fromStdString(
+        gamefolder::DisplayPath(std::string_view(bytes.constData(), size_t(bytes.size())))));
+    const QString shown = gameStylePath.isEmpty()
+                              ? QString()
+                              : QDir::cleanPath(QDir::current().absoluteFilePath(written));
+    return QStringLiteral("Cannot find \"%1\". Check that the name is right and that the "
+                          "file is there.")
+        .arg(QDir::toNativeSeparators(shown));
 }
 
 } // namespace platform::posix

@@ -27,7 +27,13 @@ enum class FileKind { Program, WindowsProgram, Other };
 FileKind KindOf(const QString& nativePath);
 
 // How to start the program at `nativePath` with `arguments`; none when it is not a
-// program, or a Windows program while Wine is not installed.
-std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& arguments);
+// program, or a Windows program while Wine is not installed. Then `problem`, when
+// given, says so in words for the player.
+std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& arguments,
+                                QString* problem = nullptr);
+
+// The shell's report for a game-style path that names nothing: the path as this system
+// spells it, relative ones taken against the working directory.
+QString NotFoundReport(const QString& gameStylePath);
 
 } // namespace platform::posix

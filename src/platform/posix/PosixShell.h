@@ -12,21 +12,29 @@ namespace platform {
 
 class PosixShell : public Shell {
 public:
-    // Hands an address to the desktop; tests pass one that records it instead of
-    // opening a browser or a mail program.
-    using UrlOpener = std::function<void(const QUrl&)>;
+    // Hands an address to the desktop; false when nothing there takes it. Tests pass one
+    // that records it instead of opening a browser or a mail program.
+    using UrlOpener = std::function<bool(const QUrl&)>;
 
-    // Without an opener the desktop's default handler (QDesktopServices) is used.
-    explicit PosixShell(UrlOpener openUrl = {});
+    // Without an opener the desktop's default handler (QDesktopServices) is used; without
+    // a reporter, reports go nowhere.
+    explicit PosixShell(UrlOpener openUrl = {}, ShellReporter report = {});
 
     void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                      const QString& parameters, const QString& directory,
                      ShowCommand show) override;
     void OpenSpecialFolder(SpecialFolder folder, QWidget* owner) override;
-    QString DesktopToolPath(DesktopTool tool) override;
+    void LaunchDesktopTool(DesktopTool tool, QWidget* owner) override;
+
+    // The names looked for on the search path for a tool, best known first.
+    static QStringList DesktopToolNames(DesktopTool tool);
 
 private:
+    void open(const QUrl& url, const QString& shown, QWidget* owner);
+    void report(QWidget* owner, const QString& message);
+
     UrlOpener m_openUrl;
+    ShellReporter m_report;
 };
 
 } // namespace platform

@@ -103,29 +103,44 @@ private:
 
 class PosixProcesses : public Processes {
 public:
-    std::unique_ptr<WatchedProcess> StartWatched(QWidget* /*owner*/, const QString& file,
+    explicit PosixProcesses(ShellReporter report) : m_report(std::move(report)) {}
+
+    // A start that fails is reported as the Windows shell reports it.
+    std::unique_ptr<WatchedProcess> StartWatched(QWidget* owner, const QString& file,
                                                  const QStringList& arguments) override
     {
         const QString target = posix::ExistingNativePath(file);
         if (target.isEmpty())
-            return nullptr;
-        const auto launch = posix::LaunchFor(target, arguments);
+            return fail(owner, posix::NotFoundReport(file));
+        QString problem;
+        const auto launch = posix::LaunchFor(target, arguments, &problem);
         if (!launch)
-            return nullptr;
+            return fail(owner, problem);
         qint64 pid = 0;
         if (!QProcess::startDetached(launch->program, launch->arguments, QDir::currentPath(),
                                      &pid) ||
             pid <= 0)
-            return nullptr;
+            return fail(owner, QStringLiteral("\"%1\" could not be started.")
+                                   .arg(QDir::toNativeSeparators(target)));
         return std::make_unique<PosixWatchedProcess>(pid_t(pid));
     }
+
+private:
+    std::unique_ptr<WatchedProcess> fail(QWidget* owner, const QString& message)
+    {
+        if (m_report)
+            m_report(owner, message);
+        return nullptr;
+    }
+
+    ShellReporter m_report;
 };
 
 } // namespace
 
-std::unique_ptr<Processes> MakeSystemProcesses()
+std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter report)
 {
-    return std::make_unique<PosixProcesses>();
+    return std::make_unique<PosixProcesses>(std::move(report));
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 // Opening programs, documents, folders and addresses on a free desktop. Nothing here
-// waits for what it starts, and nothing reports a failure: a missing target simply
-// leaves everything as it was.
+// waits for what it starts. What cannot be opened leaves everything as it was, and is
+// reported to the player as the Windows shell reports it, naming what is missing.
 #include "platform/posix/PosixShell.h"
 
 #include "platform/SystemServices.h"
@@ -12,21 +12,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <initializer_list>
-
 namespace platform {
 
 namespace {
-
-QString firstOnPath(std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
 
 // The address that `text` stands for when it is a web or mail address; an invalid URL
 // otherwise. The program writes such addresses as Windows takes them, blanks unencoded
@@ -46,13 +34,27 @@ QUrl addressUrl(const QString& text)
 
 } // namespace
 
-PosixShell::PosixShell(UrlOpener openUrl) : m_openUrl(std::move(openUrl))
+PosixShell::PosixShell(UrlOpener openUrl, ShellReporter report)
+    : m_openUrl(std::move(openUrl)), m_report(std::move(report))
 {
     if (!m_openUrl)
-        m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        m_openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* /*owner*/, const QString& file,
+void PosixShell::report(QWidget* owner, const QString& message)
+{
+    if (m_report)
+        m_report(owner, message);
+}
+
+void PosixShell::open(const QUrl& url, const QString& shown, QWidget* owner)
+{
+    if (!m_openUrl(url))
+        report(owner,
+               QStringLiteral("No program on this desktop is set up to open \"%1\".").arg(shown));
+}
+
+void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* owner, const QString& file,
                              const QString& parameters, const QString& directory,
                              ShowCommand /*show*/)
 {
@@ -60,44 +62,67 @@ void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* /*owner*/, const 
     // how a started window first appears is up to the window manager.
     const QUrl address = addressUrl(file);
     if (address.isValid()) {
-        m_openUrl(address);
+        open(address, file, owner);
         return;
     }
 
     const QString target = posix::ExistingNativePath(file);
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        report(owner, posix::NotFoundReport(file));
         return;
+    }
 
     switch (posix::KindOf(target)) {
     case posix::FileKind::Program:
     case posix::FileKind::WindowsProgram: {
-        const auto launch = posix::LaunchFor(target, QProcess::splitCommand(parameters));
-        if (!launch)
+        QString problem;
+        const auto launch = posix::LaunchFor(target, QProcess::splitCommand(parameters), &problem);
+        if (!launch) {
+            report(owner, problem);
             return;
+        }
         QString workingDir = QDir::currentPath();
         if (!directory.isEmpty()) {
             workingDir = posix::ExistingNativePath(directory);
-            if (workingDir.isEmpty())
-                return; // Windows refuses a start in a folder that is not there, too
+            if (workingDir.isEmpty()) {
+                // Windows refuses a start in a folder that is not there, too.
+                report(owner, posix::NotFoundReport(directory));
+                return;
+            }
         }
         // Detached: the program is not watched and outlives the front-end.
-        QProcess::startDetached(launch->program, launch->arguments, workingDir);
+        if (!QProcess::startDetached(launch->program, launch->arguments, workingDir))
+            report(owner, QStringLiteral("\"%1\" could not be started.")
+                              .arg(QDir::toNativeSeparators(target)));
         return;
     }
     case posix::FileKind::Other:
-        m_openUrl(QUrl::fromLocalFile(target));
+        open(QUrl::fromLocalFile(target), QDir::toNativeSeparators(target), owner);
         return;
     }
 }
 
-void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* /*owner*/)
+void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* owner)
 {
     switch (folder) {
     case SpecialFolder::Documents: {
+        // A desktop without the folder gets its home folder instead, and is told why.
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!documents.isEmpty() && QFileInfo(documents).isDir())
-            m_openUrl(QUrl::fromLocalFile(documents));
+        if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+            open(QUrl::fromLocalFile(documents), QDir::toNativeSeparators(documents), owner);
+            return;
+        }
+        const QString home = QDir::homePath();
+        open(QUrl::fromLocalFile(home), QDir::toNativeSeparators(home), owner);
+        report(owner,
+               documents.isEmpty()
+                   ? QStringLiteral("This desktop names no Documents folder. Your home folder "
+                                    "\"%1\" is opened instead.")
+                         .arg(QDir::toNativeSeparators(home))
+                   : QStringLiteral("The Documents folder \"%1\" does not exist. Your home "
+                                    "folder \"%2\" is opened instead.")
+                         .arg(QDir::toNativeSeparators(documents), QDir::toNativeSeparators(home)));
         return;
     }
     case SpecialFolder::RecycleBin: {
@@ -112,31 +137,65 @@ void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* /*owner*/)
         const QString dataHome =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         const QString trashFiles = dataHome + QStringLiteral("/Trash/files");
-        if (!dataHome.isEmpty() && QFileInfo(trashFiles).isDir())
-            m_openUrl(QUrl::fromLocalFile(trashFiles));
+        if (!dataHome.isEmpty() && QFileInfo(trashFiles).isDir()) {
+            open(QUrl::fromLocalFile(trashFiles), QDir::toNativeSeparators(trashFiles), owner);
+            return;
+        }
+        report(owner, QStringLiteral("This desktop has no recycle bin: neither the \"gio\" "
+                                     "program nor the folder \"%1\" is there.")
+                          .arg(QDir::toNativeSeparators(trashFiles)));
         return;
     }
     }
 }
 
-QString PosixShell::DesktopToolPath(DesktopTool tool)
+QStringList PosixShell::DesktopToolNames(DesktopTool tool)
 {
     switch (tool) {
     case DesktopTool::Calculator:
-        return firstOnPath(
-            {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"});
+        return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+                QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
     case DesktopTool::TextEditor:
-        return firstOnPath({"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma",
-                            "xed", "leafpad", "featherpad"});
+        return {QStringLiteral("gnome-text-editor"),
+                QStringLiteral("gedit"),
+                QStringLiteral("kate"),
+                QStringLiteral("kwrite"),
+                QStringLiteral("mousepad"),
+                QStringLiteral("pluma"),
+                QStringLiteral("xed"),
+                QStringLiteral("leafpad"),
+                QStringLiteral("featherpad")};
     case DesktopTool::Paint:
-        return firstOnPath({"kolourpaint", "pinta", "mtpaint", "drawing", "gimp"});
+        return {QStringLiteral("kolourpaint"), QStringLiteral("pinta"), QStringLiteral("mtpaint"),
+                QStringLiteral("drawing"), QStringLiteral("gimp")};
     }
     return {};
 }
 
-std::unique_ptr<Shell> MakeSystemShell()
+void PosixShell::LaunchDesktopTool(DesktopTool tool, QWidget* owner)
 {
-    return std::make_unique<PosixShell>();
+    const QStringList names = DesktopToolNames(tool);
+    for (const QString& name : names) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (found.isEmpty())
+            continue;
+        // The very program found is started, from the working directory as a shell would.
+        if (!QProcess::startDetached(found, {}, QDir::currentPath()))
+            report(owner, QStringLiteral("\"%1\" could not be started.").arg(found));
+        return;
+    }
+    const char* kind = tool == DesktopTool::Calculator   ? "calculator"
+                       : tool == DesktopTool::TextEditor ? "text editor"
+                                                         : "paint program";
+    report(owner, QStringLiteral("This desktop has no %1. None of these programs is installed: "
+                                 "%2.")
+                      .arg(QLatin1String(kind), names.join(QStringLiteral(", "))));
+}
+
+std::unique_ptr<Shell> MakeSystemShell(ShellReporter report)
+{
+    return std::make_unique<PosixShell>(PosixShell::UrlOpener(), std::move(report));
 }
 
 } // namespace platform

@@ -119,8 +119,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<Processes> MakeSystemProcesses()
+std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter /*report*/)
 {
+    // The shell reports a start that fails itself.
     return std::make_unique<WindowsProcesses>();
 }
 

@@ -75,25 +75,31 @@ public:
         ILFree(items);
     }
 
-    QString DesktopToolPath(DesktopTool tool) override
+    void LaunchDesktopTool(DesktopTool tool, QWidget* owner) override
     {
-        // Fixed names in the folders the system reports, never a search path.
+        // Fixed names in the folders the system reports, never a search path; a tool
+        // that is missing is reported by the shell.
+        QString path;
         switch (tool) {
         case DesktopTool::Calculator:
-            return systemDirectory() + QStringLiteral("\\Calc.exe");
+            path = systemDirectory() + QStringLiteral("\\Calc.exe");
+            break;
         case DesktopTool::TextEditor:
-            return windowsDirectory() + QStringLiteral("\\notepad.exe");
+            path = windowsDirectory() + QStringLiteral("\\notepad.exe");
+            break;
         case DesktopTool::Paint:
-            return systemDirectory() + QStringLiteral("\\mspaint.exe");
+            path = systemDirectory() + QStringLiteral("\\mspaint.exe");
+            break;
         }
-        return {};
+        LaunchShell(QStringLiteral("open"), owner, path, QString(), QString(), ShowCommand::Normal);
     }
 };
 
 } // namespace
 
-std::unique_ptr<Shell> MakeSystemShell()
+std::unique_ptr<Shell> MakeSystemShell(ShellReporter /*report*/)
 {
+    // The Windows shell shows its own reports.
     return std::make_unique<WindowsShell>();
 }
 

@@ -1,0 +1,87 @@
+// The one table of the program's own pictures. azc-artgen draws exactly what it lists
+// and writes the resource list from it; the program opens the pictures by these names.
+// Standard C++ only, so the generator and the program read the very same table, and an
+// icon size that is never drawn does not compile.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace art {
+
+// The single pictures, each drawn once at its own size.
+enum class Picture { Skin, Desktop, GameScreen, Mail, HandCursor };
+
+struct PictureEntry {
+    Picture picture;
+    std::string_view file; // its extension names its kind
+};
+
+inline constexpr PictureEntry kPictures[] = {
+    {Picture::Skin, "skin.bmp"},             // the tablet frame, 802 x 627, 24-bit bitmap
+    {Picture::Desktop, "desktop.jpg"},       // the desktop, 642 x 482, JPEG
+    {Picture::GameScreen, "gamescreen.bmp"}, // the game's menu on a map, 642 x 482
+    {Picture::Mail, "mail.bmp"},             // the mail screen, 642 x 482
+    {Picture::HandCursor, "cursor-hand.png"} // 32 x 32 with alpha
+};
+
+// Square icons with alpha, drawn at each of their sizes as "<stem>-<size>.png".
+enum class Icon { Heroine, Globe };
+
+inline constexpr int kHeroineSizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int kGlobeSizes[] = {16, 32, 48, 128, 256};
+
+struct IconEntry {
+    Icon icon;
+    std::string_view stem;
+    std::span<const int> sizes;
+};
+
+inline constexpr IconEntry kIcons[] = {
+    {Icon::Heroine, "heroine", kHeroineSizes},
+    {Icon::Globe, "globe", kGlobeSizes},
+};
+
+constexpr std::string_view FileOf(Picture picture)
+{
+    for (const PictureEntry& entry : kPictures)
+        if (entry.picture == picture)
+            return entry.file;
+    return {};
+}
+
+constexpr const IconEntry& EntryOf(Icon icon)
+{
+    for (const IconEntry& entry : kIcons)
+        if (entry.icon == icon)
+            return entry;
+    return kIcons[0];
+}
+
+constexpr bool IsDrawn(Icon icon, int size)
+{
+    for (int drawn : EntryOf(icon).sizes)
+        if (drawn == size)
+            return true;
+    return false;
+}
+
+// A size at which the table draws icon `I`. It converts from a plain number only at
+// compile time, and only from a number the table lists: HeroineSize{24} is a build error.
+template <Icon I> class DrawnSize {
+public:
+    consteval DrawnSize(int pixels) : m_pixels(pixels)
+    {
+        if (!IsDrawn(I, pixels))
+            throw "this icon is never drawn at that size: add the size to its table";
+    }
+    constexpr int pixels() const { return m_pixels; }
+
+private:
+    int m_pixels;
+};
+
+using HeroineSize = DrawnSize<Icon::Heroine>;
+using GlobeSize = DrawnSize<Icon::Globe>;
+
+} // namespace art
