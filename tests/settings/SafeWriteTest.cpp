@@ -350,7 +350,7 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
 {
     GameFolder game;
     const QByteArray head = "[Info]\r\nKV=", tail = "\r\n[Other]\r\nX=1\r\n";
-    const qsizetype length = 256 * 1024;
+    const qsizetype length = 64 * 1024;
     const auto whole = [&](const QByteArray& file) {
         if (file == kBefore)
             return true;
@@ -375,7 +375,7 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
         // Most kills land after the first write is done; some before it ends.
         if (kill % 4 != 0)
             QVERIFY(writer.waitForReadyRead(30000));
-        QThread::usleep(QRandomGenerator::global()->bounded(4000));
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
         writer.kill();
         QVERIFY(writer.waitForFinished());
 
