@@ -372,8 +372,8 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
         writer.start(AZC_SETTINGS_WRITER,
                      {QString::fromStdString(gamefolder::GameDir()), QString::number(length)});
         QVERIFY(writer.waitForStarted());
-        // Most kills land after the first write is done; some before it ends.
-        if (kill % 4 != 0)
+        // Half the kills land after the first write is done, half maybe before it ends.
+        if (kill % 2 != 0)
             QVERIFY(writer.waitForReadyRead(30000));
         QThread::usleep(QRandomGenerator::global()->bounded(3000));
         writer.kill();
