@@ -1,8 +1,17 @@
-// File replacement that never leaves a torn file behind, and the read-only rule the
-// game folder follows.
+// Writing files of the game folder so that a crash, a kill or a power cut leaves the old
+// file or the new one, never a torn or empty one, and so that a write changes nothing but
+// the file's content: its permissions, owner and links stay as they were.
+//
+// A replacement is written to a temporary file in the target's folder, flushed to the
+// disk, renamed over the target, and the folder is flushed too. Where the system can, the
+// temporary file has no name until the moment before the rename; otherwise its name is
+// marked as ours (see IsTemporaryName) and a write that finds such a file that no living
+// writer holds removes it. A file the user may write in a folder the user may not write
+// (a shared or system-wide game folder) is written in place instead.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace gamefolder {
@@ -12,19 +21,27 @@ namespace gamefolder {
 // honours it. A missing entry is not read-only.
 bool IsReadOnly(const std::filesystem::path& path);
 
-// Replaces (or creates) `target` with `bytes`: a temporary file in the same folder is
-// written, flushed and renamed over the target, so a reader sees the old file or the
-// new one, never half of one. An existing target keeps its permissions. Refuses a
-// read-only target or folder. Returns false, with the target unchanged, on any failure.
+// Replaces (or creates) `target` with `bytes`. A symbolic link is written through to the
+// file it points to and stays a link. An existing file keeps its permissions, and its
+// owner and group where this process may set them. Refused: a read-only target or one
+// this user may not write, a missing folder, a read-only folder without the file, a
+// target that is not a regular file. Returns false, with the target unchanged, on any
+// failure.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // CopyGameFile: copies a source game path over a target game path with the content and
-// permissions of the source, replacing the target. Any failure (no source, no target
-// folder, a read-only target) leaves the target as it was; the result is not reported,
-// as callers never look at it.
+// permissions of the source, replacing the target as WriteFileAtomically does. Any
+// failure (no source, no target folder, a target this user may not write) leaves the
+// target as it was; the result is not reported, as callers never look at it.
 void CopyGameFile(std::string_view targetGamePath, std::string_view sourceGamePath);
 
 // The same copy on native paths; true when the target now holds the source.
 bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Whether a folder entry's name is one of the temporary files these writes make.
+bool IsTemporaryName(std::string_view fileName);
+
+// A fresh temporary name for a file beside `targetName`, as IsTemporaryName knows it.
+std::string TemporaryName(std::string_view targetName);
 
 } // namespace gamefolder

@@ -41,7 +41,7 @@ std::filesystem::path matchCaseInsensitively(const std::filesystem::path& asWrit
             for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end;
                  it.increment(ec)) {
                 const std::string name = it->path().filename().string();
-                if (SameIgnoringCase(name, wanted)) {
+                if (SameIgnoringCase<char>(name, wanted)) {
                     next = resolved / name;
                     found = true;
                     break;

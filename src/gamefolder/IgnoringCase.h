@@ -5,15 +5,19 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 namespace gamefolder {
 
-constexpr char LowerAscii(char c)
+template <class C> constexpr C LowerAscii(C c)
 {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return (c >= C('A') && c <= C('Z')) ? C(c - C('A') + C('a')) : c;
 }
 
-constexpr bool SameIgnoringCase(std::string_view a, std::string_view b)
+// For 8-bit text and for UTF-16 text (a settings file saved as "Unicode") alike.
+template <class C>
+constexpr bool SameIgnoringCase(std::basic_string_view<C> a,
+                                std::type_identity_t<std::basic_string_view<C>> b)
 {
     if (a.size() != b.size())
         return false;
@@ -25,7 +29,8 @@ constexpr bool SameIgnoringCase(std::string_view a, std::string_view b)
 
 constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           SameIgnoringCase<char>(text.substr(0, prefix.size()), prefix);
 }
 
 } // namespace gamefolder

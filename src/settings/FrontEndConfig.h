@@ -11,8 +11,8 @@
 // Each key is looked up on its own, first in the game folder's file, then in the file
 // beside the program, then among the built-in values: a file that sets only some keys
 // leaves the others to the next source. A key that is missing, empty or unusable (a site
-// base that is not an http or https address, a contact address that is not a plain
-// address) falls through the same way. There is no built-in password: without a hash
+// base that is not an http or https address of a host and port, a contact address that
+// is not a plain address) falls through the same way. There is no built-in password: without a hash
 // the browser gate never opens. A hash that can never match (e.g. "none") in the game
 // folder's file closes the gate even when the program's file names a password.
 #pragma once
@@ -31,8 +31,7 @@ inline constexpr std::string_view kDefaultSiteBase = "https://kestravale.example
 inline constexpr std::string_view kDefaultContactAddress = "adventurers@kestravale.example";
 
 struct FrontEndConfig {
-    // Scheme and host (and possibly a leading path) of the game's web site, without a
-    // trailing slash.
+    // Scheme, host and optional port of the game's web site, without a trailing slash.
     std::string siteBase;
     // The e-mail address players write to.
     std::string contactAddress;

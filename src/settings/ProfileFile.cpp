@@ -1,8 +1,9 @@
 #include "settings/ProfileFile.h"
 
 #include "gamefolder/FileOps.h"
-#include "gamefolder/IgnoringCase.h"
+#include "settings/IniText.h"
 #include "settings/Settings.h"
+#include "settings/TextEncoding.h"
 
 #include <fstream>
 #include <optional>
@@ -15,105 +16,6 @@ namespace settings {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// One line as it lies in the file: its text, and its own line end ("\r\n", "\n", or ""
-// for a last line without one), so that text + end gives back the original bytes.
-struct Line {
-    std::string_view text;
-    std::string_view end;
-};
-
-std::vector<Line> splitLines(std::string_view bytes)
-{
-    std::vector<Line> lines;
-    while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
-        std::size_t length = (lf == std::string_view::npos) ? bytes.size() : lf + 1;
-        std::size_t textLength = (lf == std::string_view::npos) ? bytes.size() : lf;
-        if (textLength > 0 && bytes[textLength - 1] == '\r')
-            --textLength;
-        lines.push_back(
-            {bytes.substr(0, textLength), bytes.substr(textLength, length - textLength)});
-        bytes.remove_prefix(length);
-    }
-    return lines;
-}
-
-enum class Kind { Blank, Comment, Section, Entry, Other };
-
-struct Parsed {
-    Kind kind;
-    std::string_view name;
-    std::string_view value;
-};
-
-Parsed parse(std::string_view line)
-{
-    const std::string_view text = trimmed(line);
-    if (text.empty())
-        return {Kind::Blank, {}, {}};
-    if (text.front() == ';')
-        return {Kind::Comment, {}, {}};
-    if (text.front() == '[') {
-        const std::size_t close = text.find(']');
-        if (close == std::string_view::npos)
-            return {Kind::Other, {}, {}};
-        return {Kind::Section, trimmed(text.substr(1, close - 1)), {}};
-    }
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return {Kind::Entry, text, {}};
-    return {Kind::Entry, trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
-}
-
-// Where a key of a section lies: the first section of that name, its last non-blank
-// line, and the first entry of the key inside it.
-struct Location {
-    std::optional<std::size_t> section;
-    std::size_t lastNonBlank = 0;
-    std::optional<std::size_t> entry;
-};
-
-Location locate(const std::vector<Line>& lines, std::string_view section, std::string_view key)
-{
-    Location where;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Parsed line = parse(lines[i].text);
-        if (line.kind == Kind::Section) {
-            if (where.section)
-                break; // only the first section of the name counts
-            if (gamefolder::SameIgnoringCase(line.name, section)) {
-                where.section = i;
-                where.lastNonBlank = i;
-            }
-            continue;
-        }
-        if (!where.section || line.kind == Kind::Blank)
-            continue;
-        where.lastNonBlank = i;
-        if (line.kind == Kind::Entry && !where.entry &&
-            gamefolder::SameIgnoringCase(line.name, key))
-            where.entry = i;
-    }
-    return where;
-}
 
 // The whole file, or nothing when it is missing, not a regular file, or cannot be read.
 std::optional<std::string> readWhole(const fs::path& file)
@@ -131,14 +33,6 @@ std::optional<std::string> readWhole(const fs::path& file)
     if (in.bad())
         return std::nullopt;
     return bytes;
-}
-
-std::string_view withoutQuotes(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
 }
 
 bool isContinuationByte(char c)
@@ -188,32 +82,59 @@ void checkWritable(std::string_view section, std::string_view key, std::string_v
         throw std::invalid_argument("an INI value cannot hold a line break");
 }
 
+// A settings file taken apart: the byte order mark it starts with, and the text after
+// it as 8-bit code units or as UTF-16 code units.
+struct FileText {
+    text::Encoding encoding = text::Encoding::Bytes;
+    std::string_view mark;
+    std::string_view bytes; // the 8-bit text
+    std::u16string units;   // the UTF-16 text
+    bool cutInside = false; // UTF-16 with an odd byte at the end
+};
+
+FileText decode(std::string_view content)
+{
+    FileText file;
+    std::size_t markLength = 0;
+    file.encoding = text::Detect(content, &markLength);
+    file.mark = content.substr(0, markLength);
+    content.remove_prefix(markLength);
+    if (file.encoding == text::Encoding::Bytes) {
+        file.bytes = content;
+    } else {
+        file.units = text::DecodeUtf16(content, file.encoding);
+        file.cutInside = content.size() % 2 != 0;
+    }
+    return file;
+}
+
 } // namespace
 
 std::string ReadProfileString(const fs::path& file, std::string_view section, std::string_view key)
 {
-    section = trimmed(section);
-    key = trimmed(key);
+    section = ini::trimmed(section);
+    key = ini::trimmed(key);
     if (section.empty() || key.empty())
         return {};
     const std::optional<std::string> bytes = readWhole(file);
     if (!bytes)
         return {};
-    std::string_view content = *bytes;
-    if (content.starts_with(kByteOrderMark))
-        content.remove_prefix(kByteOrderMark.size());
-    const std::vector<Line> lines = splitLines(content);
-    const Location where = locate(lines, section, key);
-    if (!where.entry)
-        return {};
-    return std::string(cut(withoutQuotes(parse(lines[*where.entry].text).value)));
+    const FileText content = decode(*bytes);
+    if (content.encoding == text::Encoding::Bytes) {
+        const auto value = ini::valueOf(content.bytes, section, key);
+        return value ? std::string(cut(*value)) : std::string();
+    }
+    const std::u16string section16 = text::Utf16FromUtf8(section);
+    const std::u16string key16 = text::Utf16FromUtf8(key);
+    const auto value = ini::valueOf<char16_t>(content.units, section16, key16);
+    return value ? std::string(cut(text::Utf8FromUtf16(*value))) : std::string();
 }
 
 void WriteProfileString(const fs::path& file, std::string_view section, std::string_view key,
                         std::string_view value)
 {
-    section = trimmed(section);
-    key = trimmed(key);
+    section = ini::trimmed(section);
+    key = ini::trimmed(key);
     checkWritable(section, key, value);
     const WriteError failure("Unable to write to " + forPeople(file));
 
@@ -226,38 +147,20 @@ void WriteProfileString(const fs::path& file, std::string_view section, std::str
     } else if (ec) {
         throw failure;
     }
-    std::string_view content = bytes ? std::string_view(*bytes) : std::string_view();
-    const bool hasMark = content.starts_with(kByteOrderMark);
-    if (hasMark)
-        content.remove_prefix(kByteOrderMark.size());
-    const std::vector<Line> lines = splitLines(content);
-    const Location where = locate(lines, section, key);
+    const FileText content = decode(bytes ? std::string_view(*bytes) : std::string_view());
+    if (content.cutInside)
+        throw failure; // its last byte belongs to no character we could write back
 
-    std::string entry;
-    entry.append(key).append("=").append(value).append(kLineEnd);
-
-    std::string result;
-    result.reserve(content.size() + entry.size() + section.size() + 8);
-    if (hasMark)
-        result.append(kByteOrderMark);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (where.entry && i == *where.entry) {
-            result.append(entry);
-            continue;
-        }
-        result.append(lines[i].text);
-        const bool entryFollows = !where.entry && where.section && i == where.lastNonBlank;
-        const bool isLast = i + 1 == lines.size();
-        // A last line without a (complete) line end gets one when something follows it.
-        const bool needsEnd =
-            !lines[i].end.ends_with('\n') && (entryFollows || (isLast && !where.section));
-        result.append(needsEnd ? kLineEnd : lines[i].end);
-        if (entryFollows)
-            result.append(entry);
+    std::string result(content.mark);
+    if (content.encoding == text::Encoding::Bytes) {
+        result.append(ini::withEntry(content.bytes, section, key, value));
+    } else {
+        const std::u16string section16 = text::Utf16FromUtf8(section);
+        const std::u16string key16 = text::Utf16FromUtf8(key);
+        const std::u16string value16 = text::Utf16FromUtf8(value);
+        result.append(text::EncodeUtf16(
+            ini::withEntry<char16_t>(content.units, section16, key16, value16), content.encoding));
     }
-    if (!where.section)
-        result.append("[").append(section).append("]").append(kLineEnd).append(entry);
-
     if (!gamefolder::WriteFileAtomically(file, result))
         throw failure;
 }

@@ -2,9 +2,13 @@
 // functions (GetPrivateProfileString, WritePrivateProfileString) do, on any system.
 //
 // How a file is understood:
-// - Lines end at LF; a CR right before the LF belongs to the line end. Files with CR LF,
-//   LF-only and mixed line ends all read the same. A UTF-8 byte order mark at the very
-//   start of the file is skipped (and kept on write).
+// - Encoding: a file that starts with a UTF-16 byte order mark (FF FE little-endian, as
+//   "Unicode" text editors save it, or FE FF big-endian) is UTF-16 text; values read from
+//   it come back as UTF-8, and a write puts the entry in UTF-16 too. Any other file is
+//   8-bit text; a UTF-8 byte order mark at its very start is skipped (and kept on write).
+// - Any CR or LF ends a line, and an LF right after a CR belongs to the same line end:
+//   CR LF, LF, a lone CR, and the CR CR LF that a double line-end conversion leaves all
+//   end a line, as they do for Windows.
 // - Blanks are spaces and tabs. They are ignored around section names (outside and
 //   inside the brackets), around key names and around values, in the file and in the
 //   names a caller passes.
@@ -24,6 +28,11 @@
 //   them, as the profile functions do; a lone or unmatched quote is part of the value.
 // - A read value is cut to its first 2047 bytes (a UTF-8 character that the cut would
 //   split is dropped whole).
+// Where the Windows functions still read otherwise, in ways that touch no value this
+// program stores, the difference is kept: a Ctrl-Z, vertical tab or NUL after a value is
+// part of the value here; "[Info]]" is section "Info" here; non-ASCII text is not
+// converted to an ANSI code page but returned as it stands (UTF-8); and the cut at 2047
+// bytes never splits a UTF-8 character, where Windows may end on half a multi-byte one.
 //
 // How a write changes a file:
 // - The first entry of the key in the first matching section is replaced in its place by
@@ -32,9 +41,9 @@
 //   that separate it from the next section stay where they are.
 // - A missing section is added at the end of the file: its "[section]" line, then the
 //   entry. A missing file is created; a missing folder is not.
-// - The lines written here end in CR LF. Every other line keeps its bytes and its own
-//   line end; a last line without a line end gets CR LF only when something is written
-//   after it.
+// - The lines written here end in CR LF, in the file's own encoding. Every other line
+//   keeps its bytes and its own line end; a last line without a line end gets CR LF only
+//   when something is written after it.
 // - Names and values that would break the line structure (line breaks, NUL, a key with
 //   '=' or starting with ';' or '[', a section with ']') are refused with
 //   std::invalid_argument.
@@ -56,11 +65,12 @@ inline constexpr std::size_t kMaxValueLength = 2047;
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section,
                               std::string_view key);
 
-// Sets `key` in `section` of `file` on disk before returning. The file is replaced as a
-// whole through a temporary file in its folder, so no reader ever sees it half-written.
-// Throws WriteError ("Unable to write to " and the path) when the file or its folder is
-// read-only, the folder is missing, an existing file cannot be read, or writing fails;
-// the file is then unchanged.
+// Sets `key` in `section` of `file` on disk before returning, through
+// gamefolder::WriteFileAtomically: no reader ever sees the file half-written, and a
+// symbolic link is written through. Throws WriteError ("Unable to write to " and the
+// path) when the file is read-only or not this user's to write, the folder is missing or
+// read-only without the file, an existing file cannot be read (or is UTF-16 cut in the
+// middle of a character), or writing fails; the file is then unchanged.
 void WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value);
 

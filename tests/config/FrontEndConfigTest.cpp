@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -68,8 +69,17 @@ void FrontEndConfigTest::sources_data()
         << QByteArray("[tablet]\n  sitebase = \"http://Game.example:8080/\"\n") << QByteArray()
         << QByteArray("http://Game.example:8080") << kDefaultContact << QByteArray();
     QTest::newRow("trailing slashes dropped")
-        << QByteArray("[Tablet]\nSiteBase=https://game.example/mirror//\n") << QByteArray()
-        << QByteArray("https://game.example/mirror") << kDefaultContact << QByteArray();
+        << QByteArray("[Tablet]\nSiteBase=https://game.example//\n") << QByteArray()
+        << QByteArray("https://game.example") << kDefaultContact << QByteArray();
+    const QList<QByteArray> goodSites = {
+        "http://127.0.0.1:8642",         "https://[::1]:8080",
+        "https://[2001:db8::7]",         "http://[::ffff:10.0.0.1]",
+        "https://[1:2:3:4:5:6:7:8]:443", "http://localhost:65535",
+        "https://kestra-vale.example:1", "HTTPS://Game.Example"};
+    for (const QByteArray& good : goodSites)
+        QTest::addRow("site base %s", good.constData())
+            << QByteArray("[Tablet]\nSiteBase=" + good + "\n") << QByteArray() << good
+            << kDefaultContact << QByteArray();
 
     // Values that would make a launch open something other than the site or a mail.
     const QList<QByteArray> badSites = {"file:///etc",
@@ -80,7 +90,26 @@ void FrontEndConfigTest::sources_data()
                                         "https://game.example?x=",
                                         "https://user@game.example",
                                         "game.example",
-                                        "ftp://game.example"};
+                                        "ftp://game.example",
+                                        "https://[",
+                                        "https://[::1",
+                                        "https://[::1]x",
+                                        "https://[1::2::3]",
+                                        "https://[1:2:3:4:5:6:7:8:9]",
+                                        "https://[::g]",
+                                        "https://game.example:99999",
+                                        "https://game.example:0",
+                                        "https://game.example:",
+                                        "https://game.example:80x",
+                                        "https://game.example:-1",
+                                        "https://g\xE9me.example",
+                                        "https://g\xC3\xA9me.example",
+                                        "https://game..example",
+                                        "https://-game.example",
+                                        "https://game.example/mirror",
+                                        "https://game.example#top",
+                                        "https://game.example\\x",
+                                        "https://game.example%2F"};
     for (const QByteArray& bad : badSites)
         QTest::addRow("unusable site base %s", bad.constData())
             << QByteArray("[Tablet]\nSiteBase=" + bad + "\n") << fullFile("prog")
@@ -121,6 +150,10 @@ void FrontEndConfigTest::sources()
     const gamefolder::FrontEndConfig config =
         gamefolder::LoadFrontEndConfig(program.path().toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), siteBase);
+    // Whatever is taken makes valid web addresses.
+    const QUrl page(QString::fromStdString(config.siteBase) + "/kestravale/adventurers.html",
+                    QUrl::StrictMode);
+    QVERIFY2(page.isValid() && !page.host().isEmpty(), qPrintable(page.errorString()));
     QCOMPARE(QByteArray::fromStdString(config.contactAddress), contact);
     QCOMPARE(QByteArray::fromStdString(config.browserPasswordHash), hash);
 }

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void copyReplacesContentAndPermissions();
     void copyThatCannotBeDoneChangesNothing_data();
     void copyThatCannotBeDoneChangesNothing();
+    void copyIntoFolderThatTakesNoNewFilesWritesInPlace();
 };
 
 void GamePathsTest::gameDirIsTheWorkingDirectory()
@@ -119,7 +120,6 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing_data()
     QTest::addColumn<QString>("situation");
     QTest::newRow("no source") << "no source";
     QTest::newRow("read-only target") << "read-only target";
-    QTest::newRow("read-only folder") << "read-only folder";
     QTest::newRow("no target folder") << "no target folder";
 }
 
@@ -134,8 +134,6 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing()
         source = "\\Data\\missing.dat";
     else if (situation == "read-only target")
         game.setReadOnly("out/script.dat", true);
-    else if (situation == "read-only folder")
-        game.setReadOnly("out", true);
     else
         target = "\\nowhere\\script.dat";
 
@@ -143,9 +141,25 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing()
 
     QCOMPARE(game.read("out/script.dat"), QByteArray("before"));
     QVERIFY(!game.exists("nowhere"));
-    game.setReadOnly("out", false);
     QCOMPARE(QDir(game.file("out")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"script.dat"});
+}
+
+// A game installed where the player may write the art but add no files: the start-up
+// copies still reach the game.
+void GamePathsTest::copyIntoFolderThatTakesNoNewFilesWritesInPlace()
+{
+    GameFolder game;
+    game.write("Art/Arts/Art001_6.art", "variant six");
+    game.write("Art/Art001.art", "older and longer art");
+    game.setReadOnly("Art", true);
+
+    CopyGameFile(GamePath(paths::kArt001), GamePath("\\Art\\Arts\\Art001_6.art"));
+
+    game.setReadOnly("Art", false);
+    QCOMPARE(game.read("Art/Art001.art"), QByteArray("variant six"));
+    QCOMPARE(QDir(game.file("Art")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Art001.art"});
 }
 
 QTEST_GUILESS_MAIN(GamePathsTest)

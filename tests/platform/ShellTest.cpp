@@ -251,6 +251,39 @@ private Q_SLOTS:
         QVERIFY(m_reports.isEmpty());
     }
 
+    // A broken address is still an address: the desktop gets it, and a program that
+    // happens to lie at the path its text spells is never started.
+    void brokenAddressStartsNoProgram_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("programAt");
+
+        QTest::newRow("unclosed bracket") << "https://["
+                                          << "https:/[";
+        QTest::newRow("port out of range") << "http://game.example:99999"
+                                           << "http:/game.example:99999";
+        QTest::newRow("scheme in capitals") << "HTTPS://[x"
+                                            << "HTTPS:/[x";
+    }
+
+    void brokenAddressStartsNoProgram()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, programAt);
+
+        GameFolder game;
+        InstallRecorder(game.file(programAt));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+
+        m_shell.LaunchShell("open", nullptr, address, "", "", ShowCommand::Maximized);
+
+        QCOMPARE(m_opened.size(), 1);
+        QVERIFY(!m_opened.first().isValid());
+        m_opened.clear();
+        expectNothingStarted(record);
+    }
+
     void mailLinkKeepsRecipientAndSubject()
     {
         // Built as the desktop's Post icon builds it: blanks as they are.

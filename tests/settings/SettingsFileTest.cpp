@@ -32,6 +32,17 @@ QStringList entriesOf(const QString& folder)
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// `text` as UTF-16 behind its byte order mark, as a text editor saves "Unicode" text.
+QByteArray utf16(const QByteArray& text, bool bigEndian = false)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(text)) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 QString settingsPathShown()
 {
     return QString::fromStdString(gamefolder::GameDir()) + "/" + kFile;
@@ -104,6 +115,24 @@ void SettingsFileTest::read_data()
     row("byte order mark", "\xEF\xBB\xBF[Info]\r\nKV=1\r\n", "KV", "1");
     row("visitor number", "[Info]\r\nORBnet LIVE=-42\r\n", "ORBnet LIVE", "-42");
 
+    // Any CR ends a line, as it does for Windows.
+    row("CR CR LF", "[Info]\r\nKV=1\r\r\n", "KV", "1");
+    row("CR only", "[Info]\rKV=1\r", "KV", "1");
+    row("CR only, no last line end", "[Info]\rME=2\rKV=1", "KV", "1");
+    row("CR inside a line ends it", "[Info]\r\nKV=1\rME=2\r\n", "ME", "2");
+    row("LF CR", "[Info]\n\rKV=1\n\r", "KV", "1");
+
+    row("UTF-16 little-endian", utf16("[Info]\r\nKV=1\r\n"), "KV", "1");
+    row("UTF-16 big-endian", utf16("[Other]\r\nKV=0\r\n[info]\nkv = 1 \n", true), "KV", "1");
+    row("UTF-16 value beyond ASCII", utf16("[Info]\r\nORBnet LIVE=Zoë 🐍\r\n"), "ORBnet LIVE",
+        "Zoë 🐍");
+    row("UTF-16 with a lone surrogate", utf16("[Info]\r\nKV=1\r\n").append("\x3D\xD8", 2), "KV",
+        "1");
+    row("UTF-16 cut inside a character", utf16("[Info]\r\nKV=1").append('\0'), "KV", "1");
+    row("UTF-16 without its mark is no INI text", utf16("[Info]\r\nKV=1\r\n").mid(2), "KV", "");
+    row("UTF-16 long value cut", utf16("[Info]\r\nKV=" + QByteArray(3000, 'u') + "\r\n"), "KV",
+        QByteArray(3000, 'u').left(2047));
+
     const QByteArray longValue(3000, 'x');
     row("long value cut", "[Info]\r\nKV=" + longValue + "\r\n", "KV", longValue.left(2047));
     row("2047 characters whole", "[Info]\r\nKV=" + longValue.left(2047) + "\r\n", "KV",
@@ -174,6 +203,24 @@ void SettingsFileTest::write_data()
     row("empty value", "[Info]\r\nKV=0\r\n", "KV", "", "[Info]\r\nKV=\r\n");
     row("LF lines of a hand-edited file stay LF", "; by hand\n[Other]\nX = y\n[Info]\nKV=0\nME=2\n",
         "KV", "1", "; by hand\n[Other]\nX = y\n[Info]\nKV=1\r\nME=2\n");
+    row("CR CR LF entry replaced", "[Info]\r\nKV=0\r\r\nME=2\r\r\n", "KV", "1",
+        "[Info]\r\nKV=1\r\n\r\nME=2\r\r\n");
+    row("CR CR LF section gets a new key", "[Info]\r\r\nKV=0\r\r\n[Other]\r\r\n", "ME", "2",
+        "[Info]\r\r\nKV=0\rME=2\r\n\r\n[Other]\r\r\n");
+    row("CR only entry replaced", "[Info]\rKV=0\rME=2", "KV", "1", "[Info]\rKV=1\r\nME=2");
+    row("CR only file gets a new key", "[Info]\rKV=0\r", "ME", "2", "[Info]\rKV=0\rME=2\r\n");
+    row("CR only file gets a new section", "[Other]\rX=1", "KV", "1",
+        "[Other]\rX=1\r\n[Info]\r\nKV=1\r\n");
+    row("UTF-16 entry replaced", utf16("[Info]\r\nKV=0\r\nME=1\r\n"), "KV", "1",
+        utf16("[Info]\r\nKV=1\r\nME=1\r\n"));
+    row("UTF-16 foreign text kept", utf16("; Zoë 🐍\n[Info]\nKV=0\n"), "ORBnet LIVE", "7",
+        utf16("; Zoë 🐍\n[Info]\nKV=0\nORBnet LIVE=7\r\n"));
+    row("UTF-16 new section", utf16("[Other]\r\nX=1"), "KV", "1",
+        utf16("[Other]\r\nX=1\r\n[Info]\r\nKV=1\r\n"));
+    row("UTF-16 big-endian", utf16("[Info]\r\n", true), "KV", "1",
+        utf16("[Info]\r\nKV=1\r\n", true));
+    row("UTF-16 value beyond ASCII", utf16("[Info]\r\n"), "ORBnet LIVE", "Zoë",
+        utf16("[Info]\r\nORBnet LIVE=Zoë\r\n"));
     row("foreign lines kept byte for byte",
         "\xEF\xBB\xBF; top\r\n[Other]  \r\n  Odd = spacing\t\r\n\r\n[Info]\r\nKV=0\r\n"
         "[Tail]\nZ=\"q\"\n  ;end",
@@ -214,10 +261,11 @@ void SettingsFileTest::refusedWrite_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::newRow("read-only file") << "read-only file";
-    QTest::newRow("read-only folder, file there") << "read-only folder";
     QTest::newRow("read-only folder, no file") << "read-only empty folder";
     QTest::newRow("missing folder") << "missing folder";
     QTest::newRow("settings path is a folder") << "folder in the way";
+    // Its last byte belongs to no character that could be written back.
+    QTest::newRow("UTF-16 file cut inside a character") << "cut UTF-16";
 }
 
 void SettingsFileTest::refusedWrite()
@@ -230,9 +278,8 @@ void SettingsFileTest::refusedWrite()
     if (setup == "read-only file") {
         game.write(kFile, before);
         game.setReadOnly(kFile, true);
-    } else if (setup == "read-only folder") {
-        game.write(kFile, before);
-        game.setReadOnly(".", true);
+    } else if (setup == "cut UTF-16") {
+        game.write(kFile, utf16(before).append('\0'));
     } else if (setup == "read-only empty folder") {
         game.setReadOnly(".", true);
     } else if (setup == "missing folder") {

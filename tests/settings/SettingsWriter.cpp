@@ -1,19 +1,47 @@
-// Rewrites the settings file of the game folder given as its argument, over and over,
-// with a large value of one repeated letter, until it is killed. The settings test kills
-// it at random moments and looks at what is left on disk.
+// The settings code in a process of its own, for what a test cannot do in its own
+// process: be killed in the middle of a write, or run as another user.
+//
+//   azc-settings-writer GAMEDIR LENGTH             rewrites the settings file over and
+//       over with a value of LENGTH repeated letters, until it is killed
+//   azc-settings-writer GAMEDIR write KEY VALUE    one WriteSetting; on failure prints
+//       the error's message and exits with 1
+//   azc-settings-writer GAMEDIR read KEY           prints ReadSetting's value
+//   azc-settings-writer GAMEDIR copy TARGET SOURCE one CopyGameFile of game paths
+#include "gamefolder/FileOps.h"
 #include "gamefolder/GameDir.h"
 #include "settings/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc < 3)
         return 2;
     gamefolder::GameDirGuard gameDir;
     gameDir.Set(argv[1]);
+    const std::string command = argv[2];
+    if (command == "write" && argc == 5) {
+        try {
+            settings::WriteSetting(argv[3], argv[4]);
+        } catch (const settings::WriteError& error) {
+            std::fputs(error.what(), stdout);
+            return 1;
+        }
+        return 0;
+    }
+    if (command == "read" && argc == 4) {
+        std::fputs(settings::ReadSetting(argv[3]).c_str(), stdout);
+        return 0;
+    }
+    if (command == "copy" && argc == 5) {
+        gamefolder::CopyGameFile(argv[3], argv[4]);
+        return 0;
+    }
+    if (argc != 3)
+        return 2;
     const std::size_t length = std::strtoul(argv[2], nullptr, 10);
     for (unsigned round = 0;; ++round) {
         settings::WriteSetting("KV", std::string(length, char('a' + round % 26)));

@@ -12,14 +12,17 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace platform {
 
 namespace {
 
-// The address that `text` stands for when it is a web or mail address; an invalid URL
-// otherwise. The program writes such addresses as Windows takes them, blanks unencoded
-// ("mailto:x@y?subject=Two words&body="); they are encoded here.
-QUrl addressUrl(const QString& text)
+// The address that `text` stands for when it is a web or mail address (possibly an
+// invalid one); nothing when it names a file. The program writes such addresses as
+// Windows takes them, blanks unencoded ("mailto:x@y?subject=Two words&body="); they are
+// encoded here.
+std::optional<QUrl> addressUrl(const QString& text)
 {
     static const QStringList schemes{QStringLiteral("http:"), QStringLiteral("https:"),
                                      QStringLiteral("mailto:")};
@@ -29,7 +32,7 @@ QUrl addressUrl(const QString& text)
             // encoded, so the recipient and subject arrive as they were written.
             return QUrl(text, QUrl::TolerantMode);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -60,9 +63,10 @@ void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* owner, const QStr
 {
     // The verb is always "open" here, which is what the desktop does with any target;
     // how a started window first appears is up to the window manager.
-    const QUrl address = addressUrl(file);
-    if (address.isValid()) {
-        open(address, file, owner);
+    // An address is the desktop's to open, also a broken one: read as a file name it
+    // could start a program of that name in the game folder.
+    if (const std::optional<QUrl> address = addressUrl(file)) {
+        open(*address, file, owner);
         return;
     }
 

@@ -1,0 +1,167 @@
+// Careful replacement of a file on Windows.
+//
+// The new content goes into a temporary file beside the target, flushed to the disk
+// before ReplaceFileW puts it in the target's place; ReplaceFileW keeps the old file's
+// attributes, security and owner. A new file is moved into place with write-through.
+// Where the folder refuses new entries but the file itself may be written, the file is
+// rewritten in place. A temporary file is open without delete sharing for its writer's
+// whole life, so one that can be deleted was left by a writer that died; the next write
+// removes it (a short window between closing and replacing remains). Copies are the system's own
+// CopyFileW, which replaces a target in place.
+#include "gamefolder/FileOps.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include <windows.h>
+
+namespace gamefolder {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
+    ~Handle() { reset(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return m_handle; }
+    explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void reset(HANDLE handle = INVALID_HANDLE_VALUE)
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+        m_handle = handle;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+bool writeAll(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+fs::path folderOf(const fs::path& target)
+{
+    fs::path dir = target.parent_path();
+    return dir.empty() ? fs::path(L".") : dir;
+}
+
+// The file a path finally names once links are followed; the path itself when it cannot
+// be opened (a file about to be created).
+fs::path throughLinks(const fs::path& path)
+{
+    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file)
+        return path;
+    wchar_t buffer[32768];
+    const DWORD length = GetFinalPathNameByHandleW(file.get(), buffer, DWORD(std::size(buffer)),
+                                                   FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= std::size(buffer))
+        return path;
+    return fs::path(std::wstring(buffer, length));
+}
+
+void removeStaleTemporaries(const fs::path& folder)
+{
+    WIN32_FIND_DATAW found{};
+    const fs::path pattern = folder / L".*";
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = fs::path(found.cFileName).string();
+        if (IsTemporaryName(name) && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFileW((folder / found.cFileName).c_str()); // fails while its writer lives
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+bool rewriteInPlace(const fs::path& target, std::string_view bytes)
+{
+    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && writeAll(file.get(), bytes) && SetEndOfFile(file.get()) &&
+           FlushFileBuffers(file.get());
+}
+
+} // namespace
+
+bool IsReadOnly(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
+{
+    const fs::path target = throughLinks(requested);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return false;
+    const fs::path folder = folderOf(target);
+    const DWORD folderAttributes = GetFileAttributesW(folder.c_str());
+    if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
+        !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    if (exists) {
+        // The user must be allowed to write the file itself.
+        Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!probe)
+            return false;
+    }
+
+    removeStaleTemporaries(folder);
+    fs::path temporary;
+    Handle file;
+    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+        temporary = folder / fs::path(TemporaryName(target.filename().string()));
+        file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file && GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    if (!file) {
+        if (GetLastError() == ERROR_ACCESS_DENIED && exists)
+            return rewriteInPlace(target, bytes); // a folder that takes no new entries
+        return false;
+    }
+    if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
+        file.reset();
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    file.reset();
+    const bool replaced =
+        exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+               : MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!replaced) {
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CopyFileReplacing(const fs::path& source, const fs::path& target)
+{
+    return CopyFileW(source.c_str(), target.c_str(), FALSE) != 0;
+}
+
+} // namespace gamefolder
