@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 void RecordingShell::LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                                  const QString& parameters, const QString& directory,
                                  platform::ShowCommand show)
@@ -29,8 +31,14 @@ QString RecordingShell::DesktopToolPath(platform::DesktopTool tool)
     return {};
 }
 
+void AbsentCamera::StartPreview(QWidget*)
+{
+    throw std::runtime_error("No webcam is connected to this computer.");
+}
+
 FakeServices::FakeServices()
-    : processes(platform::MakeSystemProcesses()), services{shell, *processes, screen, errors}
+    : processes(platform::MakeSystemProcesses()), services{shell,  *processes, screen,
+                                                           errors, camera,     sounds}
 {
 }
 

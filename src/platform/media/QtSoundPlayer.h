@@ -1,0 +1,23 @@
+// The real sound player: a wave file played on the system's default audio output.
+#pragma once
+
+#include "platform/Camera.h"
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace media {
+
+class QtSoundPlayer final : public platform::SoundPlayer {
+public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+
+    void PlayAsync(const QString& path) override;
+
+private:
+    std::unique_ptr<QSoundEffect> m_playing;
+};
+
+} // namespace media
