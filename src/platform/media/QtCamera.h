@@ -1,25 +1,19 @@
-// The real webcam: the system's first video input, previewed inside a widget of the
-// window, its latest frame kept for a photo.
+// The real webcam: the system's first video input, previewed inside the window's video
+// area, its latest frame kept for a photo.
 #pragma once
 
+#include "LiveFrames.h"
 #include "platform/Camera.h"
 
 #include <QMediaCaptureSession>
 #include <QMetaObject>
-#include <QMutex>
 #include <QObject>
-#include <QPointer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
-#include <atomic>
 #include <memory>
 
 class QCamera;
 
 namespace media {
-
-class PreviewArea;
 
 class QtCamera final : public QObject, public platform::Camera {
 public:
@@ -33,22 +27,10 @@ public:
     QImage LatestFrame() const override;
 
 private:
-    // Runs on whichever thread the media framework delivers frames on.
-    void frameArrived(const QVideoFrame& frame);
-    QVideoFrame latest() const;
-
     QMediaCaptureSession m_session;
-    QVideoSink m_sink;
+    LiveFrames m_frames;
     std::unique_ptr<QCamera> m_camera;
-    QPointer<PreviewArea> m_preview;
     QMetaObject::Connection m_areaGone;
-
-    mutable QMutex m_mutex; // guards the two below
-    bool m_accepting = false;
-    QVideoFrame m_latest;
-    // True while a repaint of the preview is queued: frames that arrive meanwhile replace
-    // the latest one instead of queueing repaints behind a busy window.
-    std::atomic<bool> m_repaintQueued{false};
 };
 
 } // namespace media

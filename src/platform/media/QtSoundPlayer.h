@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace media {
 
 class QtSoundPlayer final : public platform::SoundPlayer {
@@ -17,7 +15,10 @@ public:
     void PlayAsync(const QString& path) override;
 
 private:
-    std::unique_ptr<QSoundEffect> m_playing;
+    struct Playing;
+    void finished(Playing* playing);
+
+    std::unique_ptr<Playing> m_playing;
 };
 
 } // namespace media
