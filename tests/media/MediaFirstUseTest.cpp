@@ -93,6 +93,8 @@ void MediaFirstUseTest::firstUseLoadsTheModule()
 #if defined(AZC_FIRST_USE_CAMERA)
     // "Turn on webcam" first counts the devices.
     QVERIFY(m_system.services().camera.CountDevices() >= 0);
+    // Qt's GStreamer backend, the default here: the FFmpeg one crashes without audio.
+    QVERIFY(Mapped("libgstreamermediaplugin"));
 #else
     // The first shutter sound; the file need not even be there.
     GameFolder game;

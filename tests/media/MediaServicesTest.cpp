@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -21,7 +22,7 @@ QByteArray Wave(double seconds)
     const auto samples = quint32(seconds * rate);
     QByteArray data;
     for (quint32 i = 0; i < samples; ++i) {
-        const auto v = qint16(8000 * std::sin(2 * M_PI * 880 * i / rate));
+        const auto v = qint16(8000 * std::sin(2 * std::numbers::pi * 880 * i / rate));
         data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
     }
     auto little = [](quint32 v, int bytes) {
