@@ -4,6 +4,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 PrivatePulseAudio::PrivatePulseAudio()
 {
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
@@ -23,6 +28,10 @@ PrivatePulseAudio::PrivatePulseAudio()
     env.remove(QStringLiteral("DISPLAY"));
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_LINUX
+    // A test that crashes or times out takes its server with it.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_server.start(
         pulseaudio,
         {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
