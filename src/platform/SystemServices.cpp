@@ -6,7 +6,9 @@ namespace platform {
 SystemServices::SystemServices()
     : m_shell(MakeSystemShell(MessageBoxShellReporter())),
       m_processes(MakeSystemProcesses(MessageBoxShellReporter())), m_screen(MakeSystemScreen()),
-      m_errors(MakeSystemErrorPresenter()), m_services{*m_shell, *m_processes, *m_screen, *m_errors}
+      m_errors(MakeSystemErrorPresenter()), m_camera(MakeSystemCamera()),
+      m_sounds(MakeSystemSoundPlayer()),
+      m_services{*m_shell, *m_processes, *m_screen, *m_errors, *m_camera, *m_sounds}
 {
 }
 

@@ -16,6 +16,9 @@ ShellReporter MessageBoxShellReporter();
 std::unique_ptr<Screen> MakeSystemScreen();
 // Shows the error box: error icon, OK button, captioned with the game title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
+// The webcam and the sound player over the media module, which they load on first use.
+std::unique_ptr<Camera> MakeSystemCamera();
+std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -29,6 +32,8 @@ private:
     std::unique_ptr<Processes> m_processes;
     std::unique_ptr<Screen> m_screen;
     std::unique_ptr<ErrorPresenter> m_errors;
+    std::unique_ptr<Camera> m_camera;
+    std::unique_ptr<SoundPlayer> m_sounds;
     Services m_services;
 };
 

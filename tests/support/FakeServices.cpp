@@ -25,10 +25,15 @@ void RecordingShell::LaunchDesktopTool(platform::DesktopTool tool, QWidget*)
     tools.append(tool);
 }
 
+void AbsentCamera::StartPreview(QWidget*)
+{
+    throw std::runtime_error("No webcam is connected to this computer.");
+}
+
 FakeServices::FakeServices()
     : processes(platform::MakeSystemProcesses(
           [this](QWidget*, const QString& message) { shellReports << message; })),
-      services{shell, *processes, screen, errors}
+      services{shell, *processes, screen, errors, camera, sounds}
 {
 }
 

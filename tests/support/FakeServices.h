@@ -47,6 +47,23 @@ public:
     QStringList messages;
 };
 
+// A camera that is never there, and a sound player that only remembers what it was asked
+// to play (the speakers are not the test's).
+class AbsentCamera : public platform::Camera {
+public:
+    int CountDevices() override { return 0; }
+    void StartPreview(QWidget*) override;
+    void StopPreview() override {}
+    bool PreviewRunning() const override { return false; }
+    QImage LatestFrame() const override { return {}; }
+};
+
+class RecordingSounds : public platform::SoundPlayer {
+public:
+    void PlayAsync(const QString& path) override { played << path; }
+    QStringList played;
+};
+
 // A bundle of fakes wired into a Services, with the real process service by default
 // (a stand-in process is a real part a test can run).
 struct FakeServices {
@@ -57,6 +74,8 @@ struct FakeServices {
     RecordingErrors errors;
     // What the real process service's shell reports said.
     QStringList shellReports;
+    AbsentCamera camera;
+    RecordingSounds sounds;
     std::unique_ptr<platform::Processes> processes;
     platform::Services services;
 };

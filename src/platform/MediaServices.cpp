@@ -1,0 +1,82 @@
+// The camera and the sound player the program is built with. Both stand in for the real
+// ones of the media module and load it only when the player first turns the webcam on or
+// first hears the shutter: a start, or an opening of the settings window, loads nothing of
+// the media stack. Calls that need no device (stopping, asking for a frame) never load it.
+#include "platform/MediaModule.h"
+#include "platform/Module.h"
+#include "platform/SystemServices.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+namespace {
+
+MediaModule& Media()
+{
+    return LoadModule<MediaModule>(QString::fromLatin1(kMediaModuleName));
+}
+
+class LateLoadedCamera final : public Camera {
+public:
+    int CountDevices() override { return real().CountDevices(); }
+    void StartPreview(QWidget* videoArea) override { real().StartPreview(videoArea); }
+
+    void StopPreview() override
+    {
+        if (m_real)
+            m_real->StopPreview();
+    }
+
+    bool PreviewRunning() const override { return m_real && m_real->PreviewRunning(); }
+    QImage LatestFrame() const override { return m_real ? m_real->LatestFrame() : QImage(); }
+
+private:
+    // Throws, naming the module and the loader's reason, when the module cannot be loaded:
+    // the player then learns why the webcam does not start.
+    Camera& real()
+    {
+        if (!m_real)
+            m_real = Media().CreateCamera();
+        return *m_real;
+    }
+
+    std::unique_ptr<Camera> m_real;
+};
+
+class LateLoadedSoundPlayer final : public SoundPlayer {
+public:
+    void PlayAsync(const QString& path) override
+    {
+        if (!m_real && !m_unavailable) {
+            try {
+                m_real = Media().CreateSoundPlayer();
+            } catch (const std::exception& e) {
+                // A sound is never worth an error box, nor worth stopping the action that
+                // plays it; say once why the program stays silent.
+                m_unavailable = true;
+                qWarning("No sounds can be played: %s", e.what());
+            }
+        }
+        if (m_real)
+            m_real->PlayAsync(path);
+    }
+
+private:
+    std::unique_ptr<SoundPlayer> m_real;
+    bool m_unavailable = false;
+};
+
+} // namespace
+
+std::unique_ptr<Camera> MakeSystemCamera()
+{
+    return std::make_unique<LateLoadedCamera>();
+}
+
+std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer()
+{
+    return std::make_unique<LateLoadedSoundPlayer>();
+}
+
+} // namespace platform
