@@ -14,6 +14,17 @@ extern const QString kMail;       // the mail screen, 642 x 482, 24-bit bitmap
 extern const QString kHandCursor; // 32 x 32 with alpha
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip
 
+// The player settings window: portraits of 160 x 120, 24-bit bitmaps.
+extern const QString kPortraitFemale;       // the default female portrait
+extern const QString kPortraitMale;         // the default male portrait
+extern const QString kHeroineBesideDefault; // the heroine as shown beside a default portrait
+extern const QString kHeroineBesideOwn;     // the heroine as shown beside the player's own
+// The heroine at full length in each outfit, from the front and the back: JPEG, 120 x 218.
+extern const QString kSurvivorFront;
+extern const QString kSurvivorBack;
+extern const QString kClassicFront;
+extern const QString kClassicBack;
+
 // The heroine's portrait (drawn at 16, 32, 48, 64, 128 and 256 pixels) and the globe
 // (16, 32, 48, 128 and 256), square pictures with alpha.
 QString HeroineIcon(int size);

@@ -36,6 +36,20 @@ int main(int argc, char* argv[])
     write(SaveBmp24(PaintGameScreen(), dir + "gamescreen.bmp"), "gamescreen.bmp");
     write(SaveBmp24(PaintMail(), dir + "mail.bmp"), "mail.bmp");
     write(SavePng(PaintHandCursor(), dir + "cursor-hand.png"), "cursor-hand.png");
+    write(SaveBmp24(PaintDefaultPortrait(true), dir + "portrait-female.bmp"),
+          "portrait-female.bmp");
+    write(SaveBmp24(PaintDefaultPortrait(false), dir + "portrait-male.bmp"), "portrait-male.bmp");
+    write(SaveBmp24(PaintHeroineBeside(false), dir + "heroine-beside-default.bmp"),
+          "heroine-beside-default.bmp");
+    write(SaveBmp24(PaintHeroineBeside(true), dir + "heroine-beside-own.bmp"),
+          "heroine-beside-own.bmp");
+    for (const bool classic : {false, true})
+        for (const bool back : {false, true}) {
+            const QString name =
+                QStringLiteral("outfit-%1-%2.jpg")
+                    .arg(classic ? "classic" : "survivor", back ? "back" : "front");
+            write(SaveJpeg(PaintOutfit(classic, back), dir + name, 92), name);
+        }
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("heroine-%1.png").arg(size);
         write(SavePng(PaintHeroineIcon(size), dir + name), name);

@@ -5,8 +5,11 @@
 #include "player/Unit2.h"
 #include "player/Unit5.h"
 #include "readme/Unit3.h"
+#include "settings/FrontEndConfig.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
+
+#include <QCoreApplication>
 
 namespace app {
 
@@ -20,7 +23,12 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     step(QStringLiteral("Form4"), [&] { Form4 = std::make_unique<TForm4>(); });
     step(QStringLiteral("Form3"), [&] { Form3 = std::make_unique<TForm3>(); });
     step(QStringLiteral("Form3.FormCreate"), [&] { Form3->FormCreate(); });
-    step(QStringLiteral("Form5"), [&] { Form5 = std::make_unique<TForm5>(); });
+    step(QStringLiteral("Form5"), [&] {
+        const gamefolder::FrontEndConfig config =
+            gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
+        Form5 = std::make_unique<TForm5>(services.errors,
+                                         QString::fromStdString(config.contactAddress));
+    });
     step(QStringLiteral("Form6"), [&] { Form6 = std::make_unique<TForm6>(); });
     step(QStringLiteral("Form6.FormCreate"), [&] { Form6->FormCreate(); });
 
@@ -42,7 +50,7 @@ void Program::step(const QString& what, const std::function<void()>& action)
 
 std::unique_ptr<TForm2> Program::NewPlayerSettings()
 {
-    auto window = std::make_unique<TForm2>(m_services);
+    auto window = std::make_unique<TForm2>(m_services, Form5.get());
     kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
     return window;
 }

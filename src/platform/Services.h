@@ -1,10 +1,13 @@
 // Everything a window needs from the outside world, handed to each window's constructor.
 #pragma once
 
+#include "platform/Camera.h"
 #include "platform/ErrorPresenter.h"
+#include "platform/PictureDialog.h"
 #include "platform/Processes.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
+#include "platform/UserFolders.h"
 
 namespace platform {
 
@@ -13,6 +16,10 @@ struct Services {
     Processes& processes;
     Screen& screen;
     ErrorPresenter& errors;
+    Camera& camera;
+    SoundPlayer& sounds;
+    PictureDialog& pictureDialog;
+    UserFolders& folders;
 };
 
 } // namespace platform

@@ -5,7 +5,11 @@ namespace platform {
 
 SystemServices::SystemServices()
     : m_shell(MakeSystemShell()), m_processes(MakeSystemProcesses()), m_screen(MakeSystemScreen()),
-      m_errors(MakeSystemErrorPresenter()), m_services{*m_shell, *m_processes, *m_screen, *m_errors}
+      m_errors(MakeSystemErrorPresenter()), m_camera(MakeSystemCamera()),
+      m_sounds(MakeSystemSoundPlayer()),
+      m_folders(MakeSystemUserFolders()), m_services{*m_shell,        *m_processes, *m_screen,
+                                                     *m_errors,       *m_camera,    *m_sounds,
+                                                     m_pictureDialog, *m_folders}
 {
 }
 

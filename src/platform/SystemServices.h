@@ -12,6 +12,9 @@ std::unique_ptr<Processes> MakeSystemProcesses();
 std::unique_ptr<Screen> MakeSystemScreen();
 // Shows the error box: error icon, OK button, captioned with the application's title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
+std::unique_ptr<Camera> MakeSystemCamera();
+std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
+std::unique_ptr<UserFolders> MakeSystemUserFolders();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -25,6 +28,10 @@ private:
     std::unique_ptr<Processes> m_processes;
     std::unique_ptr<Screen> m_screen;
     std::unique_ptr<ErrorPresenter> m_errors;
+    std::unique_ptr<Camera> m_camera;
+    std::unique_ptr<SoundPlayer> m_sounds;
+    SystemPictureDialog m_pictureDialog;
+    std::unique_ptr<UserFolders> m_folders;
     Services m_services;
 };
 

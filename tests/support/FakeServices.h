@@ -2,6 +2,7 @@
 // (starting a calculator, opening a mail program, showing a modal error box).
 #pragma once
 
+#include "FakeCamera.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -48,6 +49,13 @@ public:
     QStringList messages;
 };
 
+// A Documents folder the test chooses (a folder of its own temporary directory).
+class FixedFolders : public platform::UserFolders {
+public:
+    QString Documents() override { return documents; }
+    QString documents;
+};
+
 // A bundle of fakes wired into a Services, with the real process service by default
 // (a stand-in process is a real part a test can run).
 struct FakeServices {
@@ -56,6 +64,11 @@ struct FakeServices {
     RecordingShell shell;
     FixedScreen screen;
     RecordingErrors errors;
+    FakeCamera camera;
+    RecordingSounds sounds;
+    // The real dialog; tests give it its answer with SystemPictureDialog::SetNextAnswer.
+    platform::SystemPictureDialog pictureDialog;
+    FixedFolders folders;
     std::unique_ptr<platform::Processes> processes;
     platform::Services services;
 };
