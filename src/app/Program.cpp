@@ -9,32 +9,37 @@
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
+#include <cstdlib>
 
 namespace app {
 
 Program::Program(platform::Services& services, std::function<void(const QString&)> trace)
     : m_services(services), m_trace(std::move(trace))
 {
-    step(QStringLiteral("Form1"), [&] { Form1 = std::make_unique<TForm1>(services); });
-    step(QStringLiteral("Form1.FormCreate"), [&] { Form1->FormCreate(); });
-    step(QStringLiteral("Form2"), [&] { Form2 = std::make_unique<TForm2>(services); });
-    step(QStringLiteral("Form2.FormCreate"), [&] { Form2->FormCreate(); });
-    step(QStringLiteral("Form4"), [&] { Form4 = std::make_unique<TForm4>(); });
-    step(QStringLiteral("Form3"), [&] { Form3 = std::make_unique<TForm3>(); });
-    step(QStringLiteral("Form3.FormCreate"), [&] { Form3->FormCreate(); });
+    // A window's steps after its making run only when it was made: a failed constructor
+    // leaves its pointer null.
+    step(QStringLiteral("Form1"), [&] { m_form1 = std::make_unique<TForm1>(services); });
+    if (m_form1)
+        step(QStringLiteral("Form1.FormCreate"), [&] { m_form1->FormCreate(); });
+    step(QStringLiteral("Form2"), [&] { m_form2 = std::make_unique<TForm2>(services); });
+    if (m_form2)
+        step(QStringLiteral("Form2.FormCreate"), [&] { m_form2->FormCreate(); });
+    step(QStringLiteral("Form4"), [&] { m_form4 = std::make_unique<TForm4>(); });
+    step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(); });
+    if (m_form3)
+        step(QStringLiteral("Form3.FormCreate"), [&] { m_form3->FormCreate(); });
     step(QStringLiteral("Form5"), [&] {
         const gamefolder::FrontEndConfig config =
             gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-        Form5 = std::make_unique<TForm5>(services.errors,
-                                         QString::fromStdString(config.contactAddress));
+        m_form5 = std::make_unique<TForm5>(services.errors,
+                                           QString::fromStdString(config.contactAddress));
     });
-    step(QStringLiteral("Form6"), [&] { Form6 = std::make_unique<TForm6>(); });
-    step(QStringLiteral("Form6.FormCreate"), [&] { Form6->FormCreate(); });
-
-    if (Form1)
-        Form1->SetLinks({Form6.get(), Form4.get(),
-                         [this] { return std::unique_ptr<QDialog>(NewPlayerSettings()); }});
+    step(QStringLiteral("Form6"), [&] { m_form6 = std::make_unique<TForm6>(); });
+    if (m_form6)
+        step(QStringLiteral("Form6.FormCreate"), [&] { m_form6->FormCreate(); });
+    link();
 }
 
 Program::~Program() = default;
@@ -48,11 +53,45 @@ void Program::step(const QString& what, const std::function<void()>& action)
     });
 }
 
-std::unique_ptr<TForm2> Program::NewPlayerSettings()
+void Program::link()
 {
-    auto window = std::make_unique<TForm2>(m_services, Form5.get());
+    if (!m_form1)
+        return;
+    TForm1* tablet = m_form1.get();
+    platform::ErrorPresenter& errors = m_services.errors;
+
+    if (TForm6* graphicsInfo = m_form6.get()) {
+        kit::ConnectHandler(tablet, &TForm1::graphicsInfoShowRequested, graphicsInfo, errors,
+                            &TForm6::ShowInFront);
+        kit::ConnectHandler(tablet, &TForm1::graphicsInfoCloseRequested, graphicsInfo, errors,
+                            &TForm6::close);
+    }
+    if (TForm4* password = m_form4.get())
+        kit::ConnectHandler(tablet, &TForm1::passwordWindowRequested, password, errors,
+                            &TForm4::exec);
+    kit::ConnectHandler(tablet, &TForm1::playerSettingsRequested, tablet, errors,
+                        [this] { ShowPlayerSettings(); });
+}
+
+void Program::ShowPlayerSettings()
+{
+    // Destroyed when this returns, whatever happens while it shows. A failed create
+    // handler is shown and the window still opens, as at start-up.
+    const auto window = std::make_unique<TForm2>(m_services);
+    if (TForm5* registration = m_form5.get())
+        kit::ConnectHandler(window.get(), &TForm2::registrationRequested, registration,
+                            m_services.errors, &TForm5::ShowRegistration);
     kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
-    return window;
+    window->exec();
+}
+
+int Program::Run()
+{
+    if (!m_form1)
+        return EXIT_FAILURE;
+    QObject::connect(m_form1.get(), &TForm1::closed, qApp, &QCoreApplication::quit);
+    m_form1->show();
+    return QApplication::exec();
 }
 
 } // namespace app

@@ -1,7 +1,6 @@
 // The registration: the own portrait exported to the Documents folder for the players'
 // gallery, shown in the registration window; and the gallery page itself.
 #include "player/Unit2.h"
-#include "player/Unit5.h"
 
 #include "kit/Handler.h"
 #include "player/PictureBox.h"
@@ -20,7 +19,7 @@ void TForm2::Button4Click()
     if (mode == 0 || mode == 1) {
         player::PictureBox* portrait = mode == 0 ? Image6 : Image1;
         if (!portrait->HoldsPicture()) {
-            // Only reached after a photo that grabbed nothing: there is nothing to send.
+            // The buttons' states never lead here; kept so that nothing empty is exported.
             (mode == 0 ? Label9 : Label10)->show();
             return;
         }
@@ -29,11 +28,10 @@ void TForm2::Button4Click()
                                  .arg(QDir::toNativeSeparators(documents)));
         portrait->Picture().AsBitmap().SaveToFile(
             QDir(documents).filePath(QStringLiteral("Adventurer.bmp")));
-        if (m_form5)
-            m_form5->Image2->SetPicture(portrait->Picture());
+        Q_EMIT registrationRequested(portrait->Picture());
+        return;
     }
-    if (m_form5)
-        m_form5->exec();
+    Q_EMIT registrationRequested({});
 }
 
 void TForm2::Button5Click()

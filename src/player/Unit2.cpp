@@ -3,7 +3,6 @@
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
-#include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "player/PictureBox.h"
@@ -59,14 +58,13 @@ void setLabelText(QLabel* label, const QString& text)
 
 } // namespace
 
-TForm2::TForm2(platform::Services& services, TForm5* form5, QWidget* parent)
+TForm2::TForm2(platform::Services& services, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("Kestra Vale and the Azure Crypt - Player settings"),
                     QSize(571, 443)),
-      m_services(services), m_form5(form5)
+      m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
-    setFont(kit::Tahoma(11));
     createPageSwitch();
     createPlayerPage();
     createCharacterPage();

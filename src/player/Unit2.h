@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/FormBase.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 
 class QComboBox;
@@ -11,7 +12,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class TForm5;
 
 namespace player {
 class PictureBox;
@@ -20,9 +20,7 @@ class PictureBox;
 class TForm2 : public kit::FormBase {
     Q_OBJECT
 public:
-    // `form5`, the registration window, may be null: the registration then only exports.
-    explicit TForm2(platform::Services& services, TForm5* form5 = nullptr,
-                    QWidget* parent = nullptr);
+    explicit TForm2(platform::Services& services, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Reads the stored choices into the window; runs for every new window.
@@ -113,6 +111,12 @@ public:
     QLabel* Label15 = nullptr;
     QLabel* Label16 = nullptr;
 
+Q_SIGNALS:
+    // The registration window is to show, with `portrait` as its picture, or with the
+    // picture it already has when `portrait` is empty (the default portraits are not
+    // exported). Returns once the registration window has closed.
+    void registrationRequested(const platform::Picture& portrait);
+
 public Q_SLOTS:
     // Every way the window closes (Save and Exit, the close box, Escape) passes here.
     void done(int result) override;
@@ -128,5 +132,4 @@ private:
     void loadStoredPortrait(std::string_view gamePath, player::PictureBox* image);
 
     platform::Services& m_services;
-    TForm5* m_form5;
 };

@@ -1,6 +1,5 @@
 #include "player/Unit5.h"
 
-#include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "player/FormControls.h"
@@ -31,7 +30,6 @@ TForm5::TForm5(platform::ErrorPresenter& errors, const QString& contactAddress, 
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
-    setFont(kit::Tahoma(11));
 
     Label1 = NewLabel(this, "Label1", {8, 8},
                       QStringLiteral("With the \"Adventurer Registration\" option you have the "
@@ -70,6 +68,13 @@ TForm5::TForm5(platform::ErrorPresenter& errors, const QString& contactAddress, 
 
     Button3 = player::NewButton(this, "Button3", {181, 212, 168, 33}, QStringLiteral("Exit"));
     kit::ConnectHandler(Button3, &QPushButton::clicked, this, errors, [this] { Button3Click(); });
+}
+
+void TForm5::ShowRegistration(const platform::Picture& portrait)
+{
+    if (!portrait.IsNull())
+        Image2->SetPicture(portrait);
+    exec();
 }
 
 void TForm5::Button3Click()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/FormBase.h"
+#include "platform/Pictures.h"
 
 class QFrame;
 class QGroupBox;
@@ -23,6 +24,9 @@ public:
     explicit TForm5(platform::ErrorPresenter& errors, const QString& contactAddress,
                     QWidget* parent = nullptr);
 
+    // Shows the window modally with `portrait` as its picture (its own copy), or with
+    // the picture it already has when `portrait` is empty.
+    void ShowRegistration(const platform::Picture& portrait);
     void Button3Click();
 
     QLabel* Label1 = nullptr;

@@ -75,10 +75,13 @@ struct PlayerSettings {
         writeGameFiles(game);
     }
 
-    // A fresh window, its create handler run as the program runs it, shown.
+    // A fresh window, its create handler run as the program runs it, shown, and linked
+    // to the registration window as the program links it.
     TForm2& open()
     {
-        form2 = std::make_unique<TForm2>(fakes.services, form5.get());
+        form2 = std::make_unique<TForm2>(fakes.services);
+        kit::ConnectHandler(form2.get(), &TForm2::registrationRequested, form5.get(), fakes.errors,
+                            &TForm5::ShowRegistration);
         kit::RunGuarded(fakes.errors, [this] { form2->FormCreate(); });
         form2->show();
         return *form2;

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void exportsThePortraitAtFullSize();
     void storedWebcamPortraitIsExported();
     void secondRegistrationReplacesTheFirst();
+    void defaultModeExportsNothing();
     void exportThatCannotBeWritten_data();
     void exportThatCannotBeWritten();
     void galleryOpensInTheBrowser();
@@ -108,6 +109,23 @@ void RegistrationTest::secondRegistrationReplacesTheFirst()
     QVERIFY(registerAndExit(s));
     QCOMPARE(QImage(s.adventurer(), "BMP").size(), QSize(120, 90));
     QCOMPARE(s.form5->Image2->Picture().Image().pixel(0, 0), QColor(Qt::yellow).rgb());
+}
+
+void RegistrationTest::defaultModeExportsNothing()
+{
+    PlayerSettings s;
+    s.open();
+    choose(*s.form2, 1);
+    chooseFile(s, "me.bmp", encoded(testImage({64, 48}), "BMP"));
+    QVERIFY(registerAndExit(s));
+    QFile::remove(s.adventurer());
+    choose(*s.form2, 2);
+    // The button is disabled in this mode; were it not, the window would show unchanged.
+    QVERIFY(!s.form2->Button4->isEnabled());
+    s.form2->Button4->setEnabled(true);
+    QVERIFY(registerAndExit(s));
+    QVERIFY(!QFile::exists(s.adventurer()));
+    QCOMPARE(s.form5->Image2->Picture().Size(), QSize(64, 48));
 }
 
 void RegistrationTest::exportThatCannotBeWritten_data()
