@@ -21,6 +21,14 @@ const QString kDesktop = resource(FileOf(Picture::Desktop));
 const QString kGameScreen = resource(FileOf(Picture::GameScreen));
 const QString kMail = resource(FileOf(Picture::Mail));
 const QString kHandCursor = resource(FileOf(Picture::HandCursor));
+const QString kPortraitFemale = resource(FileOf(Picture::PortraitFemale));
+const QString kPortraitMale = resource(FileOf(Picture::PortraitMale));
+const QString kHeroineBesideDefault = resource(FileOf(Picture::HeroineBesideDefault));
+const QString kHeroineBesideOwn = resource(FileOf(Picture::HeroineBesideOwn));
+const QString kSurvivorFront = resource(FileOf(Picture::SurvivorFront));
+const QString kSurvivorBack = resource(FileOf(Picture::SurvivorBack));
+const QString kClassicFront = resource(FileOf(Picture::ClassicFront));
+const QString kClassicBack = resource(FileOf(Picture::ClassicBack));
 
 QString IconPath(Icon icon, int size)
 {

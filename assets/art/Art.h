@@ -25,4 +25,15 @@ QString GlobeIcon(GlobeSize size);
 // The path of an icon at any size: the tests use it to walk the table.
 QString IconPath(Icon icon, int size);
 
+// The player settings window: portraits of 160 x 120, 24-bit bitmaps.
+extern const QString kPortraitFemale;       // the default female portrait
+extern const QString kPortraitMale;         // the default male portrait
+extern const QString kHeroineBesideDefault; // the heroine as shown beside a default portrait
+extern const QString kHeroineBesideOwn;     // the heroine as shown beside the player's own
+// The heroine at full length in each outfit, from the front and the back: JPEG, 120 x 218.
+extern const QString kSurvivorFront;
+extern const QString kSurvivorBack;
+extern const QString kClassicFront;
+extern const QString kClassicBack;
+
 } // namespace art

@@ -10,7 +10,21 @@
 namespace art {
 
 // The single pictures, each drawn once at its own size.
-enum class Picture { Skin, Desktop, GameScreen, Mail, HandCursor };
+enum class Picture {
+    Skin,
+    Desktop,
+    GameScreen,
+    Mail,
+    HandCursor,
+    PortraitFemale,
+    PortraitMale,
+    HeroineBesideDefault,
+    HeroineBesideOwn,
+    SurvivorFront,
+    SurvivorBack,
+    ClassicFront,
+    ClassicBack,
+};
 
 struct PictureEntry {
     Picture picture;
@@ -18,11 +32,21 @@ struct PictureEntry {
 };
 
 inline constexpr PictureEntry kPictures[] = {
-    {Picture::Skin, "skin.bmp"},             // the tablet frame, 802 x 627, 24-bit bitmap
-    {Picture::Desktop, "desktop.jpg"},       // the desktop, 642 x 482, JPEG
-    {Picture::GameScreen, "gamescreen.bmp"}, // the game's menu on a map, 642 x 482
-    {Picture::Mail, "mail.bmp"},             // the mail screen, 642 x 482
-    {Picture::HandCursor, "cursor-hand.png"} // 32 x 32 with alpha
+    {Picture::Skin, "skin.bmp"},              // the tablet frame, 802 x 627, 24-bit bitmap
+    {Picture::Desktop, "desktop.jpg"},        // the desktop, 642 x 482, JPEG
+    {Picture::GameScreen, "gamescreen.bmp"},  // the game's menu on a map, 642 x 482
+    {Picture::Mail, "mail.bmp"},              // the mail screen, 642 x 482
+    {Picture::HandCursor, "cursor-hand.png"}, // 32 x 32 with alpha
+    // The player settings window: 160 x 120 portraits, 24-bit bitmaps, and the heroine at
+    // full length in each outfit, 120 x 218 JPEGs.
+    {Picture::PortraitFemale, "portrait-female.bmp"},
+    {Picture::PortraitMale, "portrait-male.bmp"},
+    {Picture::HeroineBesideDefault, "heroine-beside-default.bmp"},
+    {Picture::HeroineBesideOwn, "heroine-beside-own.bmp"},
+    {Picture::SurvivorFront, "outfit-survivor-front.jpg"},
+    {Picture::SurvivorBack, "outfit-survivor-back.jpg"},
+    {Picture::ClassicFront, "outfit-classic-front.jpg"},
+    {Picture::ClassicBack, "outfit-classic-back.jpg"},
 };
 
 // Square icons with alpha, drawn at each of their sizes as "<stem>-<size>.png".

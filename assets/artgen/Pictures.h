@@ -18,5 +18,11 @@ QImage PaintMail();       // the mail screen's background, 642 x 482
 QImage PaintHandCursor(); // 32 x 32, fingertip at 6, 0
 QImage PaintHeroineIcon(int size);
 QImage PaintGlobeIcon(int size);
+// The player settings window's pictures, 160 x 120: a default female or male portrait,
+// and the heroine as the game shows her beside a default portrait or the player's own.
+QImage PaintDefaultPortrait(bool female);
+QImage PaintHeroineBeside(bool ownPortrait);
+// The heroine at full length, 120 x 218: Survivor or Classic outfit, front or back.
+QImage PaintOutfit(bool classic, bool back);
 
 } // namespace artgen

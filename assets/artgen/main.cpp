@@ -28,6 +28,22 @@ QImage Paint(art::Picture picture)
         return PaintMail();
     case art::Picture::HandCursor:
         return PaintHandCursor();
+    case art::Picture::PortraitFemale:
+        return PaintDefaultPortrait(true);
+    case art::Picture::PortraitMale:
+        return PaintDefaultPortrait(false);
+    case art::Picture::HeroineBesideDefault:
+        return PaintHeroineBeside(false);
+    case art::Picture::HeroineBesideOwn:
+        return PaintHeroineBeside(true);
+    case art::Picture::SurvivorFront:
+        return PaintOutfit(false, false);
+    case art::Picture::SurvivorBack:
+        return PaintOutfit(false, true);
+    case art::Picture::ClassicFront:
+        return PaintOutfit(true, false);
+    case art::Picture::ClassicBack:
+        return PaintOutfit(true, true);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "player/Unit2.h"
 #include "player/Unit5.h"
 #include "readme/Unit3.h"
+#include "settings/FrontEndConfig.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
 
@@ -29,7 +30,12 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(); });
     if (m_form3)
         step(QStringLiteral("Form3.FormCreate"), [&] { m_form3->FormCreate(); });
-    step(QStringLiteral("Form5"), [&] { m_form5 = std::make_unique<TForm5>(); });
+    step(QStringLiteral("Form5"), [&] {
+        const gamefolder::FrontEndConfig config =
+            gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
+        m_form5 = std::make_unique<TForm5>(services.errors,
+                                           QString::fromStdString(config.contactAddress));
+    });
     step(QStringLiteral("Form6"), [&] { m_form6 = std::make_unique<TForm6>(); });
     if (m_form6)
         step(QStringLiteral("Form6.FormCreate"), [&] { m_form6->FormCreate(); });
@@ -74,6 +80,9 @@ void Program::ShowPlayerSettings()
     // Destroyed when this returns, whatever happens while it shows. A failed create
     // handler is shown and the window still opens, as at start-up.
     const auto window = std::make_unique<TForm2>(m_services);
+    if (TForm5* registration = m_form5.get())
+        kit::ConnectHandler(window.get(), &TForm2::registrationRequested, registration,
+                            m_services.errors, &TForm5::ShowRegistration);
     kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
     window->exec();
 }

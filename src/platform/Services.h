@@ -3,9 +3,11 @@
 
 #include "platform/Camera.h"
 #include "platform/ErrorPresenter.h"
+#include "platform/PictureDialog.h"
 #include "platform/Processes.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
+#include "platform/UserFolders.h"
 
 namespace platform {
 
@@ -16,6 +18,8 @@ struct Services {
     ErrorPresenter& errors;
     Camera& camera;
     SoundPlayer& sounds;
+    PictureDialog& pictureDialog;
+    UserFolders& folders;
 };
 
 } // namespace platform

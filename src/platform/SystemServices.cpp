@@ -8,7 +8,9 @@ SystemServices::SystemServices()
       m_processes(MakeSystemProcesses(MessageBoxShellReporter())), m_screen(MakeSystemScreen()),
       m_errors(MakeSystemErrorPresenter()), m_camera(MakeSystemCamera()),
       m_sounds(MakeSystemSoundPlayer()),
-      m_services{*m_shell, *m_processes, *m_screen, *m_errors, *m_camera, *m_sounds}
+      m_folders(MakeSystemUserFolders()), m_services{*m_shell,        *m_processes, *m_screen,
+                                                     *m_errors,       *m_camera,    *m_sounds,
+                                                     m_pictureDialog, *m_folders}
 {
 }
 

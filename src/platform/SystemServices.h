@@ -19,6 +19,7 @@ std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
 // The webcam and the sound player over the media module, which they load on first use.
 std::unique_ptr<Camera> MakeSystemCamera();
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
+std::unique_ptr<UserFolders> MakeSystemUserFolders();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -34,6 +35,8 @@ private:
     std::unique_ptr<ErrorPresenter> m_errors;
     std::unique_ptr<Camera> m_camera;
     std::unique_ptr<SoundPlayer> m_sounds;
+    SystemPictureDialog m_pictureDialog;
+    std::unique_ptr<UserFolders> m_folders;
     Services m_services;
 };
 

@@ -2,6 +2,7 @@
 
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GamePaths.h"
+#include "gamefolder/OutfitScript.h"
 #include "settings/Settings.h"
 
 namespace tablet {
@@ -41,18 +42,10 @@ void ApplyDisplayVariant(std::string_view suffix)
     CopyGameFile(GamePath(paths::kArt005), source("Art005"));
 }
 
-void ApplyOutfitScript(std::string_view outfitCode)
-{
-    using namespace gamefolder;
-    const std::string_view script =
-        outfitCode == "1" ? paths::kScriptClassic : paths::kScriptSurvivor;
-    CopyGameFile(GamePath(paths::kScriptDat), GamePath(script));
-}
-
 void PrepareGameFolder(int screenWidth, int screenHeight)
 {
     ApplyDisplayVariant(SelectDisplayVariant(screenWidth, screenHeight));
-    ApplyOutfitScript(settings::ReadSetting(settings::kOutfitCode));
+    gamefolder::ApplyOutfitScript(settings::ReadSetting(settings::kOutfitCode));
 }
 
 } // namespace tablet

@@ -14,11 +14,8 @@ std::string_view SelectDisplayVariant(int width, int height);
 // The four copies of a variant, in order, each tried whatever became of the one before.
 void ApplyDisplayVariant(std::string_view suffix);
 
-// Copies the story script of an outfit code over "\script.dat": "\Data\dat13.dat" for
-// exactly "1" (Classic), "\Data\dat12.dat" for anything else (Survivor).
-void ApplyOutfitScript(std::string_view outfitCode);
-
-// Everything the tablet prepares before it is first shown, for a screen of that size.
+// Everything the tablet prepares before it is first shown, for a screen of that size:
+// the display variant, and the story script of the stored outfit.
 void PrepareGameFolder(int screenWidth, int screenHeight);
 
 } // namespace tablet

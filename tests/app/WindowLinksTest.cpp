@@ -8,7 +8,9 @@
 #include "app/Program.h"
 #include "browser/Unit4.h"
 #include "kit/ImageControl.h"
+#include "player/PictureBox.h"
 #include "player/Unit2.h"
+#include "player/Unit5.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
 
@@ -36,6 +38,7 @@ class WindowLinksTest : public QObject {
 private Q_SLOTS:
     void webIconOpensThePasswordWindowEveryTime();
     void playerSettingsWindowIsFreshEachTime();
+    void playerSettingsOpenTheRegistration();
     void graphicsInformationAccompaniesTheSetup_data();
     void graphicsInformationAccompaniesTheSetup();
 };
@@ -76,6 +79,31 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
         QVERIFY(made.last().isNull()); // destroyed once closed
     }
     QVERIFY(!program.Form2()->isVisible());
+    QVERIFY(fakes.errors.messages.isEmpty());
+}
+
+void WindowLinksTest::playerSettingsOpenTheRegistration()
+{
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    QImage photo(320, 240, QImage::Format_RGB888);
+    photo.fill(Qt::darkCyan);
+    bool registrationShown = false;
+    whenModalOpens(program.Form1(), [&](QWidget* modal) {
+        auto* settings = qobject_cast<TForm2*>(modal);
+        QVERIFY(settings);
+        whenModalOpens(program.Form5(), [&](QWidget* inner) {
+            registrationShown = inner == program.Form5();
+            program.Form5()->Button3Click();
+        });
+        Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
+        settings->reject();
+    });
+    mouse::Click(program.Form1()->Button7);
+    QVERIFY(registrationShown);
+    QVERIFY(!program.Form5()->isVisible());
+    QCOMPARE(program.Form5()->Image2->Picture().Size(), QSize(320, 240));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 

@@ -29,6 +29,17 @@ void ArtTest::pictures_data()
     QTest::newRow("game screen") << art::kGameScreen << QSize(642, 482) << QByteArray("bmp24");
     QTest::newRow("mail") << art::kMail << QSize(642, 482) << QByteArray("bmp24");
     QTest::newRow("cursor") << art::kHandCursor << QSize(32, 32) << QByteArray("png");
+    QTest::newRow("female portrait")
+        << art::kPortraitFemale << QSize(160, 120) << QByteArray("bmp24");
+    QTest::newRow("male portrait") << art::kPortraitMale << QSize(160, 120) << QByteArray("bmp24");
+    QTest::newRow("heroine beside default")
+        << art::kHeroineBesideDefault << QSize(160, 120) << QByteArray("bmp24");
+    QTest::newRow("heroine beside own")
+        << art::kHeroineBesideOwn << QSize(160, 120) << QByteArray("bmp24");
+    QTest::newRow("survivor front") << art::kSurvivorFront << QSize(120, 218) << QByteArray("jpeg");
+    QTest::newRow("survivor back") << art::kSurvivorBack << QSize(120, 218) << QByteArray("jpeg");
+    QTest::newRow("classic front") << art::kClassicFront << QSize(120, 218) << QByteArray("jpeg");
+    QTest::newRow("classic back") << art::kClassicBack << QSize(120, 218) << QByteArray("jpeg");
     for (const art::IconEntry& entry : art::kIcons)
         for (int n : entry.sizes)
             QTest::addRow("%s %d", entry.stem.data(), n)

@@ -66,14 +66,20 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
     // settings window opened as the Player hot-spot opens it.
     GameFolder game;
     FakeServices fakes;
-    platform::Services services{
-        fakes.shell,  *fakes.processes,           fakes.screen,
-        fakes.errors, m_system.services().camera, m_system.services().sounds};
+    platform::Services services{fakes.shell,
+                                *fakes.processes,
+                                fakes.screen,
+                                fakes.errors,
+                                m_system.services().camera,
+                                m_system.services().sounds,
+                                fakes.pictureDialog,
+                                fakes.folders};
     app::Program program(services);
     QVERIFY(!MediaLoaded());
     {
-        std::unique_ptr<TForm2> settings = program.NewPlayerSettings();
-        QVERIFY(settings);
+        // What the Player hot-spot makes, without its modal loop.
+        auto settings = std::make_unique<TForm2>(services);
+        settings->FormCreate();
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
         QVERIFY(!MediaLoaded());

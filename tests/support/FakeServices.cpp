@@ -25,15 +25,10 @@ void RecordingShell::LaunchDesktopTool(platform::DesktopTool tool, QWidget*)
     tools.append(tool);
 }
 
-void AbsentCamera::StartPreview(QWidget*)
-{
-    throw std::runtime_error("No webcam is connected to this computer.");
-}
-
 FakeServices::FakeServices()
     : processes(platform::MakeSystemProcesses(
           [this](QWidget*, const QString& message) { shellReports << message; })),
-      services{shell, *processes, screen, errors, camera, sounds}
+      services{shell, *processes, screen, errors, camera, sounds, pictureDialog, folders}
 {
 }
 

@@ -2,6 +2,7 @@
 // (starting a calculator, opening a mail program, showing a modal error box).
 #pragma once
 
+#include "FakeCamera.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -47,21 +48,11 @@ public:
     QStringList messages;
 };
 
-// A camera that is never there, and a sound player that only remembers what it was asked
-// to play (the speakers are not the test's).
-class AbsentCamera : public platform::Camera {
+// A Documents folder the test chooses (a folder of its own temporary directory).
+class FixedFolders : public platform::UserFolders {
 public:
-    int CountDevices() override { return 0; }
-    void StartPreview(QWidget*) override;
-    void StopPreview() override {}
-    bool PreviewRunning() const override { return false; }
-    QImage LatestFrame() const override { return {}; }
-};
-
-class RecordingSounds : public platform::SoundPlayer {
-public:
-    void PlayAsync(const QString& path) override { played << path; }
-    QStringList played;
+    QString Documents() override { return documents; }
+    QString documents;
 };
 
 // A bundle of fakes wired into a Services, with the real process service by default
@@ -74,8 +65,11 @@ struct FakeServices {
     RecordingErrors errors;
     // What the real process service's shell reports said.
     QStringList shellReports;
-    AbsentCamera camera;
+    FakeCamera camera;
     RecordingSounds sounds;
+    // The real dialog; tests give it its answer with SystemPictureDialog::SetNextAnswer.
+    platform::SystemPictureDialog pictureDialog;
+    FixedFolders folders;
     std::unique_ptr<platform::Processes> processes;
     platform::Services services;
 };

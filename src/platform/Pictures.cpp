@@ -1,0 +1,166 @@
+// The picture files the program reads and writes, and the table that tells their kind.
+#include "platform/Pictures.h"
+
+#include "gamefolder/FileOps.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+struct Format {
+    QString description;
+    PictureKind kind;
+};
+
+// Filled on first use; only the user-interface thread reads or changes it.
+QHash<QString, Format>& formatTable()
+{
+    static QHash<QString, Format> table{
+        {QStringLiteral("bmp"), {QStringLiteral("Bitmaps"), PictureKind::Bitmap}},
+        {QStringLiteral("jpg"), {QStringLiteral("JPEG Image File"), PictureKind::Jpeg}},
+        {QStringLiteral("jpeg"), {QStringLiteral("JPEG Image File"), PictureKind::Jpeg}},
+        {QStringLiteral("ico"), {QStringLiteral("Icons"), PictureKind::Icon}},
+        {QStringLiteral("wmf"), {QStringLiteral("Metafiles"), PictureKind::Metafile}},
+        {QStringLiteral("emf"), {QStringLiteral("Enhanced Metafiles"), PictureKind::Metafile}},
+    };
+    return table;
+}
+
+const char* qtFormat(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bitmap:
+        return "BMP";
+    case PictureKind::Jpeg:
+        return "JPEG";
+    case PictureKind::Icon:
+        return "ICO";
+    case PictureKind::None:
+    case PictureKind::Metafile:
+        break;
+    }
+    return nullptr;
+}
+
+QString kindName(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bitmap:
+        return QStringLiteral("bitmap");
+    case PictureKind::Jpeg:
+        return QStringLiteral("JPEG picture");
+    case PictureKind::Icon:
+        return QStringLiteral("icon");
+    case PictureKind::Metafile:
+        return QStringLiteral("metafile");
+    case PictureKind::None:
+        break;
+    }
+    return QStringLiteral("picture");
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray encode(const Picture& picture)
+{
+    QImage image = picture.Image();
+    // A bitmap is always written with 24 bits per pixel, as the game reads it.
+    if (picture.Kind() == PictureKind::Bitmap || picture.Kind() == PictureKind::Jpeg)
+        image = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const char* format = qtFormat(picture.Kind());
+    if (!format || !image.save(&buffer, format, picture.Kind() == PictureKind::Jpeg ? 90 : -1))
+        return {};
+    return bytes;
+}
+
+// The likeliest reason a file could not be replaced, for the error box.
+QString whyNotWritten(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        return QStringLiteral("The folder does not exist.");
+    if (info.exists() && gamefolder::IsReadOnly(std::filesystem::path(path.toStdU16String())))
+        return QStringLiteral("The file is write-protected.");
+    return QStringLiteral("Access is denied.");
+}
+
+} // namespace
+
+void RegisterPictureFormat(const QString& extension, const QString& description, PictureKind kind)
+{
+    formatTable().insert(extension.toLower(), {description, kind});
+}
+
+PictureKind PictureKindOf(const QString& extension)
+{
+    const auto it = formatTable().constFind(extension.toLower());
+    return it == formatTable().cend() ? PictureKind::None : it->kind;
+}
+
+Picture Picture::Load(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    const PictureKind kind = PictureKindOf(extension);
+    if (kind == PictureKind::None)
+        throw PictureError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
+    if (QFileInfo(path).isDir())
+        throw PictureError(
+            QStringLiteral("Cannot open file \"%1\". It is a folder.").arg(shown(path)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), file.errorString()));
+    if (kind == PictureKind::Metafile)
+        throw PictureError(QStringLiteral("Metafile pictures (.%1) cannot be shown on this system.")
+                               .arg(extension));
+    const QByteArray bytes = file.readAll();
+    QImage image;
+    if (file.error() != QFileDevice::NoError || !image.loadFromData(bytes, qtFormat(kind)))
+        throw PictureError(
+            QStringLiteral("The file \"%1\" is not a valid %2.").arg(shown(path), kindName(kind)));
+    return Picture(kind, std::move(image));
+}
+
+void Picture::SaveToFile(const QString& path) const
+{
+    if (IsNull())
+        return;
+    const QByteArray bytes = encode(*this);
+    if (bytes.isEmpty())
+        throw PictureError(QStringLiteral("The %1 cannot be written to \"%2\".")
+                               .arg(kindName(m_kind), shown(path)));
+    const std::filesystem::path target(path.toStdU16String());
+    if (!gamefolder::WriteFileAtomically(target, std::string_view(bytes.constData(), bytes.size())))
+        throw PictureError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(shown(path), whyNotWritten(path)));
+}
+
+Picture Picture::AsBitmap() const
+{
+    if (IsNull() || m_kind == PictureKind::Bitmap)
+        return *this;
+    QImage flat(m_image.size(), QImage::Format_RGB888);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, m_image);
+    painter.end();
+    return Picture(PictureKind::Bitmap, std::move(flat));
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#include "player/FormControls.h"
+
+#include "kit/Controls.h"
+#include "kit/Fonts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace player {
+
+QLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& text, bool bold)
+{
+    auto* label = kit::Place(new QLabel(text, parent), name, QRect(at, QSize(1, 1)));
+    label->setFont(kit::Tahoma(11, bold));
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                       bool bold)
+{
+    auto* button = kit::Place(new QPushButton(text, parent), name, geometry);
+    button->setFont(kit::Tahoma(11, bold));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* NewGroupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption)
+{
+    auto* box = kit::Place(new QGroupBox(caption, parent), name, geometry);
+    box->setFont(kit::Tahoma(11));
+    return box;
+}
+
+} // namespace player

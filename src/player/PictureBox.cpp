@@ -1,0 +1,47 @@
+#include "player/PictureBox.h"
+
+#include "kit/Controls.h"
+
+#include <QPainter>
+
+namespace player {
+
+PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry) : QWidget(parent)
+{
+    kit::Place(this, name, geometry);
+}
+
+void PictureBox::SetPicture(platform::Picture picture)
+{
+    m_picture = std::move(picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (m_picture.IsNull() || m_picture.Image().isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), m_picture.Image());
+}
+
+QFrame* NewPictureFrame(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* frame = kit::Place(new QFrame(parent), name, geometry);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+platform::Picture StoredPicture(const QString& resourcePath)
+{
+    try {
+        return platform::Picture::Load(resourcePath);
+    } catch (const platform::PictureError&) {
+        return {};
+    }
+}
+
+} // namespace player

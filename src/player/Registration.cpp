@@ -1,0 +1,45 @@
+// The registration: the own portrait exported to the Documents folder for the players'
+// gallery, shown in the registration window; and the gallery page itself.
+#include "player/Unit2.h"
+
+#include "kit/Handler.h"
+#include "player/PictureBox.h"
+#include "settings/FrontEndConfig.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+void TForm2::Button4Click()
+{
+    const QString documents = m_services.folders.Documents();
+    const int mode = ComboBox1->currentIndex();
+    if (mode == 0 || mode == 1) {
+        player::PictureBox* portrait = mode == 0 ? Image6 : Image1;
+        if (!portrait->HoldsPicture()) {
+            // The buttons' states never lead here; kept so that nothing empty is exported.
+            (mode == 0 ? Label9 : Label10)->show();
+            return;
+        }
+        if (!QFileInfo(documents).isDir())
+            throw kit::Error(QStringLiteral("The Documents folder \"%1\" does not exist.")
+                                 .arg(QDir::toNativeSeparators(documents)));
+        portrait->Picture().AsBitmap().SaveToFile(
+            QDir(documents).filePath(QStringLiteral("Adventurer.bmp")));
+        Q_EMIT registrationRequested(portrait->Picture());
+        return;
+    }
+    Q_EMIT registrationRequested({});
+}
+
+void TForm2::Button5Click()
+{
+    const gamefolder::FrontEndConfig config =
+        gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
+    m_services.shell.LaunchShell(
+        QStringLiteral("open"), this,
+        QString::fromStdString(gamefolder::WebAddress(config, gamefolder::web::kGalleryPage)), {},
+        {}, platform::ShowCommand::Maximized);
+}

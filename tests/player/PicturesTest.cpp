@@ -1,0 +1,182 @@
+// Pictures keep their kind: the extension picks how a file is read, the picture's own
+// kind how it is written, and a failure leaves files as they were.
+#include "GameFolder.h"
+#include "PlayerFixture.h"
+
+#include "platform/Pictures.h"
+
+#include <QTest>
+
+using platform::Picture;
+using platform::PictureError;
+using platform::PictureKind;
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void kindComesFromTheExtension_data();
+    void kindComesFromTheExtension();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void savingWritesTheOwnKindWhateverTheName();
+    void bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize_data();
+    void bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize();
+    void refusedSaveLeavesTheFileAsItWas();
+    void emptyPictureWritesNothing();
+};
+
+void PicturesTest::kindComesFromTheExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    const QImage image = testImage({48, 32});
+    QTest::newRow("bmp") << "a.bmp" << encoded(image, "BMP") << int(PictureKind::Bitmap)
+                         << QSize(48, 32);
+    QTest::newRow("BMP in capitals")
+        << "a.BMP" << encoded(image, "BMP") << int(PictureKind::Bitmap) << QSize(48, 32);
+    QTest::newRow("jpg") << "a.jpg" << encoded(image, "JPEG") << int(PictureKind::Jpeg)
+                         << QSize(48, 32);
+    QTest::newRow("jpeg") << "a.jpeg" << encoded(image, "JPEG") << int(PictureKind::Jpeg)
+                          << QSize(48, 32);
+    QTest::newRow("ico") << "a.ico" << encoded(testImage({32, 32}), "ICO") << int(PictureKind::Icon)
+                         << QSize(32, 32);
+    QTest::newRow("art is a bitmap once registered")
+        << "Art003.art" << encoded(image, "BMP") << int(PictureKind::Bitmap) << QSize(48, 32);
+}
+
+void PicturesTest::kindComesFromTheExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    GameFolder folder;
+    folder.write(name, bytes);
+    if (name.endsWith(".art"))
+        platform::RegisterPictureFormat("art", "ART File", PictureKind::Bitmap);
+    const Picture picture = Picture::Load(folder.file(name));
+    QCOMPARE(int(picture.Kind()), kind);
+    QCOMPARE(picture.Size(), size);
+}
+
+void PicturesTest::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("message");  // "%1" stands for the full path
+    QTest::newRow("unknown extension") << "photo.png" << encoded(testImage({8, 8}), "PNG")
+                                       << "Unknown picture file extension (.png)";
+    QTest::newRow("no extension") << "photo" << QByteArray("x")
+                                  << "Unknown picture file extension (.)";
+    QTest::newRow("missing file") << "gone.bmp" << QByteArray()
+                                  << "Cannot open file \"%1\". No such file or directory";
+    QTest::newRow("damaged bitmap") << "broken.bmp" << QByteArray("BM not really a bitmap")
+                                    << "The file \"%1\" is not a valid bitmap.";
+    QTest::newRow("JPEG named as bitmap") << "wrong.bmp" << encoded(testImage({8, 8}), "JPEG")
+                                          << "The file \"%1\" is not a valid bitmap.";
+    QTest::newRow("damaged JPEG") << "cut.jpg" << encoded(testImage({64, 64}), "JPEG").left(20)
+                                  << "The file \"%1\" is not a valid JPEG picture.";
+    QTest::newRow("metafile") << "drawing.wmf" << QByteArray("\xD7\xCD\xC6\x9A")
+                              << "Metafile pictures (.wmf) cannot be shown on this system.";
+}
+
+void PicturesTest::unreadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    GameFolder folder;
+    if (!bytes.isEmpty())
+        folder.write(name, bytes);
+    try {
+        Picture::Load(folder.file(name));
+        QFAIL("loaded");
+    } catch (const PictureError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message.arg(folder.file(name)));
+    }
+}
+
+void PicturesTest::savingWritesTheOwnKindWhateverTheName()
+{
+    GameFolder folder;
+    folder.write("in.jpg", encoded(testImage({40, 30}), "JPEG"));
+    folder.write("in.bmp", encoded(testImage({40, 30}), "BMP"));
+    Picture::Load(folder.file("in.jpg")).SaveToFile(folder.file("out.bmp"));
+    Picture::Load(folder.file("in.bmp")).SaveToFile(folder.file("out.jpg"));
+    QVERIFY(folder.read("out.bmp").startsWith("\xFF\xD8\xFF"));
+    QVERIFY(isBmp24(folder.read("out.jpg"), {40, 30}));
+}
+
+void PicturesTest::bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("JPEG 800 x 600")
+        << "big.jpg" << encoded(testImage({800, 600}), "JPEG") << QSize(800, 600);
+    QTest::newRow("JPEG 90 x 200")
+        << "tall.jpeg" << encoded(testImage({90, 200}), "JPEG") << QSize(90, 200);
+    QImage icon(48, 48, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QTest::newRow("icon with transparency") << "face.ico" << encoded(icon, "ICO") << QSize(48, 48);
+    QTest::newRow("8-bit bitmap")
+        << "grey.bmp"
+        << encoded(testImage({33, 17}).convertToFormat(QImage::Format_Indexed8), "BMP")
+        << QSize(33, 17);
+}
+
+void PicturesTest::bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    GameFolder folder;
+    folder.write(name, bytes);
+    const Picture bitmap = Picture::Load(folder.file(name)).AsBitmap();
+    QCOMPARE(bitmap.Kind(), PictureKind::Bitmap);
+    bitmap.SaveToFile(folder.file("Art003.art"));
+    QVERIFY(isBmp24(folder.read("Art003.art"), size));
+    if (name.endsWith(".ico")) // transparent parts are laid on white
+        QCOMPARE(QImage::fromData(folder.read("Art003.art")).pixel(5, 5), qRgb(255, 255, 255));
+}
+
+void PicturesTest::refusedSaveLeavesTheFileAsItWas()
+{
+    GameFolder folder;
+    folder.write("in.bmp", encoded(testImage({40, 30}), "BMP"));
+    const Picture picture = Picture::Load(folder.file("in.bmp"));
+    folder.write("locked.art", "old");
+    folder.setReadOnly("locked.art", true);
+    try {
+        picture.SaveToFile(folder.file("locked.art"));
+        QFAIL("saved over a write-protected file");
+    } catch (const PictureError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QString("Cannot create file \"%1\". The file is write-protected.")
+                     .arg(folder.file("locked.art")));
+    }
+    QCOMPARE(folder.read("locked.art"), QByteArray("old"));
+    try {
+        picture.SaveToFile(folder.file("nowhere/x.art"));
+        QFAIL("saved into a missing folder");
+    } catch (const PictureError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QString("Cannot create file \"%1\". The folder does not exist.")
+                     .arg(folder.file("nowhere/x.art")));
+    }
+}
+
+void PicturesTest::emptyPictureWritesNothing()
+{
+    GameFolder folder;
+    folder.write("keep.art", "old");
+    Picture().SaveToFile(folder.file("keep.art"));
+    Picture().AsBitmap().SaveToFile(folder.file("new.art"));
+    QCOMPARE(folder.read("keep.art"), QByteArray("old"));
+    QVERIFY(!folder.exists("new.art"));
+}
+
+QTEST_GUILESS_MAIN(PicturesTest)
+#include "PicturesTest.moc"

@@ -1,0 +1,91 @@
+// A player settings window over a real temporary game folder, with the registration
+// window linked to it, a fake camera and a Documents folder of the test's own.
+#pragma once
+
+#include "FakeServices.h"
+#include "GameFolder.h"
+#include "kit/Handler.h"
+#include "player/PictureBox.h"
+#include "player/Unit2.h"
+#include "player/Unit5.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <memory>
+
+// Picture files of a given size and kind, each filled with a pattern that shows whether
+// it was stretched or cut.
+inline QImage testImage(QSize size, QColor colour = QColor(200, 60, 40))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    for (int x = 0; x < size.width(); x += 7)
+        image.setPixel(x, size.height() / 2, qRgb(10, 200, 30));
+    return image;
+}
+
+inline QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// True when `bytes` are a 24-bit BMP of `size`.
+inline bool isBmp24(const QByteArray& bytes, QSize size)
+{
+    if (!bytes.startsWith("BM") || bytes.size() < 54)
+        return false;
+    return qFromLittleEndian<quint16>(bytes.constData() + 28) == 24 &&
+           QImage::fromData(bytes, "BMP").size() == size;
+}
+
+// The game files a save copies from, each with contents of its own.
+inline void writeGameFiles(const GameFolder& game)
+{
+    game.write("Art/Arts/Art003.art", "female portrait");
+    game.write("Art/Arts/Art003_2.art", "male portrait");
+    game.write("Art/Arts/Art002.art", "companion default");
+    game.write("Art/Arts/Art002_2.art", "companion own");
+    game.write("Art/Art003.art", "old portrait");
+    game.write("Art/Art002.art", "old companion");
+    game.write("Data/dat12.dat", "survivor script");
+    game.write("Data/dat13.dat", "classic script");
+    game.write("script.dat", "old script");
+}
+
+struct PlayerSettings {
+    GameFolder game;
+    FakeServices fakes;
+    QTemporaryDir home;
+    std::unique_ptr<TForm5> form5;
+    std::unique_ptr<TForm2> form2;
+
+    PlayerSettings()
+    {
+        fakes.folders.documents = QDir(home.path()).filePath("Documents");
+        QDir().mkpath(fakes.folders.documents);
+        form5 = std::make_unique<TForm5>(fakes.errors, "adventurers@kestravale.example");
+        writeGameFiles(game);
+    }
+
+    // A fresh window, its create handler run as the program runs it, shown, and linked
+    // to the registration window as the program links it.
+    TForm2& open()
+    {
+        form2 = std::make_unique<TForm2>(fakes.services);
+        kit::ConnectHandler(form2.get(), &TForm2::registrationRequested, form5.get(), fakes.errors,
+                            &TForm5::ShowRegistration);
+        kit::RunGuarded(fakes.errors, [this] { form2->FormCreate(); });
+        form2->show();
+        return *form2;
+    }
+
+    QString adventurer() const { return QDir(fakes.folders.documents).filePath("Adventurer.bmp"); }
+};
