@@ -8,6 +8,7 @@ const QString kDesktop = QStringLiteral(":/art/desktop.jpg");
 const QString kGameScreen = QStringLiteral(":/art/gamescreen.bmp");
 const QString kMail = QStringLiteral(":/art/mail.bmp");
 const QString kHandCursor = QStringLiteral(":/art/cursor-hand.png");
+const QString kReadme = QStringLiteral(":/readme/readme.jpg");
 
 QString HeroineIcon(int size)
 {

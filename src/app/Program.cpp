@@ -26,7 +26,11 @@ Program::Program(platform::Services& services, std::function<void(const QString&
 
     if (Form1)
         Form1->SetLinks({Form6.get(), Form4.get(),
-                         [this] { return std::unique_ptr<QDialog>(NewPlayerSettings()); }});
+                         [this] { return std::unique_ptr<QDialog>(NewPlayerSettings()); },
+                         Form3.get()});
+    // The read-me's space key switches the tablet's music.
+    if (Form1 && Form3)
+        Form3->SetMusicLink([form1 = Form1.get()] { return form1->MediaPlayer1.get(); });
 }
 
 Program::~Program() = default;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ErrorPresenter.h"
+#include "platform/Media.h"
 #include "platform/Processes.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"
@@ -13,6 +14,7 @@ struct Services {
     Processes& processes;
     Screen& screen;
     ErrorPresenter& errors;
+    Media& media;
 };
 
 } // namespace platform

@@ -5,7 +5,8 @@ namespace platform {
 
 SystemServices::SystemServices()
     : m_shell(MakeSystemShell()), m_processes(MakeSystemProcesses()), m_screen(MakeSystemScreen()),
-      m_errors(MakeSystemErrorPresenter()), m_services{*m_shell, *m_processes, *m_screen, *m_errors}
+      m_errors(MakeSystemErrorPresenter()),
+      m_media(MakeSystemMedia()), m_services{*m_shell, *m_processes, *m_screen, *m_errors, *m_media}
 {
 }
 

@@ -12,6 +12,8 @@ std::unique_ptr<Processes> MakeSystemProcesses();
 std::unique_ptr<Screen> MakeSystemScreen();
 // Shows the error box: error icon, OK button, captioned with the application's title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
+// Media players from the music module, which is loaded when the first one is made.
+std::unique_ptr<Media> MakeSystemMedia();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -25,6 +27,7 @@ private:
     std::unique_ptr<Processes> m_processes;
     std::unique_ptr<Screen> m_screen;
     std::unique_ptr<ErrorPresenter> m_errors;
+    std::unique_ptr<Media> m_media;
     Services m_services;
 };
 

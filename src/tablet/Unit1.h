@@ -28,6 +28,7 @@ struct TabletLinks {
     TForm6* form6 = nullptr;
     QDialog* form4 = nullptr;
     std::function<std::unique_ptr<QDialog>()> newPlayerSettings;
+    QDialog* form3 = nullptr; // the read-me viewer
 };
 
 class TForm1 : public QWidget {
@@ -106,6 +107,8 @@ public:
     kit::ImageControl* Image21 = nullptr;
     QWidget* Webpage = nullptr;
     kit::ImageControl* Image20 = nullptr;
+    // The hidden music player of the read-me, made the first time the read-me opens.
+    std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.

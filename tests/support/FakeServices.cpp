@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 void RecordingShell::LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                                  const QString& parameters, const QString& directory,
                                  platform::ShowCommand show)
@@ -29,8 +31,50 @@ QString RecordingShell::DesktopToolPath(platform::DesktopTool tool)
     return {};
 }
 
+void RecordingMediaPlayer::SetFileName(const QString& path)
+{
+    m_fileName = path;
+    m_log << QStringLiteral("file ") + path;
+}
+
+void RecordingMediaPlayer::Open()
+{
+    m_log << QStringLiteral("Open");
+    m_open = m_playing = false;
+    if (!openFailure.isEmpty())
+        throw std::runtime_error(openFailure.toStdString());
+    m_open = true;
+}
+
+void RecordingMediaPlayer::Play()
+{
+    m_log << QStringLiteral("Play");
+    m_playing = m_open;
+}
+
+void RecordingMediaPlayer::Stop()
+{
+    m_log << QStringLiteral("Stop");
+    m_playing = false;
+}
+
+void RecordingMediaPlayer::Close()
+{
+    m_log << QStringLiteral("Close");
+    m_open = m_playing = false;
+}
+
+std::unique_ptr<platform::MediaPlayer> RecordingMedia::NewPlayer()
+{
+    log << QStringLiteral("new");
+    auto player = std::make_unique<RecordingMediaPlayer>(log);
+    player->openFailure = openFailure;
+    players << player.get();
+    return player;
+}
+
 FakeServices::FakeServices()
-    : processes(platform::MakeSystemProcesses()), services{shell, *processes, screen, errors}
+    : processes(platform::MakeSystemProcesses()), services{shell, *processes, screen, errors, media}
 {
 }
 

@@ -1,0 +1,88 @@
+// The media framework is heavy: a start of the program that never opens the read-me must
+// load none of it, and the first opening must load it.
+#include "FakeServices.h"
+#include "GameFolder.h"
+
+#include "app/Program.h"
+#include "kit/ImageControl.h"
+#include "platform/Module.h"
+#include "platform/MusicModule.h"
+#include "platform/SystemServices.h"
+#include "readme/Unit3.h"
+#include "tablet/Unit1.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The shared libraries this process has mapped (Linux); empty where that is not known.
+QByteArray mappedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+void click(QWidget* control)
+{
+    const QPointF at(control->width() / 2.0, control->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &release);
+}
+
+} // namespace
+
+class MediaStackTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadedOnlyWhenTheReadmeOpens();
+};
+
+void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
+{
+    const QString module = QString::fromLatin1(platform::kMusicModuleName);
+    GameFolder game;
+    game.mkdir("Music");
+    QVERIFY(QFile::copy(QStringLiteral(AZC_DEMO_GAME_DIR "/Music/100.mp3"),
+                        game.file("Music/100.mp3")));
+    FakeServices fakes;
+    std::unique_ptr<platform::Media> media = platform::MakeSystemMedia();
+    platform::Services services{fakes.shell, *fakes.processes, fakes.screen, fakes.errors, *media};
+
+    // A whole start: the six windows, the tablet shown, turned on, the desktop used.
+    app::Program program(services);
+    program.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+    click(program.Form1->Image1);
+    click(program.Form1->Image4);
+    click(program.Form1->Image11);
+    QCoreApplication::processEvents();
+
+    const bool canSeeLibraries = !mappedLibraries().isEmpty();
+    QVERIFY(!platform::ModuleLoaded(module));
+    if (canSeeLibraries)
+        QVERIFY(!mappedLibraries().contains("libQt6Multimedia"));
+
+    // The read-me loads it, so the checks above could have seen it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, program.Form3.get(), [&] {
+        if (program.Form3->isVisible())
+            program.Form3->reject();
+    });
+    closer.start(10);
+    click(program.Form1->Image16);
+    QVERIFY(fakes.errors.messages.isEmpty());
+    QVERIFY(platform::ModuleLoaded(module));
+    if (canSeeLibraries)
+        QVERIFY(mappedLibraries().contains("libQt6Multimedia"));
+    else
+        QSKIP("This system does not list the libraries a process has loaded.");
+}
+
+QTEST_MAIN(MediaStackTest)
+#include "MediaStackTest.moc"
