@@ -42,11 +42,12 @@ private:
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
+TForm3::TForm3(MusicLink music, QWidget* parent)
     : kit::FormBase(parent,
                     QStringLiteral("Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
                                    "text: Mouse wheel - Music On/Off: [SPACE]"),
-                    QSize(800, 654))
+                    QSize(800, 654)),
+      m_music(std::move(music))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));

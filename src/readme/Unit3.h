@@ -27,9 +27,7 @@ public:
     // has been opened, so it is asked for at each key (null: no music).
     using MusicLink = std::function<platform::MediaPlayer*()>;
 
-    explicit TForm3(QWidget* parent = nullptr);
-
-    void SetMusicLink(MusicLink link) { m_music = std::move(link); }
+    explicit TForm3(MusicLink music = {}, QWidget* parent = nullptr);
 
     void FormCreate();
     void FormKeyPress(QChar key);

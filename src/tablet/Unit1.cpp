@@ -69,16 +69,12 @@ void TForm1::createWebPage()
     Webpage->raise();
 }
 
-void TForm1::on(ImageControl* control, void (ImageControl::*signal)(), void (TForm1::*handler)())
-{
-    kit::ConnectHandler(control, signal, this, m_services.errors,
-                        [this, handler] { (this->*handler)(); });
-}
-
 void TForm1::connectFrame()
 {
-    on(Image1, &ImageControl::clicked, &TForm1::Button1Click);
-    on(Image1, &ImageControl::mouseMoved, &TForm1::Image1MouseMove);
+    kit::ConnectHandler(Image1, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Button1Click);
+    kit::ConnectHandler(Image1, &ImageControl::mouseMoved, this, m_services.errors,
+                        &TForm1::Image1MouseMove);
 }
 
 void TForm1::FormCreate()

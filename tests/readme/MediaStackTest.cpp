@@ -2,6 +2,7 @@
 // load none of it, and the first opening must load it.
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "Mouse.h"
 
 #include "app/Program.h"
 #include "kit/ImageControl.h"
@@ -22,17 +23,6 @@ QByteArray mappedLibraries()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-}
-
-void click(QWidget* control)
-{
-    const QPointF at(control->width() / 2.0, control->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &release);
 }
 
 } // namespace
@@ -56,11 +46,11 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
 
     // A whole start: the six windows, the tablet shown, turned on, the desktop used.
     app::Program program(services);
-    program.Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
-    click(program.Form1->Image1);
-    click(program.Form1->Image4);
-    click(program.Form1->Image11);
+    program.Form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.Form1()));
+    mouse::Click(program.Form1()->Image1);
+    mouse::Click(program.Form1()->Image4);
+    mouse::Click(program.Form1()->Image11);
     QCoreApplication::processEvents();
 
     const bool canSeeLibraries = !mappedLibraries().isEmpty();
@@ -69,14 +59,18 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
         QVERIFY(!mappedLibraries().contains("libQt6Multimedia"));
 
     // The read-me loads it, so the checks above could have seen it.
+    bool shown = false;
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, program.Form3.get(), [&] {
-        if (program.Form3->isVisible())
-            program.Form3->reject();
+    QObject::connect(&closer, &QTimer::timeout, program.Form3(), [&] {
+        if (program.Form3()->isVisible()) {
+            shown = true;
+            program.Form3()->reject();
+        }
     });
     closer.start(10);
-    click(program.Form1->Image16);
+    mouse::Click(program.Form1()->Image16);
     QVERIFY(fakes.errors.messages.isEmpty());
+    QVERIFY(shown);
     QVERIFY(platform::ModuleLoaded(module));
     if (canSeeLibraries)
         QVERIFY(mappedLibraries().contains("libQt6Multimedia"));

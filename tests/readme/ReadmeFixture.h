@@ -4,15 +4,15 @@
 
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "Mouse.h"
+#include "kit/Handler.h"
 #include "kit/ImageControl.h"
 #include "platform/Media.h"
 #include "readme/Unit3.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit1.h"
-#include "tablet/Unit6.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -23,18 +23,19 @@ struct Readme {
     GameFolder game;
     FakeServices fakes;
     platform::Services services;
-    std::unique_ptr<TForm6> form6 = std::make_unique<TForm6>();
-    std::unique_ptr<TForm3> form3 = std::make_unique<TForm3>();
     std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm3> form3;
 
     // `media`: the services that make the tablet's player (the recording fake if none).
+    // The windows are linked as the program links them.
     explicit Readme(platform::Media* media = nullptr)
         : services{fakes.shell, *fakes.processes, fakes.screen, fakes.errors,
                    media ? *media : fakes.media}
     {
         form1 = std::make_unique<TForm1>(services);
-        form1->SetLinks({form6.get(), nullptr, {}, form3.get()});
-        form3->SetMusicLink([this] { return form1->MediaPlayer1.get(); });
+        form3 = std::make_unique<TForm3>([this] { return form1->MediaPlayer1.get(); });
+        kit::ConnectHandler(form1.get(), &TForm1::readMeRequested, form3.get(), fakes.errors,
+                            &TForm3::exec);
         form1->FormCreate();
         form3->FormCreate();
     }
@@ -57,7 +58,7 @@ struct Readme {
             form3->reject(); // as the close box does
         });
         poll.start();
-        click(form1->Image16);
+        mouse::Click(form1->Image16);
         return shown;
     }
 
@@ -72,17 +73,6 @@ struct Readme {
     }
 
     int top() const { return form3->Image1->y(); }
-
-    static void click(QWidget* control)
-    {
-        const QPointF at(control->width() / 2.0, control->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &release);
-    }
 
     // The tablet's screen flags, as "FKTW" with a dash for each clear one.
     QString flags() const
