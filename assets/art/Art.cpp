@@ -29,6 +29,7 @@ const QString kSurvivorFront = resource(FileOf(Picture::SurvivorFront));
 const QString kSurvivorBack = resource(FileOf(Picture::SurvivorBack));
 const QString kClassicFront = resource(FileOf(Picture::ClassicFront));
 const QString kClassicBack = resource(FileOf(Picture::ClassicBack));
+const QString kReadme = QStringLiteral(":/readme/readme.jpg");
 
 QString IconPath(Icon icon, int size)
 {

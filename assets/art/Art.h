@@ -15,6 +15,7 @@ extern const QString kDesktop;    // the desktop, 642 x 482, JPEG
 extern const QString kGameScreen; // the game's menu on a map, 642 x 482, 24-bit bitmap
 extern const QString kMail;       // the mail screen, 642 x 482, 24-bit bitmap
 extern const QString kHandCursor; // 32 x 32 with alpha
+extern const QString kReadme;     // the read-me document, 800 x 4855, JPEG
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip
 
 // The heroine's portrait and the globe, square pictures with alpha, at a size the

@@ -27,7 +27,7 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     if (m_form2)
         step(QStringLiteral("Form2.FormCreate"), [&] { m_form2->FormCreate(); });
     step(QStringLiteral("Form4"), [&] { m_form4 = std::make_unique<TForm4>(); });
-    step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(); });
+    step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(TabletMusic()); });
     if (m_form3)
         step(QStringLiteral("Form3.FormCreate"), [&] { m_form3->FormCreate(); });
     step(QStringLiteral("Form5"), [&] {
@@ -73,6 +73,17 @@ void Program::link()
         kit::ConnectHandler(tablet, &TForm1::readMeRequested, readMe, errors, &TForm3::exec);
     kit::ConnectHandler(tablet, &TForm1::playerSettingsRequested, tablet, errors,
                         [this] { ShowPlayerSettings(); });
+    if (TForm3* readMe = m_form3.get())
+        kit::ConnectHandler(tablet, &TForm1::readMeRequested, readMe, errors, &TForm3::exec);
+}
+
+std::function<platform::MediaPlayer*()> Program::TabletMusic() const
+{
+    // The read-me's space key switches the tablet's player, which the tablet makes only
+    // when the read-me first opens; so the link asks for it at each key.
+    if (!m_form1)
+        return {};
+    return [tablet = m_form1.get()] { return tablet->MediaPlayer1.get(); };
 }
 
 void Program::ShowPlayerSettings()

@@ -3,6 +3,7 @@
 
 #include "platform/Camera.h"
 #include "platform/ErrorPresenter.h"
+#include "platform/Media.h"
 #include "platform/PictureDialog.h"
 #include "platform/Processes.h"
 #include "platform/Screen.h"
@@ -20,6 +21,7 @@ struct Services {
     SoundPlayer& sounds;
     PictureDialog& pictureDialog;
     UserFolders& folders;
+    Media& media;
 };
 
 } // namespace platform

@@ -20,6 +20,8 @@ std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
 std::unique_ptr<Camera> MakeSystemCamera();
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
+// Media players from the music module, which is loaded when the first one is made.
+std::unique_ptr<Media> MakeSystemMedia();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<SoundPlayer> m_sounds;
     SystemPictureDialog m_pictureDialog;
     std::unique_ptr<UserFolders> m_folders;
+    std::unique_ptr<Media> m_media;
     Services m_services;
 };
 

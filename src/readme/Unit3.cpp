@@ -1,16 +1,121 @@
 #include "readme/Unit3.h"
 
+#include "art/Art.h"
 #include "kit/Icons.h"
+#include "platform/Media.h"
 
-TForm3::TForm3(QWidget* parent)
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWheelEvent>
+
+namespace {
+
+// The picture control. Its 15 MiB picture is decoded the first time it is painted, not
+// when the window is made at start-up, so a start that never opens the read-me pays
+// nothing for it. It paints only what is exposed and paints it opaque: a move is then a
+// copy of the window's backing store, and only the strip that comes into view is drawn.
+class ReadmePicture : public QWidget {
+public:
+    explicit ReadmePicture(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Image1"));
+        setGeometry(0, 0, 800, 4855);
+        // Wheel and keys are the window's; the picture has no events of its own.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (m_picture.isNull())
+            m_picture = QPixmap(art::kReadme);
+        QPainter painter(this);
+        for (const QRect& r : event->region())
+            painter.drawPixmap(r, m_picture, r);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace
+
+TForm3::TForm3(MusicLink music, QWidget* parent)
     : kit::FormBase(parent,
                     QStringLiteral("Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
                                    "text: Mouse wheel - Music On/Off: [SPACE]"),
-                    QSize(800, 654))
+                    QSize(800, 654)),
+      m_music(std::move(music))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
-    setStyleSheet(QStringLiteral("TForm3 { background: black; }"));
+    // Black behind the picture (its last row lies below the client area) and no frame of
+    // scroll bars: the window never scrolls, only the picture moves.
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    Image1 = new ReadmePicture(this);
 }
 
-void TForm3::FormCreate() {}
+void TForm3::FormCreate()
+{
+    // Every window paints into its backing store, which is the double buffer. What is
+    // left is to let the picture's moves be copies within it: an opaque picture does not
+    // need what lies under it repainted.
+    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TForm3::FormKeyPress(QChar key)
+{
+    if (key != QChar(u' '))
+        return;
+    platform::MediaPlayer* player = m_music ? m_music() : nullptr;
+    if (!player)
+        return;
+    if (player->IsPlaying())
+        player->Stop();
+    else
+        player->Play(); // resumes where it stopped, or starts over after the end
+}
+
+void TForm3::FormMouseWheelDown()
+{
+    if (Image1->y() >= kLowestTop + kScrollStep)
+        Image1->move(Image1->x(), Image1->y() - kScrollStep);
+}
+
+void TForm3::FormMouseWheelUp()
+{
+    if (Image1->y() != 0)
+        Image1->move(Image1->x(), Image1->y() + kScrollStep);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // Every typed character reaches the window, held-key repeats too; only the space
+    // does anything. The dialog's own keys (Escape closes) are not wanted here.
+    const QString text = event->text();
+    if (text.size() == 1)
+        FormKeyPress(text.front());
+    event->accept();
+}
+
+void TForm3::wheelEvent(QWheelEvent* event)
+{
+    // Rotation arrives in any amounts (a touchpad sends small ones); every full notch in
+    // either direction moves the picture once, and the rest waits for the next rotation.
+    // Rotation away from the user is positive, as on every platform.
+    m_wheelRotation += event->angleDelta().y();
+    while (m_wheelRotation >= kWheelNotch) {
+        m_wheelRotation -= kWheelNotch;
+        FormMouseWheelUp();
+    }
+    while (m_wheelRotation <= -kWheelNotch) {
+        m_wheelRotation += kWheelNotch;
+        FormMouseWheelDown();
+    }
+    event->accept();
+}

@@ -1,12 +1,47 @@
-// The read-me viewer: one tall picture scrolled with the mouse wheel, with music.
+// The read-me viewer: the game's read-me document as one tall picture, moved with the
+// mouse wheel in steps of 10 pixels, while the tablet's player plays music that the space
+// key stops and resumes.
 #pragma once
 
 #include "kit/FormBase.h"
 
+#include <functional>
+
+class QKeyEvent;
+class QWheelEvent;
+
+namespace platform {
+class MediaPlayer;
+} // namespace platform
+
 class TForm3 : public kit::FormBase {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // The picture's top edge moves between these, in these steps.
+    static constexpr int kScrollStep = 10;
+    static constexpr int kLowestTop = -4200;
+    // Wheel rotation per notch of a standard wheel.
+    static constexpr int kWheelNotch = 120;
+
+    // The player the space key switches: the tablet's, which exists only once the read-me
+    // has been opened, so it is asked for at each key (null: no music).
+    using MusicLink = std::function<platform::MediaPlayer*()>;
+
+    explicit TForm3(MusicLink music = {}, QWidget* parent = nullptr);
 
     void FormCreate();
+    void FormKeyPress(QChar key);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+
+    // The read-me picture, 800 x 4855; its top edge is the scroll position.
+    QWidget* Image1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    MusicLink m_music;
+    int m_wheelRotation = 0; // rotation not yet turned into notches, either direction
 };

@@ -11,6 +11,7 @@
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
+#include "platform/Media.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QCoreApplication>
@@ -201,5 +202,20 @@ void TForm1::Image21Click()
 
 void TForm1::Image16Click()
 {
-    // The read-me viewer opens here once it exists; until then the icon only names itself.
+    // The game folder is taken afresh: the music is looked for where the program works now.
+    gamefolder::CaptureGameDir();
+    // The media framework is loaded here, the first time, and by nothing else.
+    if (!MediaPlayer1)
+        MediaPlayer1 = m_services.media.NewPlayer();
+    MediaPlayer1->SetFileName(QString::fromStdU16String(
+        gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kReadmeMusic)).u16string()));
+    try {
+        MediaPlayer1->Open();
+    } catch (const std::exception& failure) {
+        throw kit::Error(QString::fromStdString(failure.what())); // no window without music
+    }
+    MediaPlayer1->Play(); // newly opened: from the start
+    Q_EMIT readMeRequested();
+    MediaPlayer1->Stop();
+    MediaPlayer1->Close();
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 namespace kit {
@@ -91,6 +93,8 @@ public:
     kit::ImageControl* Image21 = nullptr;
     QWidget* Webpage = nullptr;
     kit::ImageControl* Image20 = nullptr;
+    // The hidden music player of the read-me, made the first time the read-me opens.
+    std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.

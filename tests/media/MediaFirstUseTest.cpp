@@ -73,7 +73,8 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
                                 m_system.services().camera,
                                 m_system.services().sounds,
                                 fakes.pictureDialog,
-                                fakes.folders};
+                                fakes.folders,
+                                fakes.media};
     app::Program program(services);
     QVERIFY(!MediaLoaded());
     {

@@ -25,10 +25,52 @@ void RecordingShell::LaunchDesktopTool(platform::DesktopTool tool, QWidget*)
     tools.append(tool);
 }
 
+void RecordingMediaPlayer::SetFileName(const QString& path)
+{
+    m_fileName = path;
+    m_log << QStringLiteral("file ") + path;
+}
+
+void RecordingMediaPlayer::Open()
+{
+    m_log << QStringLiteral("Open");
+    m_open = m_playing = false;
+    if (!openFailure.isEmpty())
+        throw std::runtime_error(openFailure.toStdString());
+    m_open = true;
+}
+
+void RecordingMediaPlayer::Play()
+{
+    m_log << QStringLiteral("Play");
+    m_playing = m_open;
+}
+
+void RecordingMediaPlayer::Stop()
+{
+    m_log << QStringLiteral("Stop");
+    m_playing = false;
+}
+
+void RecordingMediaPlayer::Close()
+{
+    m_log << QStringLiteral("Close");
+    m_open = m_playing = false;
+}
+
+std::unique_ptr<platform::MediaPlayer> RecordingMedia::NewPlayer()
+{
+    log << QStringLiteral("new");
+    auto player = std::make_unique<RecordingMediaPlayer>(log);
+    player->openFailure = openFailure;
+    players << player.get();
+    return player;
+}
+
 FakeServices::FakeServices()
     : processes(platform::MakeSystemProcesses(
           [this](QWidget*, const QString& message) { shellReports << message; })),
-      services{shell, *processes, screen, errors, camera, sounds, pictureDialog, folders}
+      services{shell, *processes, screen, errors, camera, sounds, pictureDialog, folders, media}
 {
 }
 

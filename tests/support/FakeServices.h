@@ -55,6 +55,42 @@ public:
     QString documents;
 };
 
+// A player that plays nothing and records what it was asked, for the order of the steps
+// around the music; the real player is tested on a real file.
+class RecordingMediaPlayer : public platform::MediaPlayer {
+public:
+    explicit RecordingMediaPlayer(QStringList& log) : m_log(log) {}
+    void SetFileName(const QString& path) override;
+    QString FileName() const override { return m_fileName; }
+    void Open() override;
+    void Play() override;
+    void Stop() override;
+    void Close() override;
+    bool IsPlaying() const override { return m_playing; }
+    qint64 Position() const override { return 0; }
+    qint64 Length() const override { return 0; }
+    QString LastError() const override { return {}; }
+
+    // When set, Open throws it as the media system's description.
+    QString openFailure;
+
+private:
+    QStringList& m_log;
+    QString m_fileName;
+    bool m_open = false;
+    bool m_playing = false;
+};
+
+class RecordingMedia : public platform::Media {
+public:
+    std::unique_ptr<platform::MediaPlayer> NewPlayer() override;
+    // Every call of every player made, in order: "new", "file <path>", "Open", "Play", ...
+    QStringList log;
+    // The players made so far (owned by whoever asked for them).
+    QList<RecordingMediaPlayer*> players;
+    QString openFailure; // handed to each new player
+};
+
 // A bundle of fakes wired into a Services, with the real process service by default
 // (a stand-in process is a real part a test can run).
 struct FakeServices {
@@ -70,6 +106,7 @@ struct FakeServices {
     // The real dialog; tests give it its answer with SystemPictureDialog::SetNextAnswer.
     platform::SystemPictureDialog pictureDialog;
     FixedFolders folders;
+    RecordingMedia media;
     std::unique_ptr<platform::Processes> processes;
     platform::Services services;
 };

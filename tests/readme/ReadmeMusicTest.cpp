@@ -1,0 +1,173 @@
+// The read-me's music with the real player: a real MP3 (the beginning of the read-me
+// music) played by the media framework, under the test script's silent sound server.
+#include "ReadmeFixture.h"
+
+#include "platform/SystemServices.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+// How far the music may be ahead of the time that passed since it was started: what the
+// media framework buffers ahead, not time, so this holds on a slow machine too.
+constexpr qint64 kLeadMs = 250;
+constexpr qint64 kResumeQueueMs = 800;
+
+void pressSpace(QWidget* window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(window, &press);
+}
+
+QByteArray clip()
+{
+    QFile file(QStringLiteral(AZC_MUSIC_CLIP));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ReadmeMusicTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void musicFollowsTheWindowAndTheSpaceKey();
+    void closingWhilePlayingSilencesTheMusic();
+    void missingMusicFile();
+    void demoMusicIsAMinuteLong();
+
+private:
+    std::unique_ptr<platform::Media> m_media = platform::MakeSystemMedia();
+};
+
+void ReadmeMusicTest::initTestCase()
+{
+    QVERIFY(!clip().isEmpty());
+}
+
+void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
+{
+    Readme r(m_media.get());
+    r.game.write("Music/100.mp3", clip());
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QVERIFY(r.open([&] {
+        platform::MediaPlayer& music = *r.form1->MediaPlayer1;
+        const qint64 length = music.Length();
+        QVERIFY2(length > 1500 && length < 4000, qPrintable(QString::number(length)));
+
+        // Playing from the start.
+        QVERIFY(music.IsPlaying());
+        QVERIFY(music.Position() <= sinceClick.elapsed() + kLeadMs);
+
+        // Space stops it mid-track, where it stays...
+        QTRY_VERIFY(music.Position() >= 500);
+        pressSpace(r.form3.get());
+        QVERIFY(!music.IsPlaying());
+        const qint64 stoppedAt = music.Position();
+        QVERIFY(stoppedAt < length);
+        QTest::qWait(300);
+        QVERIFY(qAbs(music.Position() - stoppedAt) < 50);
+
+        // ...and space again goes on from there, not from the start.
+        QElapsedTimer sinceResume;
+        sinceResume.start();
+        pressSpace(r.form3.get());
+        QVERIFY(music.IsPlaying());
+        QVERIFY(music.Position() >= stoppedAt - 50);
+        QTRY_VERIFY(music.Position() > stoppedAt + 100);
+        // The media framework reports the position of what it has handed to the sound server,
+        // so right after a resume it may run ahead by the server's queue (about half a
+        // second with the silent sink); more than that would be a skip.
+        QVERIFY2(music.Position() <= stoppedAt + sinceResume.elapsed() + kResumeQueueMs,
+                 qPrintable(QStringLiteral("at %1 ms, stopped at %2 ms, resumed %3 ms ago")
+                                .arg(music.Position())
+                                .arg(stoppedAt)
+                                .arg(sinceResume.elapsed())));
+
+        // The track ends by itself and the music stops at its end...
+        QTRY_VERIFY_WITH_TIMEOUT(!music.IsPlaying(), 15000);
+        QVERIFY(music.Position() >= length - 300);
+
+        // ...and space starts it over from the beginning.
+        QElapsedTimer sinceRestart;
+        sinceRestart.start();
+        pressSpace(r.form3.get());
+        QVERIFY(music.IsPlaying());
+        QTRY_VERIFY(music.Position() > 0);
+        QVERIFY(music.Position() <= sinceRestart.elapsed() + kLeadMs);
+
+        // Stopped again before the window closes: closing still stops and closes.
+        pressSpace(r.form3.get());
+        QVERIFY(!music.IsPlaying());
+    }));
+    QVERIFY(!r.form1->MediaPlayer1->IsPlaying());
+    QCOMPARE(r.form1->MediaPlayer1->Length(), 0); // nothing open
+    QVERIFY(r.fakes.errors.messages.isEmpty());
+}
+
+void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
+{
+    Readme r(m_media.get());
+    r.game.write("Music/100.mp3", clip());
+    bool played = false;
+    QVERIFY(r.open([&] { QTRY_VERIFY((played = r.form1->MediaPlayer1->Position() > 0)); }));
+    QVERIFY(played);
+    platform::MediaPlayer& music = *r.form1->MediaPlayer1;
+    QVERIFY(!music.IsPlaying());
+    QCOMPARE(music.Position(), 0);
+    // Closed means closed: space has nothing to play until the read-me opens again.
+    music.Play();
+    QVERIFY(!music.IsPlaying());
+    QVERIFY(!music.LastError().isEmpty());
+
+    // The next opening plays from the start again.
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    qint64 position = -1;
+    QVERIFY(r.open([&] {
+        QVERIFY(music.IsPlaying());
+        position = music.Position();
+    }));
+    QVERIFY(position >= 0 && position <= sinceClick.elapsed() + kLeadMs);
+}
+
+void ReadmeMusicTest::missingMusicFile()
+{
+    Readme r(m_media.get());
+    r.form1->Fomenu->show();
+    QVERIFY(!r.open());
+    QCOMPARE(r.fakes.errors.messages.size(), 1);
+    QVERIFY(!r.fakes.errors.messages.first().isEmpty());
+    QCOMPARE(r.flags(), QString("F---"));
+    QVERIFY(!r.form1->MediaPlayer1->IsPlaying());
+
+    // The box says what the media system says, with at most a full stop added.
+    auto player = m_media->NewPlayer();
+    player->SetFileName(r.game.file("Music/100.mp3"));
+    QString description;
+    try {
+        player->Open();
+    } catch (const std::exception& e) {
+        description = QString::fromStdString(e.what());
+    }
+    QVERIFY(!description.isEmpty());
+    QVERIFY(r.fakes.errors.messages.first().startsWith(description));
+}
+
+void ReadmeMusicTest::demoMusicIsAMinuteLong()
+{
+    auto player = m_media->NewPlayer();
+    player->SetFileName(QStringLiteral(AZC_DEMO_GAME_DIR "/Music/100.mp3"));
+    player->Open();
+    QVERIFY2(player->Length() > 45000 && player->Length() < 90000,
+             qPrintable(QString::number(player->Length())));
+    player->Close();
+}
+
+QTEST_MAIN(ReadmeMusicTest)
+#include "ReadmeMusicTest.moc"

@@ -1,0 +1,236 @@
+// The read-me window: the wheel within its limits, the place kept between openings, the
+// space key as the music's switch, and the steps around the music when the read-me icon
+// is clicked (with a player that records what it is asked).
+#include "ReadmeFixture.h"
+
+#include "gamefolder/GameDir.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QTest>
+
+class ReadmeWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void wheel_data();
+    void wheel();
+    void wheelMovesThePictureWithoutDrawingItAnew();
+    void placeIsKeptAcrossOpenings();
+    void keys_data();
+    void keys();
+    void openingPlaysTheMusicAroundTheWindow();
+    void musicThatCannotBeOpened_data();
+    void musicThatCannotBeOpened();
+    void gameDirFollowsTheWorkingDirectory_data();
+    void gameDirFollowsTheWorkingDirectory();
+};
+
+void ReadmeWindowTest::wheel_data()
+{
+    // Rotations as the platform delivers them: "amount" or "amount*times", in order.
+    QTest::addColumn<QString>("rotations");
+    QTest::addColumn<int>("top");
+    QTest::newRow("one notch down") << "-120" << -10;
+    QTest::newRow("up at the top") << "120" << 0;
+    QTest::newRow("down and up") << "-120*3 120" << -20;
+    QTest::newRow("420 notches to the bottom") << "-120*420" << -4200;
+    QTest::newRow("down at the bottom") << "-120*425" << -4200;
+    QTest::newRow("420 down and 420 up") << "-120*420 120*420" << 0;
+    QTest::newRow("up from the bottom") << "-120*430 120" << -4190;
+    QTest::newRow("a fast wheel: two notches at once") << "-240" << -20;
+    QTest::newRow("small amounts short of a notch") << "-40 -40 -39" << 0;
+    QTest::newRow("small amounts making a notch") << "-40 -40 -40" << -10;
+    QTest::newRow("remainder kept for the next") << "-200 -40" << -20;
+    QTest::newRow("opposite amounts cancel") << "-100 60 -80" << -10;
+    QTest::newRow("remainder kept upwards") << "-120*5 100 20" << -40;
+    QTest::newRow("a touchpad's trickle") << "-15*64" << -80;
+}
+
+void ReadmeWindowTest::wheel()
+{
+    QFETCH(QString, rotations);
+    QFETCH(int, top);
+    Readme r;
+    for (const QString& part : rotations.split(' ')) {
+        const QStringList amountTimes = part.split('*');
+        const int times = amountTimes.size() > 1 ? amountTimes[1].toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            r.wheel(amountTimes[0].toInt());
+            QVERIFY2(r.top() <= 0 && r.top() >= -4200 && r.top() % 10 == 0,
+                     qPrintable(QString::number(r.top())));
+        }
+    }
+    QCOMPARE(r.top(), top);
+    // Only the picture's place changes.
+    QCOMPARE(r.form3->Image1->x(), 0);
+    QCOMPARE(r.form3->Image1->size(), QSize(800, 4855));
+    // A sideways wheel is not the window's business.
+    r.wheel(-120 * 5, true);
+    QCOMPARE(r.top(), top);
+}
+
+namespace {
+// Adds up the area the picture was asked to paint.
+struct PaintedArea : QObject {
+    qint64 pixels = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += qint64(r.width()) * r.height();
+        return false;
+    }
+};
+} // namespace
+
+void ReadmeWindowTest::wheelMovesThePictureWithoutDrawingItAnew()
+{
+    Readme r;
+    PaintedArea painted;
+    r.form3->Image1->installEventFilter(&painted);
+    r.form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.form3.get()));
+    QTRY_VERIFY(painted.pixels > 0);
+    const qint64 whole = painted.pixels; // the visible part of the picture, drawn once
+    QCOMPARE(whole, qint64(800) * 654);
+
+    painted.pixels = 0;
+    r.wheel(-120);
+    QCOMPARE(r.top(), -10);
+    QTRY_VERIFY(painted.pixels > 0);
+    QTest::qWait(50);
+    // The window's buffer is shifted; only the strip that came into view is drawn.
+    QVERIFY2(painted.pixels <= 800 * 10, qPrintable(QString::number(painted.pixels)));
+    r.form3->hide();
+}
+
+void ReadmeWindowTest::placeIsKeptAcrossOpenings()
+{
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    QVERIFY(r.open([&] {
+        for (int i = 0; i < 7; ++i)
+            r.wheel(-120);
+    }));
+    QCOMPARE(r.top(), -70);
+    int topWhenShownAgain = 0;
+    QVERIFY(r.open([&] { topWhenShownAgain = r.top(); }));
+    QCOMPARE(topWhenShownAgain, -70);
+    // The music starts from the beginning again: opened anew, then played.
+    QCOMPARE(r.fakes.media.log.mid(r.fakes.media.log.size() - 4),
+             (QStringList{"Open", "Play", "Stop", "Close"}));
+}
+
+void ReadmeWindowTest::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("repeated");
+    QTest::addColumn<QStringList>("calls"); // of the player, pressing the key three times
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << false
+                           << QStringList{"Stop", "Play", "Stop"};
+    QTest::newRow("space held down")
+        << int(Qt::Key_Space) << " " << true << QStringList{"Stop", "Play", "Stop"};
+    QTest::newRow("a letter") << int(Qt::Key_A) << "a" << false << QStringList{};
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << false << QStringList{};
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << false << QStringList{};
+    QTest::newRow("an arrow") << int(Qt::Key_Down) << "" << false << QStringList{};
+}
+
+void ReadmeWindowTest::keys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, repeated);
+    QFETCH(QStringList, calls);
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    bool stayedOpen = true;
+    QStringList heard;
+    QVERIFY(r.open([&] {
+        const qsizetype before = r.fakes.media.log.size();
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated && i > 0);
+            QCoreApplication::sendEvent(r.form3.get(), &press);
+        }
+        heard = r.fakes.media.log.mid(before);
+        stayedOpen = r.form3->isVisible();
+    }));
+    QCOMPARE(heard, calls);
+    QVERIFY(stayedOpen);
+    QCOMPARE(r.top(), 0);
+}
+
+void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()
+{
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    QVERIFY(!r.form1->MediaPlayer1); // nothing of the music exists before the first opening
+    QStringList whenShown;
+    bool playing = false, modal = false;
+    QVERIFY(r.open([&] {
+        whenShown = r.fakes.media.log;
+        playing = r.form1->MediaPlayer1 && r.form1->MediaPlayer1->IsPlaying();
+        modal = r.form3->isModal();
+    }));
+    const QString music = QDir::toNativeSeparators(r.game.file("Music/100.mp3"));
+    QCOMPARE(whenShown, (QStringList{"new", "file " + music, "Open", "Play"}));
+    QVERIFY(playing);
+    QVERIFY(modal);
+    QCOMPARE(r.fakes.media.log.mid(4), (QStringList{"Stop", "Close"}));
+
+    // One player for the whole run.
+    QVERIFY(r.open());
+    QCOMPARE(r.fakes.media.log.count("new"), 1);
+    QCOMPARE(r.fakes.media.log.size(), 11);
+    QVERIFY(r.fakes.errors.messages.isEmpty());
+}
+
+void ReadmeWindowTest::musicThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("description"); // the media system's
+    QTest::addColumn<QString>("message");     // in the error box
+    QTest::newRow("ends with a full stop") << "Resource not found."
+                                           << "Resource not found.";
+    QTest::newRow("ends with a letter") << "Could not open the device"
+                                        << "Could not open the device.";
+}
+
+void ReadmeWindowTest::musicThatCannotBeOpened()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, message);
+    Readme r;
+    r.fakes.media.openFailure = description;
+    r.form1->Fomenu->show();
+    QVERIFY(!r.open());
+    QCOMPARE(r.fakes.errors.messages, QStringList{message});
+    QCOMPARE(r.fakes.media.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
+    QCOMPARE(r.flags(), QString("F---"));
+    QVERIFY(!r.form3->isVisible());
+}
+
+void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory_data()
+{
+    QTest::addColumn<QString>("music"); // as the other folder holds it
+    QTest::newRow("as written") << "Music/100.mp3";
+    QTest::newRow("copied from Windows in capitals") << "MUSIC/100.MP3";
+}
+
+void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory()
+{
+    QFETCH(QString, music);
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    r.game.write("elsewhere/" + music, "other music");
+    const QString elsewhere = r.game.file("elsewhere");
+    QVERIFY(QDir::setCurrent(elsewhere));
+    QVERIFY(r.open());
+    QCOMPARE(QString::fromStdString(gamefolder::GameDir()), elsewhere);
+    QCOMPARE(r.form1->MediaPlayer1->FileName(),
+             QDir::toNativeSeparators(r.game.file("elsewhere/" + music)));
+}
+
+QTEST_MAIN(ReadmeWindowTest)
+#include "ReadmeWindowTest.moc"
