@@ -1,6 +1,7 @@
 // Everything a window needs from the outside world, handed to each window's constructor.
 #pragma once
 
+#include "platform/Browser.h"
 #include "platform/ErrorPresenter.h"
 #include "platform/Processes.h"
 #include "platform/Screen.h"
@@ -13,6 +14,7 @@ struct Services {
     Processes& processes;
     Screen& screen;
     ErrorPresenter& errors;
+    Browser& browser;
 };
 
 } // namespace platform

@@ -12,6 +12,8 @@ std::unique_ptr<Processes> MakeSystemProcesses();
 std::unique_ptr<Screen> MakeSystemScreen();
 // Shows the error box: error icon, OK button, captioned with the application's title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
+// The embedded browser; its engine is loaded the first time a browser control is made.
+std::unique_ptr<Browser> MakeSystemBrowser();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -25,6 +27,7 @@ private:
     std::unique_ptr<Processes> m_processes;
     std::unique_ptr<Screen> m_screen;
     std::unique_ptr<ErrorPresenter> m_errors;
+    std::unique_ptr<Browser> m_browser;
     Services m_services;
 };
 

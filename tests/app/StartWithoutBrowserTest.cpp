@@ -1,0 +1,106 @@
+// A start that never opens the web page screen pays nothing for the browser: no browser
+// engine and no OpenGL context, neither in the windows the program builds nor in the real
+// program started on an X server.
+#include "GameFolder.h"
+
+#include "app/Program.h"
+#include "kit/ImageControl.h"
+#include "platform/BrowserModule.h"
+#include "platform/Module.h"
+#include "platform/SystemServices.h"
+#include "tablet/Unit1.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QByteArray MappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+// Whether the X server shows a top-level window captioned `caption`.
+bool WindowShown(const QString& caption)
+{
+    QProcess tree;
+    tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    return tree.waitForFinished(10000) &&
+           tree.readAllStandardOutput().contains(QByteArray("\"") + caption.toUtf8() + "\"");
+}
+
+// Whether an OpenGL driver has been loaded: GLVND's vendor library, a Mesa driver or the
+// renderer Mesa draws with in software. (GLVND's dispatch libraries come with Qt's X11
+// support and cost next to nothing.)
+bool GlDriverLoaded(const QByteArray& maps)
+{
+    return maps.contains("libGLX_") || maps.contains("_dri.so") || maps.contains("libLLVM");
+}
+
+bool OnXServer()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+class StartWithoutBrowserTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsAndServicesLoadNoBrowser();
+    void programStartsWithoutBrowserOrGlContext();
+};
+
+void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
+{
+    GameFolder game;
+    platform::SystemServices system;
+    app::Program program(system.services());
+    TForm1& tablet = *program.Form1;
+    tablet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tablet));
+    QTest::mouseClick(tablet.Image1, Qt::LeftButton); // the desktop, with the Web icon
+    QVERIFY(tablet.Fomenu->isVisible());
+    QTest::qWait(200);
+
+    QVERIFY(!platform::ModuleLoaded(platform::kBrowserModule));
+    const QByteArray maps = MappedFiles(QCoreApplication::applicationPid());
+    QVERIFY(maps.contains("libQt6Widgets"));
+    QVERIFY(!maps.contains("libQt6WebEngine"));
+    QVERIFY(!QOpenGLContext::globalShareContext());
+    if (OnXServer()) // an OpenGL context would have brought its driver along
+        QVERIFY(!GlDriverLoaded(maps));
+}
+
+void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
+{
+    if (!OnXServer())
+        QSKIP("needs an X server to start the program on");
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        QSKIP("needs xwininfo (x11-utils) to see the program's window");
+    QVERIFY2(!WindowShown(QStringLiteral("iPad")), "another tablet is already on this display");
+
+    GameFolder game;
+    QProcess tablet;
+    tablet.setWorkingDirectory(game.path());
+    tablet.setProcessChannelMode(QProcess::ForwardedChannels);
+    tablet.start(QStringLiteral(AZC_TABLET_EXE), {});
+    QVERIFY(tablet.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(QStringLiteral("iPad")), 60000);
+
+    const QByteArray maps = MappedFiles(tablet.processId());
+    tablet.terminate();
+    tablet.waitForFinished();
+    QVERIFY(maps.contains("libQt6Widgets"));
+    QVERIFY(!maps.contains("libQt6WebEngine"));
+    QVERIFY(!maps.contains("modules/browser"));
+    QVERIFY(!GlDriverLoaded(maps));
+}
+
+QTEST_MAIN(StartWithoutBrowserTest)
+#include "StartWithoutBrowserTest.moc"
