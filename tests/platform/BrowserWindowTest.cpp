@@ -6,6 +6,7 @@
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -22,12 +23,16 @@
 
 namespace {
 
-// A page that is one block of `colour` from edge to edge.
+// A page that is one block of `colour` from edge to edge, with a line of text at the top
+// (where the colour is not looked at): the text shows that the engine lays out and
+// draws type, not only a background.
 QByteArray BlockPage(const char* colour)
 {
     return QByteArray("<!DOCTYPE html><html><head><style>html,body{margin:0;height:100%;"
                       "background:") +
-           colour + ";}</style></head><body></body></html>";
+           colour +
+           ";}h1{margin:0;padding:12px;font:bold 24px sans-serif;color:#fff}</style></head>"
+           "<body><h1>A page from the test server</h1></body></html>";
 }
 
 // The colour the X server shows in the middle of `widget`.
@@ -37,6 +42,20 @@ QColor ShownColour(const QWidget& widget)
     const QImage shot =
         QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
     return shot.isNull() ? QColor() : shot.pixelColor(0, 0);
+}
+
+// Whether the top band of `widget`, where the page's heading stands, shows white type.
+bool ShowsHeading(const QWidget& widget)
+{
+    const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+    const QImage band = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, corner.x(), corner.y(), widget.width(), 48)
+                            .toImage();
+    int white = 0;
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x)
+            white += qGray(band.pixel(x, y)) > 230;
+    return white > 100;
 }
 
 bool Near(const QColor& a, const QColor& b)
@@ -102,6 +121,13 @@ void BrowserWindowTest::showsThePagesItIsSentTo()
     QCOMPARE(view->RequestedUrl(), server.url("/blue.html"));
     QTRY_VERIFY_WITH_TIMEOUT(Near(ShownColour(*control), QColor("#1060e0")), 60000);
     QVERIFY(server.requests().contains("/blue.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsHeading(*control), 30000);
+    // On request, a picture of the window as the X server shows it, to look at.
+    if (const QString folder = qEnvironmentVariable("AZC_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        const QString file = QDir(folder).filePath(QStringLiteral("browser-page.png"));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(window.winId()).save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+    }
 
     // Sent on: the same control shows the next page in place of the first.
     view->Navigate(server.url("/green.html"));
@@ -138,6 +164,7 @@ void BrowserWindowTest::keepsItsSandboxForOtherUsers()
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("AZC_SCREENSHOT_DIR"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("XAUTHORITY"), cookie);
