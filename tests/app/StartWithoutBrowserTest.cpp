@@ -25,13 +25,31 @@ QByteArray MappedFiles(qint64 pid)
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
-// Whether the X server shows a top-level window captioned `caption`.
-bool WindowShown(const QString& caption)
+QByteArray Run(const QString& program, const QStringList& arguments)
 {
-    QProcess tree;
-    tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    return tree.waitForFinished(10000) &&
-           tree.readAllStandardOutput().contains(QByteArray("\"") + caption.toUtf8() + "\"");
+    QProcess run;
+    run.start(program, arguments);
+    return run.waitForFinished(10000) ? run.readAllStandardOutput() : QByteArray();
+}
+
+// Whether the X server has a window captioned `caption` made by process `pid` (other
+// tests may show windows of the same caption on the same server meanwhile).
+bool WindowOfProcess(const QString& caption, qint64 pid)
+{
+    const QByteArray quoted = "\"" + caption.toUtf8() + "\"";
+    const QByteArray owner = "= " + QByteArray::number(pid);
+    for (const QByteArray& line :
+         Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+             .split('\n')) {
+        if (!line.contains(quoted))
+            continue;
+        const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
+        if (Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID")})
+                .trimmed()
+                .endsWith(owner))
+            return true;
+    }
+    return false;
 }
 
 // Whether an OpenGL driver has been loaded: GLVND's vendor library, a Mesa driver or the
@@ -81,9 +99,9 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
 {
     if (!OnXServer())
         QSKIP("needs an X server to start the program on");
-    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-        QSKIP("needs xwininfo (x11-utils) to see the program's window");
-    QVERIFY2(!WindowShown(QStringLiteral("iPad")), "another tablet is already on this display");
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        QSKIP("needs xwininfo and xprop (x11-utils) to find the program's window");
 
     GameFolder game;
     QProcess tablet;
@@ -91,7 +109,8 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
     tablet.setProcessChannelMode(QProcess::ForwardedChannels);
     tablet.start(QStringLiteral(AZC_TABLET_EXE), {});
     QVERIFY(tablet.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(WindowShown(QStringLiteral("iPad")), 60000);
+    // Once its window exists, the program's start-up is behind it.
+    QTRY_VERIFY_WITH_TIMEOUT(WindowOfProcess(QStringLiteral("iPad"), tablet.processId()), 60000);
 
     const QByteArray maps = MappedFiles(tablet.processId());
     tablet.terminate();
