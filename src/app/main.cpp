@@ -10,8 +10,9 @@
 
 int main(int argc, char* argv[])
 {
-    // The web page screen's browser shares its GL context with the windows.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
+    // would make every start create an OpenGL context. The browser module provides one
+    // the first time a page is shown.
     QApplication application(argc, argv);
     // The title names the taskbar entry and captions the error box. (A display name would
     // also be appended to every window's caption, so none is set.)

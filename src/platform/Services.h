@@ -1,6 +1,7 @@
 // Everything a window needs from the outside world, handed to each window's constructor.
 #pragma once
 
+#include "platform/Browser.h"
 #include "platform/Camera.h"
 #include "platform/ErrorPresenter.h"
 #include "platform/Media.h"
@@ -22,6 +23,7 @@ struct Services {
     PictureDialog& pictureDialog;
     UserFolders& folders;
     Media& media;
+    Browser& browser;
 };
 
 } // namespace platform

@@ -22,6 +22,8 @@ std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
 // Media players from the music module, which is loaded when the first one is made.
 std::unique_ptr<Media> MakeSystemMedia();
+// The embedded browser; its engine is loaded the first time a browser control is made.
+std::unique_ptr<Browser> MakeSystemBrowser();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -40,6 +42,7 @@ private:
     SystemPictureDialog m_pictureDialog;
     std::unique_ptr<UserFolders> m_folders;
     std::unique_ptr<Media> m_media;
+    std::unique_ptr<Browser> m_browser;
     Services m_services;
 };
 

@@ -74,7 +74,8 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
                                 m_system.services().sounds,
                                 fakes.pictureDialog,
                                 fakes.folders,
-                                fakes.media};
+                                fakes.media,
+                                fakes.browser};
     app::Program program(services);
     QVERIFY(!MediaLoaded());
     {

@@ -42,9 +42,9 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
                         game.file("Music/100.mp3")));
     FakeServices fakes;
     std::unique_ptr<platform::Media> media = platform::MakeSystemMedia();
-    platform::Services services{fakes.shell,         *fakes.processes, fakes.screen,
-                                fakes.errors,        fakes.camera,     fakes.sounds,
-                                fakes.pictureDialog, fakes.folders,    *media};
+    platform::Services services{fakes.shell,  *fakes.processes, fakes.screen,        fakes.errors,
+                                fakes.camera, fakes.sounds,     fakes.pictureDialog, fakes.folders,
+                                *media,       fakes.browser};
 
     // A whole start: the six windows, the tablet shown, turned on, the desktop used.
     app::Program program(services);

@@ -31,7 +31,8 @@ struct Readme {
     explicit Readme(platform::Media* media = nullptr)
         : services{fakes.shell,         *fakes.processes, fakes.screen,
                    fakes.errors,        fakes.camera,     fakes.sounds,
-                   fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media}
+                   fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media,
+                   fakes.browser}
     {
         form1 = std::make_unique<TForm1>(services);
         form3 = std::make_unique<TForm3>([this] { return form1->MediaPlayer1.get(); });

@@ -91,6 +91,14 @@ public:
     QString openFailure; // handed to each new player
 };
 
+// Browser controls that are plain widgets and remember where they were sent, for tests
+// of the windows; the real browser has tests of its own.
+class RecordingBrowser : public platform::Browser {
+public:
+    std::unique_ptr<platform::BrowserView> CreateView(QWidget* parent) override;
+    int viewsMade = 0;
+};
+
 // A bundle of fakes wired into a Services, with the real process service by default
 // (a stand-in process is a real part a test can run).
 struct FakeServices {
@@ -107,6 +115,7 @@ struct FakeServices {
     platform::SystemPictureDialog pictureDialog;
     FixedFolders folders;
     RecordingMedia media;
+    RecordingBrowser browser;
     std::unique_ptr<platform::Processes> processes;
     platform::Services services;
 };

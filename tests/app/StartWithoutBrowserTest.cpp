@@ -1,0 +1,129 @@
+// A start that never opens the web page screen pays nothing for the browser: no browser
+// engine and no OpenGL context, neither in the windows the program builds nor in the real
+// program started on an X server.
+#include "GameFolder.h"
+
+#include "app/Program.h"
+#include "gamefolder/GameTitle.h"
+#include "kit/ImageControl.h"
+#include "platform/BrowserModule.h"
+#include "platform/Module.h"
+#include "platform/SystemServices.h"
+#include "tablet/Unit1.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QByteArray MappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+QByteArray Run(const QString& program, const QStringList& arguments)
+{
+    QProcess run;
+    run.start(program, arguments);
+    return run.waitForFinished(10000) ? run.readAllStandardOutput() : QByteArray();
+}
+
+// Whether the X server has a window captioned `caption` made by process `pid` (other
+// tests may show windows of the same caption on the same server meanwhile).
+bool WindowOfProcess(const QString& caption, qint64 pid)
+{
+    const QByteArray quoted = "\"" + caption.toUtf8() + "\"";
+    const QByteArray owner = "= " + QByteArray::number(pid);
+    for (const QByteArray& line :
+         Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+             .split('\n')) {
+        if (!line.contains(quoted))
+            continue;
+        const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
+        if (Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID")})
+                .trimmed()
+                .endsWith(owner))
+            return true;
+    }
+    return false;
+}
+
+// Whether an OpenGL driver has been loaded: GLVND's vendor library, a Mesa driver or the
+// renderer Mesa draws with in software. (GLVND's dispatch libraries come with Qt's X11
+// support and cost next to nothing.)
+bool GlDriverLoaded(const QByteArray& maps)
+{
+    return maps.contains("libGLX_") || maps.contains("_dri.so") || maps.contains("libLLVM");
+}
+
+bool OnXServer()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+class StartWithoutBrowserTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsAndServicesLoadNoBrowser();
+    void programStartsWithoutBrowserOrGlContext();
+};
+
+void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
+{
+    GameFolder game;
+    platform::SystemServices system;
+    app::Program program(system.services());
+    TForm1& tablet = *program.Form1();
+    tablet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tablet));
+    QTest::mouseClick(tablet.Image1, Qt::LeftButton); // the desktop, with the Web icon
+    QVERIFY(tablet.Fomenu->isVisible());
+    QTest::qWait(200);
+
+    QVERIFY(!platform::ModuleLoaded(platform::kBrowserModule));
+    const QByteArray maps = MappedFiles(QCoreApplication::applicationPid());
+    QVERIFY(maps.contains("libQt6Widgets"));
+    QVERIFY(!maps.contains("libQt6WebEngine"));
+    QVERIFY(!QOpenGLContext::globalShareContext());
+    if (OnXServer()) // an OpenGL context would have brought its driver along
+        QVERIFY(!GlDriverLoaded(maps));
+}
+
+void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
+{
+    if (!OnXServer())
+        QSKIP("needs an X server to start the program on");
+    if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        QSKIP("needs xwininfo and xprop (x11-utils) to find the program's window");
+
+    GameFolder game;
+    QProcess tablet;
+    tablet.setWorkingDirectory(game.path());
+    tablet.setProcessChannelMode(QProcess::ForwardedChannels);
+    tablet.start(QStringLiteral(AZC_TABLET_EXE), {});
+    QVERIFY(tablet.waitForStarted());
+    // Once its window exists, the program's start-up is behind it.
+    QTRY_VERIFY_WITH_TIMEOUT(WindowOfProcess(QString::fromLatin1(gamefolder::kGameTitle.data(),
+                                                                 gamefolder::kGameTitle.size()),
+                                             tablet.processId()),
+                             60000);
+
+    const QByteArray maps = MappedFiles(tablet.processId());
+    tablet.terminate();
+    tablet.waitForFinished();
+    QVERIFY(maps.contains("libQt6Widgets"));
+    QVERIFY(!maps.contains("libQt6WebEngine"));
+    QVERIFY(!maps.contains("modules/browser"));
+    QVERIFY(!GlDriverLoaded(maps));
+}
+
+QTEST_MAIN(StartWithoutBrowserTest)
+#include "StartWithoutBrowserTest.moc"
