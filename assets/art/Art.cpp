@@ -7,6 +7,7 @@ const QString kSkin = QStringLiteral(":/art/skin.bmp");
 const QString kDesktop = QStringLiteral(":/art/desktop.jpg");
 const QString kGameScreen = QStringLiteral(":/art/gamescreen.bmp");
 const QString kMail = QStringLiteral(":/art/mail.bmp");
+const QString kWebPage = QStringLiteral(":/art/webpage.bmp");
 const QString kHandCursor = QStringLiteral(":/art/cursor-hand.png");
 
 QString HeroineIcon(int size)

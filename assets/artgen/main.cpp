@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     write(SaveJpeg(PaintDesktop(), dir + "desktop.jpg", 90), "desktop.jpg");
     write(SaveBmp24(PaintGameScreen(), dir + "gamescreen.bmp"), "gamescreen.bmp");
     write(SaveBmp24(PaintMail(), dir + "mail.bmp"), "mail.bmp");
+    write(SaveBmp24(PaintWebPage(), dir + "webpage.bmp"), "webpage.bmp");
     write(SavePng(PaintHandCursor(), dir + "cursor-hand.png"), "cursor-hand.png");
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("heroine-%1.png").arg(size);

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "browser/Unit4.h"
+#include "browser/WebPageScreen.h"
 #include "kit/Handler.h"
 #include "player/Unit2.h"
 #include "player/Unit5.h"
@@ -17,13 +18,16 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     step(QStringLiteral("Form1.FormCreate"), [&] { Form1->FormCreate(); });
     step(QStringLiteral("Form2"), [&] { Form2 = std::make_unique<TForm2>(services); });
     step(QStringLiteral("Form2.FormCreate"), [&] { Form2->FormCreate(); });
-    step(QStringLiteral("Form4"), [&] { Form4 = std::make_unique<TForm4>(); });
+    step(QStringLiteral("Form4"), [&] { Form4 = std::make_unique<TForm4>(services); });
     step(QStringLiteral("Form3"), [&] { Form3 = std::make_unique<TForm3>(); });
     step(QStringLiteral("Form3.FormCreate"), [&] { Form3->FormCreate(); });
     step(QStringLiteral("Form5"), [&] { Form5 = std::make_unique<TForm5>(); });
     step(QStringLiteral("Form6"), [&] { Form6 = std::make_unique<TForm6>(); });
     step(QStringLiteral("Form6.FormCreate"), [&] { Form6->FormCreate(); });
 
+    // The gate opens the tablet's web page screen.
+    if (Form1 && Form4)
+        Form4->LinkWebPage(Form1->Webpage);
     if (Form1)
         Form1->SetLinks({Form6.get(), Form4.get(),
                          [this] { return std::unique_ptr<QDialog>(NewPlayerSettings()); }});

@@ -5,7 +5,9 @@ namespace platform {
 
 SystemServices::SystemServices()
     : m_shell(MakeSystemShell()), m_processes(MakeSystemProcesses()), m_screen(MakeSystemScreen()),
-      m_errors(MakeSystemErrorPresenter()), m_services{*m_shell, *m_processes, *m_screen, *m_errors}
+      m_errors(MakeSystemErrorPresenter()), m_http(MakeSystemHttp()),
+      m_browser(MakeSystemBrowser()), m_services{*m_shell,  *m_processes, *m_screen,
+                                                 *m_errors, *m_http,      *m_browser}
 {
 }
 

@@ -12,6 +12,10 @@ std::unique_ptr<Processes> MakeSystemProcesses();
 std::unique_ptr<Screen> MakeSystemScreen();
 // Shows the error box: error icon, OK button, captioned with the application's title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
+// GETs over Qt Network within `limits`.
+std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits = {});
+// The embedded web browser.
+std::unique_ptr<Browser> MakeSystemBrowser();
 
 // Owns one of each and hands them out as a Services.
 class SystemServices {
@@ -25,6 +29,8 @@ private:
     std::unique_ptr<Processes> m_processes;
     std::unique_ptr<Screen> m_screen;
     std::unique_ptr<ErrorPresenter> m_errors;
+    std::unique_ptr<Http> m_http;
+    std::unique_ptr<Browser> m_browser;
     Services m_services;
 };
 

@@ -13,6 +13,10 @@ class QDialog;
 class QLabel;
 class TForm6;
 
+namespace browser {
+class WebPageScreen;
+} // namespace browser
+
 namespace kit {
 class ImageControl;
 } // namespace kit
@@ -64,6 +68,9 @@ public:
     void Image16Click();
     void Image21Click();
 
+    // Web page screen: the search button sends the browser to the address field's text.
+    void Image20Click();
+
     // Game screen and story mail.
     void Button2Click();
     void Image18Click();
@@ -104,8 +111,8 @@ public:
     kit::ImageControl* Image15 = nullptr;
     kit::ImageControl* Image16 = nullptr;
     kit::ImageControl* Image21 = nullptr;
-    QWidget* Webpage = nullptr;
-    kit::ImageControl* Image20 = nullptr;
+    browser::WebPageScreen* Webpage = nullptr;
+    kit::ImageControl* Image20 = nullptr; // the web page screen's search button
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.

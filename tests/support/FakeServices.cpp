@@ -30,7 +30,9 @@ QString RecordingShell::DesktopToolPath(platform::DesktopTool tool)
 }
 
 FakeServices::FakeServices()
-    : processes(platform::MakeSystemProcesses()), services{shell, *processes, screen, errors}
+    : processes(platform::MakeSystemProcesses()),
+      http(platform::MakeSystemHttp(kTestHttpLimits)), services{shell,  *processes, screen,
+                                                                errors, *http,      browser}
 {
 }
 

@@ -2,6 +2,7 @@
 // (starting a calculator, opening a mail program, showing a modal error box).
 #pragma once
 
+#include "FakeBrowser.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -48,14 +49,22 @@ public:
     QStringList messages;
 };
 
-// A bundle of fakes wired into a Services, with the real process service by default
-// (a stand-in process is a real part a test can run).
+// Time-outs of the counter request in tests: short, so a server that never answers
+// costs little, yet far longer than an answer from this machine takes.
+inline constexpr platform::HttpLimits kTestHttpLimits{std::chrono::milliseconds(1500),
+                                                      std::chrono::milliseconds(1500), 4096};
+
+// A bundle of fakes wired into a Services, with the real process service and the real
+// HTTP client (a stand-in process and a server on 127.0.0.1 are real parts a test can
+// run).
 struct FakeServices {
     FakeServices();
     ~FakeServices();
     RecordingShell shell;
     FixedScreen screen;
     RecordingErrors errors;
+    RecordingBrowser browser;
     std::unique_ptr<platform::Processes> processes;
+    std::unique_ptr<platform::Http> http;
     platform::Services services;
 };

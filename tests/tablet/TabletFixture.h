@@ -4,6 +4,7 @@
 
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "browser/WebPageScreen.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
