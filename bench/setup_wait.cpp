@@ -105,7 +105,8 @@ int main(int argc, char* argv[])
     TForm6 form6;
     form6.FormCreate();
     TForm1 tablet(system.services());
-    tablet.SetLinks({&form6, nullptr, {}});
+    QObject::connect(&tablet, &TForm1::graphicsInfoShowRequested, &form6, &TForm6::ShowInFront);
+    QObject::connect(&tablet, &TForm1::graphicsInfoCloseRequested, &form6, &TForm6::close);
     tablet.FormCreate();
     tablet.show();
     // The tablet's first showing is start-up work, not part of either measurement.

@@ -9,28 +9,35 @@
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
 
+#include <QApplication>
+
+#include <cstdlib>
+
 namespace app {
 
 Program::Program(platform::Services& services, std::function<void(const QString&)> trace)
     : m_services(services), m_trace(std::move(trace))
 {
-    step(QStringLiteral("Form1"), [&] { Form1 = std::make_unique<TForm1>(services); });
-    step(QStringLiteral("Form1.FormCreate"), [&] { Form1->FormCreate(); });
-    step(QStringLiteral("Form2"), [&] { Form2 = std::make_unique<TForm2>(services); });
-    step(QStringLiteral("Form2.FormCreate"), [&] { Form2->FormCreate(); });
-    step(QStringLiteral("Form4"), [&] { Form4 = std::make_unique<TForm4>(services); });
-    step(QStringLiteral("Form3"), [&] { Form3 = std::make_unique<TForm3>(); });
-    step(QStringLiteral("Form3.FormCreate"), [&] { Form3->FormCreate(); });
-    step(QStringLiteral("Form5"), [&] { Form5 = std::make_unique<TForm5>(); });
-    step(QStringLiteral("Form6"), [&] { Form6 = std::make_unique<TForm6>(); });
-    step(QStringLiteral("Form6.FormCreate"), [&] { Form6->FormCreate(); });
-
-    // The gate opens the tablet's web page screen.
-    if (Form1 && Form4)
-        Form4->LinkWebPage(Form1->Webpage);
-    if (Form1)
-        Form1->SetLinks({Form6.get(), Form4.get(),
-                         [this] { return std::unique_ptr<QDialog>(NewPlayerSettings()); }});
+    // A window's steps after its making run only when it was made: a failed constructor
+    // leaves its pointer null.
+    step(QStringLiteral("Form1"), [&] { m_form1 = std::make_unique<TForm1>(services); });
+    if (m_form1)
+        step(QStringLiteral("Form1.FormCreate"), [&] { m_form1->FormCreate(); });
+    step(QStringLiteral("Form2"), [&] { m_form2 = std::make_unique<TForm2>(services); });
+    if (m_form2)
+        step(QStringLiteral("Form2.FormCreate"), [&] { m_form2->FormCreate(); });
+    // The password window works the tablet's web page screen through a narrow link.
+    step(QStringLiteral("Form4"), [&] {
+        m_form4 = std::make_unique<TForm4>(services, m_form1 ? m_form1->Webpage : nullptr);
+    });
+    step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(); });
+    if (m_form3)
+        step(QStringLiteral("Form3.FormCreate"), [&] { m_form3->FormCreate(); });
+    step(QStringLiteral("Form5"), [&] { m_form5 = std::make_unique<TForm5>(); });
+    step(QStringLiteral("Form6"), [&] { m_form6 = std::make_unique<TForm6>(); });
+    if (m_form6)
+        step(QStringLiteral("Form6.FormCreate"), [&] { m_form6->FormCreate(); });
+    link();
 }
 
 Program::~Program() = default;
@@ -44,11 +51,42 @@ void Program::step(const QString& what, const std::function<void()>& action)
     });
 }
 
-std::unique_ptr<TForm2> Program::NewPlayerSettings()
+void Program::link()
 {
-    auto window = std::make_unique<TForm2>(m_services);
+    if (!m_form1)
+        return;
+    TForm1* tablet = m_form1.get();
+    platform::ErrorPresenter& errors = m_services.errors;
+
+    if (TForm6* graphicsInfo = m_form6.get()) {
+        kit::ConnectHandler(tablet, &TForm1::graphicsInfoShowRequested, graphicsInfo, errors,
+                            &TForm6::ShowInFront);
+        kit::ConnectHandler(tablet, &TForm1::graphicsInfoCloseRequested, graphicsInfo, errors,
+                            &TForm6::close);
+    }
+    if (TForm4* password = m_form4.get())
+        kit::ConnectHandler(tablet, &TForm1::passwordWindowRequested, password, errors,
+                            &TForm4::exec);
+    kit::ConnectHandler(tablet, &TForm1::playerSettingsRequested, tablet, errors,
+                        [this] { ShowPlayerSettings(); });
+}
+
+void Program::ShowPlayerSettings()
+{
+    // Destroyed when this returns, whatever happens while it shows. A failed create
+    // handler is shown and the window still opens, as at start-up.
+    const auto window = std::make_unique<TForm2>(m_services);
     kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
-    return window;
+    window->exec();
+}
+
+int Program::Run()
+{
+    if (!m_form1)
+        return EXIT_FAILURE;
+    QObject::connect(m_form1.get(), &TForm1::closed, qApp, &QCoreApplication::quit);
+    m_form1->show();
+    return QApplication::exec();
 }
 
 } // namespace app

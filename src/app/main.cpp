@@ -4,7 +4,6 @@
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
 #include "platform/SystemServices.h"
-#include "tablet/Unit1.h"
 
 #include <QApplication>
 
@@ -23,7 +22,5 @@ int main(int argc, char* argv[])
 
     platform::SystemServices system;
     app::Program program(system.services());
-    QObject::connect(program.Form1.get(), &TForm1::closed, &application, &QApplication::quit);
-    program.Form1->show();
-    return QApplication::exec();
+    return program.Run();
 }

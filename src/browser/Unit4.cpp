@@ -2,7 +2,6 @@
 
 #include "browser/PasswordHash.h"
 #include "browser/StrictInteger.h"
-#include "browser/WebPageScreen.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
@@ -44,9 +43,9 @@ QString FromAddress(const gamefolder::FrontEndConfig& config, std::string_view p
 
 } // namespace
 
-TForm4::TForm4(platform::Services& services, QWidget* parent)
+TForm4::TForm4(platform::Services& services, browser::WebPageLink* webPage, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152)),
-      m_services(services)
+      m_services(services), m_webPage(webPage)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
@@ -83,9 +82,9 @@ TForm4::TForm4(platform::Services& services, QWidget* parent)
     Edit1->setFocus();
 
     kit::ConnectHandler(Edit1, &QLineEdit::textChanged, this, m_services.errors,
-                        [this] { Edit1Change(); });
+                        &TForm4::Edit1Change);
     kit::ConnectHandler(Button3, &QPushButton::clicked, this, m_services.errors,
-                        [this] { Button3Click(); });
+                        &TForm4::Button3Click);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* event)
@@ -117,7 +116,7 @@ void TForm4::Edit1Change()
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
         m_webPage->Navigate(FromAddress(config, gamefolder::web::kHieroglyphPicture));
         m_webPage->FollowVisitorNumber();
-        m_webPage->show();
+        m_webPage->ShowScreen();
         Edit1->setText(QString()); // runs the gate once more, which finds no password
         close();
         return;
@@ -133,7 +132,7 @@ void TForm4::Edit1Change()
     const std::string visitor = std::to_string(count + 1);
     m_webPage->ShowVisitorNumber(QString::fromStdString(visitor));
     m_webPage->FollowVisitorNumber();
-    m_webPage->show();
+    m_webPage->ShowScreen();
     Edit1->setText(QString());
     settings::WriteSetting(settings::kVisitorNumber, visitor);
     close();

@@ -4,6 +4,7 @@
 // and stores the next number; later entries show the stored one.
 #pragma once
 
+#include "browser/WebPageLink.h"
 #include "kit/FormBase.h"
 #include "platform/Services.h"
 
@@ -12,17 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace browser {
-class WebPageScreen;
-} // namespace browser
-
 class TForm4 : public kit::FormBase {
     Q_OBJECT
 public:
-    explicit TForm4(platform::Services& services, QWidget* parent = nullptr);
-
-    // The tablet's web page screen, which the gate opens. Wired once at start-up.
-    void LinkWebPage(browser::WebPageScreen* webPage) { m_webPage = webPage; }
+    // `webPage` is the tablet's web page screen, which the gate opens; without one (the
+    // tablet could not be made) the gate never opens.
+    TForm4(platform::Services& services, browser::WebPageLink* webPage, QWidget* parent = nullptr);
 
     // The gate: runs after every change of the password field.
     void Edit1Change();
@@ -41,5 +37,5 @@ protected:
 
 private:
     platform::Services& m_services;
-    browser::WebPageScreen* m_webPage = nullptr;
+    browser::WebPageLink* m_webPage;
 };

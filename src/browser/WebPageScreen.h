@@ -5,6 +5,7 @@
 // a run that never gets past the password loads no browser at all.
 #pragma once
 
+#include "browser/WebPageLink.h"
 #include "platform/Browser.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ class ImageControl;
 
 namespace browser {
 
-class WebPageScreen : public QWidget {
+class WebPageScreen : public QWidget, public WebPageLink {
     Q_OBJECT
 public:
     // The screen is 642 x 482 pixels, hidden until the password window shows it.
@@ -33,12 +34,13 @@ public:
 
     // Sends the browser to `address` as it stands; the control is made on first use.
     // Throws std::runtime_error when no browser can be made.
-    void Navigate(const QString& address);
+    void Navigate(const QString& address) override;
 
     // The number of the congratulation line, as plain text; the label is as wide as it.
-    void ShowVisitorNumber(const QString& number);
+    void ShowVisitorNumber(const QString& number) override;
     // The rest of the line moves to one pixel after the number.
-    void FollowVisitorNumber();
+    void FollowVisitorNumber() override;
+    void ShowScreen() override { show(); }
 
     // The browser control; null until the first navigation.
     platform::BrowserView* WebBrowser1() const { return m_view.get(); }

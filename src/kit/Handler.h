@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace kit {
@@ -36,15 +37,65 @@ QString ErrorBoxText(const QString& message);
 // Whatever the handler did before it threw stays done.
 void RunGuarded(platform::ErrorPresenter& errors, const std::function<void()>& handler) noexcept;
 
-// Connects `signal` of `sender` to a handler that runs guarded, in `context`'s thread
-// and lifetime. The handler takes no arguments.
-template <typename Sender, typename Signal, typename Handler>
-QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, QObject* context,
-                                       platform::ErrorPresenter& errors, Handler handler)
+namespace detail {
+template <typename... Args> struct ArgumentList {
+};
+
+// The parameters of a lambda or other functor with one call operator.
+template <typename F> struct ParametersOf : ParametersOf<decltype(&F::operator())> {
+};
+template <typename R, typename C, typename... A> struct ParametersOf<R (C::*)(A...)> {
+    using type = ArgumentList<A...>;
+};
+template <typename R, typename C, typename... A> struct ParametersOf<R (C::*)(A...) const> {
+    using type = ArgumentList<A...>;
+};
+template <typename R, typename C, typename... A> struct ParametersOf<R (C::*)(A...) noexcept> {
+    using type = ArgumentList<A...>;
+};
+template <typename R, typename C, typename... A>
+struct ParametersOf<R (C::*)(A...) const noexcept> {
+    using type = ArgumentList<A...>;
+};
+
+// The connection proper. The slot takes exactly the handler's parameters, so Qt hands
+// it the signal's leading arguments and drops the rest, as with a plain connect.
+template <typename Sender, typename Signal, typename Call, typename... A>
+QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, const QObject* context,
+                                       platform::ErrorPresenter& errors, Call call,
+                                       ArgumentList<A...>)
 {
-    return QObject::connect(
-        sender, signal, context,
-        [&errors, handler = std::move(handler)]() mutable { RunGuarded(errors, handler); });
+    return QObject::connect(sender, signal, context,
+                            [&errors, call = std::move(call)](A... args) mutable {
+                                RunGuarded(errors, [&] { call(std::forward<A>(args)...); });
+                            });
+}
+} // namespace detail
+
+// Connects `signal` of `sender` to `handler`, a functor run guarded in `context`'s thread
+// and lifetime. The handler takes none, some or all of the signal's arguments.
+template <typename Sender, typename Signal, typename Handler>
+requires(!std::is_member_function_pointer_v<Handler>) QMetaObject::Connection
+    ConnectHandler(Sender* sender, Signal signal, const QObject* context,
+                   platform::ErrorPresenter& errors, Handler handler)
+{
+    return detail::ConnectGuarded(sender, signal, context, errors, std::move(handler),
+                                  typename detail::ParametersOf<Handler>::type{});
+}
+
+// The same for a member function of `receiver` (its event handler, or the function of
+// another window that a link leads to); it runs guarded while `receiver` lives. What the
+// member function returns (a modal window's result, say) is not used.
+template <typename Sender, typename Signal, typename Receiver, typename R, typename Class,
+          typename... A>
+requires std::is_base_of_v<Class, Receiver> QMetaObject::Connection
+ConnectHandler(Sender* sender, Signal signal, Receiver* receiver, platform::ErrorPresenter& errors,
+               R (Class::*handler)(A...))
+{
+    return detail::ConnectGuarded(
+        sender, signal, receiver, errors,
+        [receiver, handler](A... args) { (receiver->*handler)(std::forward<A>(args)...); },
+        detail::ArgumentList<A...>{});
 }
 
 } // namespace kit

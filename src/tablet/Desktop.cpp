@@ -12,7 +12,6 @@
 #include "settings/FrontEndConfig.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QLabel>
 
 using kit::ImageControl;
@@ -110,13 +109,14 @@ void TForm1::createDesktop()
 
 void TForm1::connectDesktop()
 {
-    on(Image3, &ImageControl::mouseMoved, &TForm1::Image3MouseMove);
+    kit::ConnectHandler(Image3, &ImageControl::mouseMoved, this, m_services.errors,
+                        &TForm1::Image3MouseMove);
     for (const DesktopIcon& icon : kIcons) {
         ImageControl* control = this->*icon.member;
         const QString caption = QString::fromUtf8(icon.caption);
         kit::ConnectHandler(control, &ImageControl::mouseMoved, this, m_services.errors,
                             [this, caption] { ShowHoverCaption(caption); });
-        on(control, &ImageControl::clicked, icon.click);
+        kit::ConnectHandler(control, &ImageControl::clicked, this, m_services.errors, icon.click);
     }
 }
 
@@ -157,8 +157,7 @@ void TForm1::Image6Click()
 
 void TForm1::Image7Click()
 {
-    if (m_links.form4)
-        m_links.form4->exec();
+    Q_EMIT passwordWindowRequested();
 }
 
 void TForm1::Image8Click()

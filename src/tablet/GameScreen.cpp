@@ -10,10 +10,8 @@
 #include "kit/ImageControl.h"
 #include "settings/Settings.h"
 #include "tablet/MailScreen.h"
-#include "tablet/Unit6.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -57,16 +55,21 @@ void TForm1::createGameScreen()
 
 void TForm1::connectGameScreen()
 {
-    on(Button1, &ImageControl::clicked, &TForm1::Button1Click);
-    on(Button2, &ImageControl::clicked, &TForm1::Button2Click);
-    on(Button4, &ImageControl::clicked, &TForm1::Button4Click);
-    on(Button7, &ImageControl::clicked, &TForm1::Button7Click);
-    on(Image18, &ImageControl::clicked, &TForm1::Image18Click);
+    kit::ConnectHandler(Button1, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Button1Click);
+    kit::ConnectHandler(Button2, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Button2Click);
+    kit::ConnectHandler(Button4, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Button4Click);
+    kit::ConnectHandler(Button7, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Button7Click);
+    kit::ConnectHandler(Image18, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Image18Click);
     // Every change of the box writes the switch, also a tick set by the mail icon.
     kit::ConnectHandler(Tortenet->CheckBox1, &QCheckBox::toggled, this, m_services.errors,
-                        [this] { CheckBox1Click(); });
+                        &TForm1::CheckBox1Click);
     kit::ConnectHandler(Tortenet->Button3, &QPushButton::clicked, this, m_services.errors,
-                        [this] { Button3Click(); });
+                        &TForm1::Button3Click);
 }
 
 void TForm1::Button2Click()
@@ -106,11 +109,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    if (m_links.form6) {
-        m_links.form6->show();
-        m_links.form6->raise();
-        m_links.form6->activateWindow();
-    }
+    Q_EMIT graphicsInfoShowRequested();
     RunSetupAndWait();
 }
 
@@ -134,15 +133,10 @@ void TForm1::RunSetupAndWait()
         wait.exec();
     }
     setup.reset();
-    if (m_links.form6)
-        m_links.form6->close();
+    Q_EMIT graphicsInfoCloseRequested();
 }
 
 void TForm1::Button7Click()
 {
-    if (!m_links.newPlayerSettings)
-        return;
-    // A fresh window each time, destroyed afterwards whatever happens while it shows.
-    std::unique_ptr<QDialog> settingsWindow = m_links.newPlayerSettings();
-    settingsWindow->exec();
+    Q_EMIT playerSettingsRequested();
 }

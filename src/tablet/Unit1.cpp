@@ -55,7 +55,8 @@ void TForm1::createWebPage()
     Webpage = new browser::WebPageScreen(Fomenu, m_services.browser);
     Image20 = Webpage->Image20;
     Webpage->raise();
-    on(Image20, &ImageControl::clicked, &TForm1::Image20Click);
+    kit::ConnectHandler(Image20, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Image20Click);
 }
 
 void TForm1::Image20Click()
@@ -63,16 +64,12 @@ void TForm1::Image20Click()
     Webpage->Navigate(Webpage->Edit7->text());
 }
 
-void TForm1::on(ImageControl* control, void (ImageControl::*signal)(), void (TForm1::*handler)())
-{
-    kit::ConnectHandler(control, signal, this, m_services.errors,
-                        [this, handler] { (this->*handler)(); });
-}
-
 void TForm1::connectFrame()
 {
-    on(Image1, &ImageControl::clicked, &TForm1::Button1Click);
-    on(Image1, &ImageControl::mouseMoved, &TForm1::Image1MouseMove);
+    kit::ConnectHandler(Image1, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Button1Click);
+    kit::ConnectHandler(Image1, &ImageControl::mouseMoved, this, m_services.errors,
+                        &TForm1::Image1MouseMove);
 }
 
 void TForm1::FormCreate()

@@ -6,12 +6,7 @@
 
 #include <QWidget>
 
-#include <functional>
-#include <memory>
-
-class QDialog;
 class QLabel;
-class TForm6;
 
 namespace browser {
 class WebPageScreen;
@@ -26,21 +21,11 @@ class MailScreen;
 class Skin;
 } // namespace tablet
 
-// The other windows the tablet reaches. The player settings window is made afresh for
-// each use, so the tablet holds a way to make one rather than an instance.
-struct TabletLinks {
-    TForm6* form6 = nullptr;
-    QDialog* form4 = nullptr;
-    std::function<std::unique_ptr<QDialog>()> newPlayerSettings;
-};
-
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(platform::Services& services, QWidget* parent = nullptr);
     ~TForm1() override;
-
-    void SetLinks(TabletLinks links) { m_links = std::move(links); }
 
     // Start-up: the hand cursor, the game folder, and the game files the screen size
     // and the chosen outfit call for. Runs before the tablet is first shown.
@@ -118,6 +103,15 @@ Q_SIGNALS:
     // The tablet has been closed; the program ends.
     void closed();
 
+    // What the tablet asks of the other windows; the program connects these. A request
+    // returns once it has been answered, so a modal window has closed again by then.
+    // Nothing happens while a request is not connected.
+    void graphicsInfoShowRequested();  // show the graphics information, or bring it ahead
+    void graphicsInfoCloseRequested(); // the setup has ended: close it
+    void passwordWindowRequested();    // the web page screen's password window, modal
+    void playerSettingsRequested();    // a fresh player settings window, modal
+    void readMeRequested();            // the read-me viewer, modal
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -130,14 +124,10 @@ private:
     void connectFrame();
     void connectGameScreen();
     void connectDesktop();
-    // Runs `handler` on `signal` of a picture control, guarded like every handler.
-    void on(kit::ImageControl* control, void (kit::ImageControl::*signal)(),
-            void (TForm1::*handler)());
     void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
     void launchDesktopTool(platform::DesktopTool tool);
 
     platform::Services& m_services;
-    TabletLinks m_links;
     bool m_closing = false;
     bool m_placed = false;
 };

@@ -116,3 +116,10 @@ void TForm6::FormCreate()
 {
     SetFirstPosition(QPoint(517, 0));
 }
+
+void TForm6::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}

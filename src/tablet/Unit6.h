@@ -17,6 +17,10 @@ public:
     // usual place; later showings keep where the user left it.
     void FormCreate();
 
+    // Shows the window beside the setup, not modal; brought to the front when it is
+    // already shown.
+    void ShowInFront();
+
     // Advice for Windows Vista to 10: the problem, then what to set on each card.
     QGroupBox* GroupBox1 = nullptr;
     QLabel* StaticText1 = nullptr;

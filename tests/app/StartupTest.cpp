@@ -2,6 +2,7 @@
 // text, and a handler's failure reaching the error box and nothing further.
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "Mouse.h"
 
 #include "app/Program.h"
 #include "browser/Unit4.h"
@@ -13,13 +14,18 @@
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
 
+#include <QMap>
 #include <QTest>
+#include <QTimer>
 
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void windowsAreCreatedInOrder();
     void failingCreateHandlerIsShownAndStartUpGoesOn();
+    void windowThatCannotBeMadeIsSkipped_data();
+    void windowThatCannotBeMadeIsSkipped();
+    void closingTheTabletEndsTheProgram();
     void windowsHaveTheirFrames_data();
     void windowsHaveTheirFrames();
     void tabletPreparesTheGameFolderBeforeItIsShown();
@@ -38,11 +44,11 @@ void StartupTest::windowsAreCreatedInOrder()
              (QStringList{"Form1", "Form1.FormCreate", "Form2", "Form2.FormCreate", "Form4",
                           "Form3", "Form3.FormCreate", "Form5", "Form6", "Form6.FormCreate"}));
     // Every window exists and none is shown yet; the tablet is the first.
-    QVERIFY(program.Form1 && program.Form2 && program.Form3 && program.Form4 && program.Form5 &&
-            program.Form6);
-    for (QWidget* w : std::initializer_list<QWidget*>{program.Form1.get(), program.Form2.get(),
-                                                      program.Form3.get(), program.Form4.get(),
-                                                      program.Form5.get(), program.Form6.get()})
+    QVERIFY(program.Form1() && program.Form2() && program.Form3() && program.Form4() &&
+            program.Form5() && program.Form6());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{program.Form1(), program.Form2(), program.Form3(),
+                                         program.Form4(), program.Form5(), program.Form6()})
         QVERIFY(!w->isVisible());
     QVERIFY(fakes.errors.messages.isEmpty());
 }
@@ -59,7 +65,73 @@ void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
     });
     QCOMPARE(fakes.errors.messages, QStringList{"Damaged portrait."});
     QCOMPARE(steps.last(), QString("Form6.FormCreate"));
-    QVERIFY(program.Form6);
+    QVERIFY(program.Form6());
+}
+
+void StartupTest::windowThatCannotBeMadeIsSkipped_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("request"); // the tablet's control that asks for the window
+    QTest::newRow("Form1") << "Form1"
+                           << "";
+    QTest::newRow("Form2") << "Form2"
+                           << "";
+    QTest::newRow("Form4") << "Form4"
+                           << "Image7";
+    QTest::newRow("Form3") << "Form3"
+                           << "";
+    QTest::newRow("Form5") << "Form5"
+                           << "";
+    QTest::newRow("Form6") << "Form6"
+                           << "Button4";
+}
+
+void StartupTest::windowThatCannotBeMadeIsSkipped()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, request);
+    GameFolder game;
+    FakeServices fakes;
+    QStringList steps;
+    // The step that makes the window fails as its constructor would.
+    app::Program program(fakes.services, [&](const QString& step) {
+        steps << step;
+        if (step == window)
+            throw kit::Error(QStringLiteral("Out of resources"));
+    });
+    QCOMPARE(fakes.errors.messages, QStringList{"Out of resources."});
+    QVERIFY(!steps.contains(window + ".FormCreate"));
+    QCOMPARE(steps.last(), window == "Form6" ? QString("Form6") : QString("Form6.FormCreate"));
+
+    const QMap<QString, QWidget*> made{{"Form1", program.Form1()}, {"Form2", program.Form2()},
+                                       {"Form4", program.Form4()}, {"Form3", program.Form3()},
+                                       {"Form5", program.Form5()}, {"Form6", program.Form6()}};
+    for (auto it = made.begin(); it != made.end(); ++it)
+        QCOMPARE(it.value() == nullptr, it.key() == window);
+
+    if (window == "Form1") {
+        // Nothing to show: the program ends at once, and says it failed.
+        QVERIFY(program.Run() != 0);
+        return;
+    }
+    // The tablet's request for the missing window does nothing, and nothing breaks.
+    if (!request.isEmpty())
+        mouse::Click(program.Form1()->findChild<QWidget*>(request));
+    QCOMPARE(fakes.errors.messages.size(), 1);
+}
+
+void StartupTest::closingTheTabletEndsTheProgram()
+{
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    // Also while the graphics information is shown beside a setup.
+    QTimer::singleShot(0, program.Form1(), [&] {
+        QVERIFY(program.Form1()->isVisible());
+        program.Form6()->show();
+        program.Form1()->close();
+    });
+    QCOMPARE(program.Run(), 0);
 }
 
 void StartupTest::windowsHaveTheirFrames_data()
@@ -91,8 +163,8 @@ void StartupTest::windowsHaveTheirFrames()
     GameFolder game;
     FakeServices fakes;
     app::Program program(fakes.services);
-    QWidget* windows[] = {program.Form2.get(), program.Form3.get(), program.Form4.get(),
-                          program.Form5.get(), program.Form6.get()};
+    QWidget* windows[] = {program.Form2(), program.Form3(), program.Form4(), program.Form5(),
+                          program.Form6()};
     QWidget* window = *std::find_if(std::begin(windows), std::end(windows),
                                     [&](QWidget* w) { return w->objectName() == form; });
     QCOMPARE(window->windowTitle(), caption);
@@ -120,7 +192,7 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     FakeServices fakes;
     fakes.screen.size = {1920, 1080};
     app::Program program(fakes.services);
-    QVERIFY(!program.Form1->isVisible());
+    QVERIFY(!program.Form1()->isVisible());
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
     QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005_6"));

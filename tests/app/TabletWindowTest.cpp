@@ -54,7 +54,7 @@ void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
     QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
 
     app::Program program(fakes.services);
-    TForm1& tablet = *program.Form1;
+    TForm1& tablet = *program.Form1();
     tablet.move(100, 100);
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));

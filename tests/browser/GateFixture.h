@@ -9,6 +9,7 @@
 #include "browser/PasswordHash.h"
 #include "browser/Unit4.h"
 #include "browser/WebPageScreen.h"
+#include "kit/Handler.h"
 #include "settings/Settings.h"
 #include "tablet/Unit1.h"
 
@@ -41,9 +42,9 @@ struct Gate {
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
         form1 = std::make_unique<TForm1>(fakes.services);
         form1->FormCreate();
-        form4 = std::make_unique<TForm4>(fakes.services);
-        form4->LinkWebPage(form1->Webpage);
-        form1->SetLinks({nullptr, form4.get(), {}});
+        form4 = std::make_unique<TForm4>(fakes.services, form1->Webpage);
+        kit::ConnectHandler(form1.get(), &TForm1::passwordWindowRequested, form4.get(),
+                            fakes.errors, &TForm4::exec);
     }
 
     ~Gate() { form4->hide(); }

@@ -4,10 +4,8 @@
 #include "gamefolder/GameDir.h"
 #include "kit/ImageControl.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
-#include <QTimer>
 
 using platform::ShowCommand;
 
@@ -21,7 +19,6 @@ private Q_SLOTS:
     void sdlpopStartsFromItsFolderAndComesBack_data();
     void sdlpopStartsFromItsFolderAndComesBack();
     void flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder();
-    void webIconAsksForThePasswordEveryTime();
     void everyIconNamesItself_data();
     void everyIconNamesItself();
 };
@@ -135,22 +132,6 @@ void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder()
     QCOMPARE(t.fakes.shell.calls[0].workingDirectory, t.game.file("elsewhere"));
     QCOMPARE(t.fakes.shell.calls[0].file, QString("Flash\\rickdangerous.exe"));
     QCOMPARE(t.fakes.shell.calls[1].file, t.game.path() + "\\Tool\\2.3.0KeyTweak.exe");
-}
-
-void DesktopTest::webIconAsksForThePasswordEveryTime()
-{
-    Tablet t;
-    QDialog passwordWindow;
-    t.form1->SetLinks({t.form6.get(), &passwordWindow, {}});
-    int shown = 0;
-    for (int round = 0; round < 2; ++round) {
-        QTimer::singleShot(0, &passwordWindow, [&] {
-            shown += passwordWindow.isModal() && passwordWindow.isVisible();
-            passwordWindow.reject();
-        });
-        Tablet::click(t.form1->Image7);
-    }
-    QCOMPARE(shown, 2);
 }
 
 void DesktopTest::everyIconNamesItself_data()

@@ -7,7 +7,6 @@
 #include "tablet/MailScreen.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
@@ -58,7 +57,6 @@ private Q_SLOTS:
     void boxWritesTheSwitchAtOnce();
     void readOnlySettingsFile();
     void closingTheMailStartsTheGame();
-    void playerSettingsWindowIsFreshEachTime();
     void setupRunWaitsWhileTheTabletWorks();
     void nestedSetupRunsEndInnerFirst();
     void closingTheTabletEndsTheWaitAndLeavesTheSetupRunning();
@@ -185,28 +183,6 @@ void GameScreenTest::closingTheMailStartsTheGame()
     QCOMPARE(t.fakes.shell.calls.size(), 1);
     QCOMPARE(t.fakes.shell.calls[0].file, t.game.path() + "\\AzureCrypt.exe");
     QCOMPARE(t.fakes.shell.calls[0].show, platform::ShowCommand::Normal);
-}
-
-void GameScreenTest::playerSettingsWindowIsFreshEachTime()
-{
-    Tablet t;
-    QList<QDialog*> made;
-    int destroyed = 0;
-    t.form1->SetLinks({t.form6.get(), nullptr, [&] {
-                           auto window = std::make_unique<QDialog>();
-                           made << window.get();
-                           QObject::connect(window.get(), &QObject::destroyed,
-                                            [&] { ++destroyed; });
-                           QTimer::singleShot(0, window.get(), [w = window.get()] {
-                               QVERIFY(w->isModal() && w->isVisible());
-                               w->accept();
-                           });
-                           return window;
-                       }});
-    Tablet::click(t.form1->Button7);
-    Tablet::click(t.form1->Button7);
-    QCOMPARE(made.size(), 2);
-    QCOMPARE(destroyed, 2);
 }
 
 void GameScreenTest::setupRunWaitsWhileTheTabletWorks()

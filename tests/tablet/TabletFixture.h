@@ -1,16 +1,17 @@
 // A tablet window over a real temporary game folder, with recording stand-ins for
-// what would leave the machine, and the graphics-settings window linked to it.
+// what would leave the machine, and the graphics-settings window linked to it as the
+// program links them.
 #pragma once
 
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "Mouse.h"
 #include "browser/WebPageScreen.h"
+#include "kit/Handler.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -23,7 +24,10 @@ struct Tablet {
 
     Tablet()
     {
-        form1->SetLinks({form6.get(), nullptr, {}});
+        kit::ConnectHandler(form1.get(), &TForm1::graphicsInfoShowRequested, form6.get(),
+                            fakes.errors, &TForm6::ShowInFront);
+        kit::ConnectHandler(form1.get(), &TForm1::graphicsInfoCloseRequested, form6.get(),
+                            fakes.errors, &TForm6::close);
         form1->FormCreate();
     }
 
@@ -46,23 +50,9 @@ struct Tablet {
         form1->Webpage->setVisible(s.contains('W'));
     }
 
-    // The pointer passes over a control, as the window system reports it.
-    static void moveOver(QWidget* control)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &move);
-    }
-
-    // A left click on a control, press and release.
+    static void moveOver(QWidget* control) { mouse::MoveOver(control); }
     static void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
     {
-        const QPointF at(control->width() / 2.0, control->height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), button, button,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &release);
+        mouse::Click(control, button);
     }
 };
