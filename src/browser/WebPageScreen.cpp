@@ -116,7 +116,9 @@ void WebPageScreen::Navigate(const QString& address)
         control->show();
         QWidget::setTabOrder(Edit7, control);
     }
-    m_view->Navigate(QUrl(address));
+    // The text goes as typed; it is read as an address bar reads it, so the leading blank
+    // of the field's first text does not make the address unusable.
+    m_view->Navigate(QUrl::fromUserInput(address));
 }
 
 void WebPageScreen::ShowVisitorNumber(const QString& number)

@@ -32,7 +32,8 @@ public:
     // Puts the address field's starting text: one blank, the site base, the picture path.
     void SetSiteBase(const QString& siteBase);
 
-    // Sends the browser to `address` as it stands; the control is made on first use.
+    // Sends the browser to `address`, read as an address bar reads typed text (blanks
+    // around it do not count); the control is made on first use.
     // Throws std::runtime_error when no browser can be made.
     void Navigate(const QString& address) override;
 

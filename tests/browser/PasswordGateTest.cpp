@@ -374,23 +374,33 @@ void PasswordGateTest::congratulationLineFollowsTheNumber()
 
 void PasswordGateTest::searchButtonSendsTheFieldTextAsItStands_data()
 {
-    QTest::addColumn<QString>("text"); // "<initial>" keeps the field's first text
-    QTest::newRow("initial text, leading blank and all") << "<initial>";
-    QTest::newRow("empty field") << "";
-    QTest::newRow("typed address") << "http://127.0.0.1/kestravale/adventurers.html";
+    QTest::addColumn<QString>("text");    // "<initial>" keeps the field's first text
+    QTest::addColumn<QString>("address"); // "<site>" stands for the test server's base
+    QTest::newRow("initial text, with its leading blank") << "<initial>"
+                                                          << "<site>/kestravale/hieroglyph.jpg";
+    QTest::newRow("empty field") << ""
+                                 << "";
+    QTest::newRow("typed address") << "http://127.0.0.1/kestravale/adventurers.html"
+                                   << "http://127.0.0.1/kestravale/adventurers.html";
+    QTest::newRow("blanks around") << "  http://127.0.0.1/a.html  "
+                                   << "http://127.0.0.1/a.html";
 }
 
 void PasswordGateTest::searchButtonSendsTheFieldTextAsItStands()
 {
     QFETCH(QString, text);
+    QFETCH(QString, address);
     Gate g;
     QCOMPARE(g.page()->Edit7->text(), " " + g.address("/kestravale/hieroglyph.jpg"));
     if (text == "<initial>")
         text = g.page()->Edit7->text();
     else
         g.page()->Edit7->setText(text);
+    address.replace("<site>", QString::fromLatin1(g.server.base()));
     QTest::mouseClick(g.form1->Image20, Qt::LeftButton);
-    QCOMPARE(g.fakes.browser.navigations, QList<QUrl>{QUrl(text)});
+    QCOMPARE(g.fakes.browser.navigations, QList<QUrl>{QUrl(address)});
+    QVERIFY(g.fakes.browser.navigations.first().isValid() || address.isEmpty());
+    // The field keeps what the player typed; the browser never writes into it.
     QCOMPARE(g.page()->Edit7->text(), text);
     QCOMPARE(g.fakes.errors.messages, QStringList());
 }
