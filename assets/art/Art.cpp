@@ -20,6 +20,7 @@ const QString kSkin = resource(FileOf(Picture::Skin));
 const QString kDesktop = resource(FileOf(Picture::Desktop));
 const QString kGameScreen = resource(FileOf(Picture::GameScreen));
 const QString kMail = resource(FileOf(Picture::Mail));
+const QString kWebPage = resource(FileOf(Picture::WebPage));
 const QString kHandCursor = resource(FileOf(Picture::HandCursor));
 const QString kPortraitFemale = resource(FileOf(Picture::PortraitFemale));
 const QString kPortraitMale = resource(FileOf(Picture::PortraitMale));

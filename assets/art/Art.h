@@ -14,6 +14,7 @@ extern const QString kSkin;       // the tablet frame, 802 x 627, 24-bit bitmap
 extern const QString kDesktop;    // the desktop, 642 x 482, JPEG
 extern const QString kGameScreen; // the game's menu on a map, 642 x 482, 24-bit bitmap
 extern const QString kMail;       // the mail screen, 642 x 482, 24-bit bitmap
+extern const QString kWebPage;    // the web page screen, 642 x 482, 24-bit bitmap
 extern const QString kHandCursor; // 32 x 32 with alpha
 extern const QString kReadme;     // the read-me document, 800 x 4855, JPEG
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip

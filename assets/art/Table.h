@@ -15,6 +15,7 @@ enum class Picture {
     Desktop,
     GameScreen,
     Mail,
+    WebPage,
     HandCursor,
     PortraitFemale,
     PortraitMale,
@@ -36,6 +37,7 @@ inline constexpr PictureEntry kPictures[] = {
     {Picture::Desktop, "desktop.jpg"},        // the desktop, 642 x 482, JPEG
     {Picture::GameScreen, "gamescreen.bmp"},  // the game's menu on a map, 642 x 482
     {Picture::Mail, "mail.bmp"},              // the mail screen, 642 x 482
+    {Picture::WebPage, "webpage.bmp"},        // the web page screen, 642 x 482
     {Picture::HandCursor, "cursor-hand.png"}, // 32 x 32 with alpha
     // The player settings window: 160 x 120 portraits, 24-bit bitmaps, and the heroine at
     // full length in each outfit, 120 x 218 JPEGs.

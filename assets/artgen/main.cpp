@@ -26,6 +26,8 @@ QImage Paint(art::Picture picture)
         return PaintGameScreen();
     case art::Picture::Mail:
         return PaintMail();
+    case art::Picture::WebPage:
+        return PaintWebPage();
     case art::Picture::HandCursor:
         return PaintHandCursor();
     case art::Picture::PortraitFemale:

@@ -7,6 +7,7 @@
 #include "DemoMarkers.h"
 #include "Portrait.h"
 #include "Shutter.h"
+#include "WebSite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,25 +86,35 @@ void writePortraits(Writer& out)
     out.write("Art/Art002.art", forDefault);
 }
 
-void writeTabletSettings(Writer& out)
+void writeTabletSettings(Writer& out, const QByteArray& passwordHash)
 {
     // The site base points at the demo web site on this machine; the contact address
     // is a reserved example domain, so a test mail can never reach anyone.
-    out.write("AzureCryptTablet.ini", "[Tablet]\n"
-                                      "SiteBase=http://127.0.0.1:8642\n"
-                                      "ContactAddress=adventurers@kestravale.example\n");
+    QByteArray settings = "[Tablet]\n"
+                          "SiteBase=http://127.0.0.1:8642\n"
+                          "ContactAddress=adventurers@kestravale.example\n";
+    if (!passwordHash.isEmpty())
+        settings += "BrowserPasswordHash=" + passwordHash + "\n";
+    out.write("AzureCryptTablet.ini", settings);
+}
+
+void writeWebSite(Writer& out)
+{
+    for (const auto& [path, bytes] : webSiteFiles())
+        out.write(QString::fromLatin1(kWebSiteFolder) + '/' + path, bytes);
 }
 
 } // namespace
 
-QString writeDemoFolder(const QString& root)
+QString writeDemoFolder(const QString& root, const QByteArray& passwordHash)
 {
     Writer out(root);
     writeDisplayVariants(out);
     writeOutfitScripts(out);
     writePortraits(out);
     out.write("Music/018.mus", shutterWave());
-    writeTabletSettings(out);
+    writeTabletSettings(out, passwordHash);
+    writeWebSite(out);
     return out.error();
 }
 

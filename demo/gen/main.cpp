@@ -1,4 +1,5 @@
-// azc-demogen FOLDER: writes the data files of the demo game folder into FOLDER.
+// azc-demogen FOLDER [HASH_FILE]: writes the data files of the demo game folder into
+// FOLDER; HASH_FILE holds the browser password's stored form for its configuration.
 // Run by the build; needs a GUI platform only for painting, so the offscreen one will do.
 #include "DemoFolder.h"
 
@@ -17,11 +18,20 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        err << "usage: azc-demogen FOLDER\n";
+    if (args.size() != 2 && args.size() != 3) {
+        err << "usage: azc-demogen FOLDER [HASH_FILE]\n";
         return 2;
     }
-    const QString error = demo::writeDemoFolder(args.at(1));
+    QByteArray passwordHash;
+    if (args.size() == 3) {
+        QFile hashFile(args.at(2));
+        if (!hashFile.open(QIODevice::ReadOnly)) {
+            err << "azc-demogen: cannot read " << args.at(2) << "\n";
+            return 1;
+        }
+        passwordHash = hashFile.readAll().trimmed();
+    }
+    const QString error = demo::writeDemoFolder(args.at(1), passwordHash);
     if (!error.isEmpty()) {
         err << "azc-demogen: " << error << "\n";
         return 1;

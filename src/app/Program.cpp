@@ -8,6 +8,7 @@
 #include "settings/FrontEndConfig.h"
 #include "tablet/Unit1.h"
 #include "tablet/Unit6.h"
+#include "tablet/WebPageScreen.h"
 
 #include <QApplication>
 
@@ -26,7 +27,10 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     step(QStringLiteral("Form2"), [&] { m_form2 = std::make_unique<TForm2>(services); });
     if (m_form2)
         step(QStringLiteral("Form2.FormCreate"), [&] { m_form2->FormCreate(); });
-    step(QStringLiteral("Form4"), [&] { m_form4 = std::make_unique<TForm4>(); });
+    // The password window works the tablet's web page screen through a narrow link.
+    step(QStringLiteral("Form4"), [&] {
+        m_form4 = std::make_unique<TForm4>(services, m_form1 ? m_form1->Webpage : nullptr);
+    });
     step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(TabletMusic()); });
     if (m_form3)
         step(QStringLiteral("Form3.FormCreate"), [&] { m_form3->FormCreate(); });

@@ -1,10 +1,139 @@
 #include "browser/Unit4.h"
 
+#include "browser/PasswordHash.h"
+#include "browser/StrictInteger.h"
+#include "kit/Controls.h"
+#include "kit/Fonts.h"
+#include "kit/Handler.h"
 #include "kit/Icons.h"
+#include "settings/FrontEndConfig.h"
+#include "settings/Settings.h"
 
-TForm4::TForm4(QWidget* parent)
-    : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152))
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+using kit::Place;
+
+namespace {
+
+constexpr int TextHeight = 11;
+
+// The browser password is eight decimal digits, so no other text needs the slow hash
+// check: typing stays instant, and only the eighth digit costs a check.
+bool CouldBePassword(const QString& text)
+{
+    if (text.size() != 8)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QString FromAddress(const gamefolder::FrontEndConfig& config, std::string_view path)
+{
+    return QString::fromStdString(gamefolder::WebAddress(config, path));
+}
+
+} // namespace
+
+TForm4::TForm4(platform::Services& services, kit::WebPageLink* webPage, QWidget* parent)
+    : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152)),
+      m_services(services), m_webPage(webPage)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
+
+    Label1 =
+        Place(new QLabel(QStringLiteral("A password is required to use the WEB Browser!"), this),
+              "Label1", QRect(8, 8, 267, 13));
+    Label1->setFont(kit::Tahoma(TextHeight, true));
+    GroupBox1 = Place(new QGroupBox(QStringLiteral(" Child protection "), this), "GroupBox1",
+                      QRect(8, 32, 302, 72));
+    GroupBox1->setFont(kit::Tahoma(TextHeight));
+    Label2 = Place(new QLabel(QStringLiteral("Please, type in the password:"), GroupBox1), "Label2",
+                   QRect(13, 20, 164, 13));
+    Label2->setFont(kit::Tahoma(TextHeight, true));
+    Edit1 = Place(new QLineEdit(GroupBox1), "Edit1", QRect(12, 37, 277, 21));
+    Edit1->setFont(kit::Tahoma(TextHeight));
+    Edit1->setEchoMode(QLineEdit::Password);
+    // Stars, shown at once, whatever the style would draw.
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; "
+                                        "lineedit-password-mask-delay: 0; }"));
+    Edit1->setMaxLength(32767); // as long as an edit can hold
+    Button3 =
+        Place(new QPushButton(QStringLiteral("Exit"), this), "Button3", QRect(72, 111, 168, 33));
+    Button3->setFont(kit::Tahoma(TextHeight, true));
+    // Neither Enter nor Escape presses it.
+    Button3->setAutoDefault(false);
+    Button3->setDefault(false);
+
+    for (QLabel* label : {Label1, Label2})
+        label->setTextFormat(Qt::PlainText);
+    QWidget::setTabOrder(Edit1, Button3);
+    // The field has the focus at the first opening; later openings give it back to
+    // whichever control had it when the window closed.
+    Edit1->setFocus();
+
+    kit::ConnectHandler(Edit1, &QLineEdit::textChanged, this, m_services.errors,
+                        &TForm4::Edit1Change);
+    kit::ConnectHandler(Button3, &QPushButton::clicked, this, m_services.errors,
+                        &TForm4::Button3Click);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    kit::FormBase::keyPressEvent(event);
+}
+
+void TForm4::Button3Click()
+{
+    close();
+}
+
+void TForm4::Edit1Change()
+{
+    const QString text = Edit1->text();
+    if (!CouldBePassword(text))
+        return;
+    const gamefolder::FrontEndConfig config =
+        gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
+    if (!browser::PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
+        return;
+
+    const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
+    if (!stored.empty()) {
+        m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
+        m_webPage->Navigate(FromAddress(config, gamefolder::web::kHieroglyphPicture));
+        m_webPage->FollowVisitorNumber();
+        m_webPage->ShowScreen();
+        Edit1->setText(QString()); // runs the gate once more, which finds no password
+        close();
+        return;
+    }
+
+    const std::string counter =
+        m_services.http.Get(gamefolder::WebAddress(config, gamefolder::web::kCounterText));
+    // The counter page starts loading before the counter is judged.
+    m_webPage->Navigate(FromAddress(config, gamefolder::web::kCounterPage));
+    const std::int32_t count = browser::StrToInt(counter);
+    if (count == std::numeric_limits<std::int32_t>::max())
+        throw kit::Error("The visitor counter '" + counter + "' cannot count one more visitor");
+    const std::string visitor = std::to_string(count + 1);
+    m_webPage->ShowVisitorNumber(QString::fromStdString(visitor));
+    m_webPage->FollowVisitorNumber();
+    m_webPage->ShowScreen();
+    Edit1->setText(QString());
+    settings::WriteSetting(settings::kVisitorNumber, visitor);
+    close();
 }

@@ -1,10 +1,41 @@
-// The password window that guards the tablet's web page screen.
+// The password window that guards the tablet's web page screen. Typing the browser
+// password opens the screen at once, with no Enter key: the gate runs at every change
+// of the field. The first entry fetches the visitor counter from the game's web site
+// and stores the next number; later entries show the stored one.
 #pragma once
 
 #include "kit/FormBase.h"
+#include "kit/WebPageLink.h"
+#include "platform/Services.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TForm4 : public kit::FormBase {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    // `webPage` is the tablet's web page screen, which the gate opens; without one (the
+    // tablet could not be made) the gate never opens.
+    TForm4(platform::Services& services, kit::WebPageLink* webPage, QWidget* parent = nullptr);
+
+    // The gate: runs after every change of the password field.
+    void Edit1Change();
+    // Closes the window, keeping whatever is typed.
+    void Button3Click();
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+protected:
+    // The window has no cancel button, so Escape does not close it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    platform::Services& m_services;
+    kit::WebPageLink* m_webPage;
 };

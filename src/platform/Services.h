@@ -4,6 +4,7 @@
 #include "platform/Browser.h"
 #include "platform/Camera.h"
 #include "platform/ErrorPresenter.h"
+#include "platform/Http.h"
 #include "platform/Media.h"
 #include "platform/PictureDialog.h"
 #include "platform/Processes.h"
@@ -23,6 +24,7 @@ struct Services {
     PictureDialog& pictureDialog;
     UserFolders& folders;
     Media& media;
+    Http& http;
     Browser& browser;
 };
 

@@ -22,6 +22,8 @@ std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
 // Media players from the music module, which is loaded when the first one is made.
 std::unique_ptr<Media> MakeSystemMedia();
+// GETs over Qt Network within `limits`.
+std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits = {});
 // The embedded browser; its engine is loaded the first time a browser control is made.
 std::unique_ptr<Browser> MakeSystemBrowser();
 
@@ -42,6 +44,7 @@ private:
     SystemPictureDialog m_pictureDialog;
     std::unique_ptr<UserFolders> m_folders;
     std::unique_ptr<Media> m_media;
+    std::unique_ptr<Http> m_http;
     std::unique_ptr<Browser> m_browser;
     Services m_services;
 };

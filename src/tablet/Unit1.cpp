@@ -9,28 +9,20 @@
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "kit/ImageControl.h"
+#include "settings/FrontEndConfig.h"
 #include "tablet/DisplayVariant.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
 #include "tablet/SkinRegion.h"
+#include "tablet/WebPageScreen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 
 using kit::ImageControl;
-
-namespace {
-// Where the screens lie within the skin: the skin's empty dark screen.
-constexpr QRect kScreenArea(81, 72, 642, 482);
-
-QWidget* makePanel(QWidget* parent, const char* name)
-{
-    auto* panel = kit::Place(new QWidget(parent), name, {QPoint(0, 0), kScreenArea.size()});
-    panel->hide();
-    return panel;
-}
-} // namespace
 
 TForm1::TForm1(platform::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
@@ -63,12 +55,17 @@ void TForm1::createFrame()
 
 void TForm1::createWebPage()
 {
-    // The web page screen lies above every desktop icon; its browser comes later.
-    Webpage = makePanel(Fomenu, "Webpage");
-    Webpage->setAutoFillBackground(true);
-    Image20 = new ImageControl(Webpage, QStringLiteral("Image20"), QRect(536, 5, 55, 50));
-    Image20->setToolTip(QStringLiteral("Keresés"));
+    // The web page screen lies above every desktop icon.
+    Webpage = new tablet::WebPageScreen(Fomenu, m_services.browser);
+    Image20 = Webpage->Image20;
     Webpage->raise();
+    kit::ConnectHandler(Image20, &ImageControl::clicked, this, m_services.errors,
+                        &TForm1::Image20Click);
+}
+
+void TForm1::Image20Click()
+{
+    Webpage->Navigate(Webpage->Edit7->text());
 }
 
 void TForm1::connectFrame()
@@ -89,6 +86,10 @@ void TForm1::FormCreate()
         kit::SetHandCursor(hotSpot);
 
     gamefolder::CaptureGameDir();
+    // The address field starts at the game's web site, which the game folder may name.
+    Webpage->SetSiteBase(QString::fromStdString(
+        gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
+            .siteBase));
     const QSize screen = m_services.screen.PrimarySize();
     tablet::PrepareGameFolder(screen.width(), screen.height());
 }

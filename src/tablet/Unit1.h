@@ -17,6 +17,7 @@ class ImageControl;
 namespace tablet {
 class MailScreen;
 class Skin;
+class WebPageScreen;
 } // namespace tablet
 
 class TForm1 : public QWidget {
@@ -50,6 +51,9 @@ public:
     void Image15Click();
     void Image16Click();
     void Image21Click();
+
+    // Web page screen: the search button sends the browser to the address field's text.
+    void Image20Click();
 
     // Game screen and story mail.
     void Button2Click();
@@ -91,8 +95,8 @@ public:
     kit::ImageControl* Image15 = nullptr;
     kit::ImageControl* Image16 = nullptr;
     kit::ImageControl* Image21 = nullptr;
-    QWidget* Webpage = nullptr;
-    kit::ImageControl* Image20 = nullptr;
+    tablet::WebPageScreen* Webpage = nullptr;
+    kit::ImageControl* Image20 = nullptr; // the web page screen's search button
     // The hidden music player of the read-me, made the first time the read-me opens.
     std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
 

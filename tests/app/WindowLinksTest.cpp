@@ -6,7 +6,9 @@
 #include "Mouse.h"
 
 #include "app/Program.h"
+#include "browser/PasswordHash.h"
 #include "browser/Unit4.h"
+#include "tablet/WebPageScreen.h"
 #include "kit/ImageControl.h"
 #include "player/PictureBox.h"
 #include "player/Unit2.h"
@@ -16,6 +18,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
@@ -37,6 +41,7 @@ class WindowLinksTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void webIconOpensThePasswordWindowEveryTime();
+    void passwordWindowOpensTheTabletsWebPage();
     void playerSettingsWindowIsFreshEachTime();
     void playerSettingsOpenTheRegistration();
     void graphicsInformationAccompaniesTheSetup_data();
@@ -59,6 +64,26 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
         QVERIFY(!program.Form4()->isVisible());
     }
     QCOMPARE(shown, 2);
+}
+
+void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
+{
+    GameFolder game;
+    game.write("AzureCryptTablet.ini",
+               "[Tablet]\r\nSiteBase=http://127.0.0.1:9\r\nBrowserPasswordHash=" +
+                   browser::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
+    game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    whenModalOpens(program.Form1(),
+                   [&](QWidget*) { QTest::keyClicks(program.Form4()->Edit1, "20240917"); });
+    mouse::Click(program.Form1()->Image7);
+    QVERIFY(!program.Form4()->isVisible());
+    QVERIFY(!program.Form1()->Webpage->isHidden());
+    QCOMPARE(program.Form1()->Webpage->Label9->text(), QString("42"));
+    QCOMPARE(fakes.browser.navigations,
+             QList<QUrl>{QUrl("http://127.0.0.1:9/kestravale/hieroglifa.jpg")});
+    QVERIFY(fakes.errors.messages.isEmpty());
 }
 
 void WindowLinksTest::playerSettingsWindowIsFreshEachTime()

@@ -28,6 +28,7 @@ void ArtTest::pictures_data()
     QTest::newRow("desktop") << art::kDesktop << QSize(642, 482) << QByteArray("jpeg");
     QTest::newRow("game screen") << art::kGameScreen << QSize(642, 482) << QByteArray("bmp24");
     QTest::newRow("mail") << art::kMail << QSize(642, 482) << QByteArray("bmp24");
+    QTest::newRow("web page") << art::kWebPage << QSize(642, 482) << QByteArray("bmp24");
     QTest::newRow("cursor") << art::kHandCursor << QSize(32, 32) << QByteArray("png");
     QTest::newRow("female portrait")
         << art::kPortraitFemale << QSize(160, 120) << QByteArray("bmp24");

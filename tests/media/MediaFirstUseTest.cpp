@@ -75,6 +75,7 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
                                 fakes.pictureDialog,
                                 fakes.folders,
                                 fakes.media,
+                                *fakes.http,
                                 fakes.browser};
     app::Program program(services);
     QVERIFY(!MediaLoaded());

@@ -44,7 +44,7 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
     std::unique_ptr<platform::Media> media = platform::MakeSystemMedia();
     platform::Services services{fakes.shell,  *fakes.processes, fakes.screen,        fakes.errors,
                                 fakes.camera, fakes.sounds,     fakes.pictureDialog, fakes.folders,
-                                *media,       fakes.browser};
+                                *media,       *fakes.http,      fakes.browser};
 
     // A whole start: the six windows, the tablet shown, turned on, the desktop used.
     app::Program program(services);

@@ -11,6 +11,7 @@
 #include "readme/Unit3.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit1.h"
+#include "tablet/WebPageScreen.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -32,7 +33,7 @@ struct Readme {
         : services{fakes.shell,         *fakes.processes, fakes.screen,
                    fakes.errors,        fakes.camera,     fakes.sounds,
                    fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media,
-                   fakes.browser}
+                   *fakes.http,         fakes.browser}
     {
         form1 = std::make_unique<TForm1>(services);
         form3 = std::make_unique<TForm3>([this] { return form1->MediaPlayer1.get(); });

@@ -68,31 +68,13 @@ std::unique_ptr<platform::MediaPlayer> RecordingMedia::NewPlayer()
     return player;
 }
 
-namespace {
-class RecordingBrowserView : public platform::BrowserView {
-public:
-    explicit RecordingBrowserView(QWidget* parent) : m_widget(new QWidget(parent)) {}
-    QWidget* widget() override { return m_widget; }
-    void Navigate(const QUrl& url) override { m_requested = url; }
-    QUrl RequestedUrl() const override { return m_requested; }
-
-private:
-    QWidget* m_widget;
-    QUrl m_requested;
-};
-} // namespace
-
-std::unique_ptr<platform::BrowserView> RecordingBrowser::CreateView(QWidget* parent)
-{
-    ++viewsMade;
-    return std::make_unique<RecordingBrowserView>(parent);
-}
-
 FakeServices::FakeServices()
     : processes(platform::MakeSystemProcesses(
           [this](QWidget*, const QString& message) { shellReports << message; })),
-      services{shell,  *processes,    screen,  errors, camera,
-               sounds, pictureDialog, folders, media,  browser}
+      http(platform::MakeSystemHttp(kTestHttpLimits)), services{shell,         *processes, screen,
+                                                                errors,        camera,     sounds,
+                                                                pictureDialog, folders,    media,
+                                                                *http,         browser}
 {
 }
 

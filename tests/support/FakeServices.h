@@ -2,6 +2,7 @@
 // (starting a calculator, opening a mail program, showing a modal error box).
 #pragma once
 
+#include "FakeBrowser.h"
 #include "FakeCamera.h"
 #include "platform/Services.h"
 
@@ -91,16 +92,14 @@ public:
     QString openFailure; // handed to each new player
 };
 
-// Browser controls that are plain widgets and remember where they were sent, for tests
-// of the windows; the real browser has tests of its own.
-class RecordingBrowser : public platform::Browser {
-public:
-    std::unique_ptr<platform::BrowserView> CreateView(QWidget* parent) override;
-    int viewsMade = 0;
-};
+// Time-outs of the counter request in tests: short, so a server that never answers
+// costs little, yet far longer than an answer from this machine takes.
+inline constexpr platform::HttpLimits kTestHttpLimits{std::chrono::milliseconds(1500),
+                                                      std::chrono::milliseconds(1500), 4096};
 
-// A bundle of fakes wired into a Services, with the real process service by default
-// (a stand-in process is a real part a test can run).
+// A bundle of fakes wired into a Services, with the real process service and the real
+// HTTP client (a stand-in process and a server on 127.0.0.1 are real parts a test can
+// run).
 struct FakeServices {
     FakeServices();
     ~FakeServices();
@@ -117,5 +116,6 @@ struct FakeServices {
     RecordingMedia media;
     RecordingBrowser browser;
     std::unique_ptr<platform::Processes> processes;
+    std::unique_ptr<platform::Http> http;
     platform::Services services;
 };

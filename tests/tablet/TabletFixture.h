@@ -6,6 +6,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "tablet/WebPageScreen.h"
 #include "kit/Handler.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Unit1.h"

@@ -1,0 +1,237 @@
+// The counter request against a real HTTP server on 127.0.0.1: what is sent, which
+// answers count as success, what the player reads when one does not, and that the
+// program stays painted but untouchable while it waits.
+#include "FakeServices.h"
+#include "HttpTestServer.h"
+#include "platform/SystemServices.h"
+
+#include <QApplication>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Outcome {
+    QByteArray body;
+    QString error; // empty on success
+};
+
+Outcome get(const QByteArray& address, platform::HttpLimits limits = kTestHttpLimits)
+{
+    try {
+        return {
+            QByteArray::fromStdString(platform::MakeSystemHttp(limits)->Get(address.toStdString())),
+            {}};
+    } catch (const std::exception& e) {
+        return {{}, QString::fromUtf8(e.what())};
+    }
+}
+
+// A widget that counts how often it is painted.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+class CounterRequestTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void requestIsOnePlainGet();
+    void proxyOfTheApplicationIsNotUsed();
+    void answers_data();
+    void answers();
+    void redirectIsNotFollowed();
+    void refusedConnection();
+    void serverThatNeverAnswers();
+    void overLongBody_data();
+    void overLongBody();
+    void windowsPaintButTakeNoInputWhileWaiting();
+};
+
+void CounterRequestTest::requestIsOnePlainGet()
+{
+    HttpTestServer server;
+    server.answer("/kestravale/szamlalo/szamlalo.txt", {200, "OK", "41", {}, 0, false, false});
+    const Outcome outcome = get(server.base() + "/kestravale/szamlalo/szamlalo.txt");
+    QCOMPARE(outcome.error, QString());
+    QCOMPARE(outcome.body, QByteArray("41"));
+
+    QCOMPARE(server.requests.size(), 1);
+    const TestRequest& request = server.requests.first();
+    QCOMPARE(request.requestLine, QByteArray("GET /kestravale/szamlalo/szamlalo.txt HTTP/1.1"));
+    QCOMPARE(request.header("Accept"), QByteArray("text/html, */*"));
+    QVERIFY2(request.header("User-Agent").contains("azurecrypt-tablet"),
+             request.header("User-Agent").constData());
+    QCOMPARE(request.header("Host"), "127.0.0.1:" + QByteArray::number(server.port()));
+    for (const char* absent : {"Authorization", "Proxy-Authorization", "Cookie", "Upgrade"})
+        QVERIFY2(request.header(absent).isEmpty(), absent);
+}
+
+void CounterRequestTest::proxyOfTheApplicationIsNotUsed()
+{
+    // A proxy set for the whole program (or found in the environment) that would refuse
+    // everything: the counter still comes straight from the server.
+    HttpTestServer server;
+    server.answer("/c.txt", {200, "OK", "7", {}, 0, false, false});
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", HttpTestServer::refusingPort()));
+    const Outcome outcome = get(server.base() + "/c.txt");
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QCOMPARE(outcome.error, QString());
+    QCOMPARE(outcome.body, QByteArray("7"));
+}
+
+void CounterRequestTest::answers_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("200") << 200 << QByteArray("OK") << QByteArray("41\n") << QString();
+    QTest::newRow("203 is a success")
+        << 203 << QByteArray("Non-Authoritative Information") << QByteArray("41") << QString();
+    QTest::newRow("204 empty") << 204 << QByteArray("No Content") << QByteArray() << QString();
+    QTest::newRow("404") << 404 << QByteArray("Not Found") << QByteArray("<html>gone</html>")
+                         << "HTTP/1.1 404 Not Found";
+    QTest::newRow("401 asks for credentials")
+        << 401 << QByteArray("Unauthorized") << QByteArray() << "HTTP/1.1 401 Unauthorized";
+    QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << QByteArray("41")
+                         << "HTTP/1.1 500 Internal Server Error";
+    QTest::newRow("304") << 304 << QByteArray("Not Modified") << QByteArray()
+                         << "HTTP/1.1 304 Not Modified";
+}
+
+void CounterRequestTest::answers()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, reason);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, error);
+    HttpTestServer server;
+    TestAnswer answer{status, reason, body, {}, 0, false, false};
+    if (status == 401)
+        answer.headers.append(
+            qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"counter\"")));
+    server.answer("/c.txt", answer);
+    const Outcome outcome = get(server.base() + "/c.txt");
+    QCOMPARE(outcome.error, error);
+    if (error.isEmpty())
+        QCOMPARE(outcome.body, body);
+    QCOMPARE(server.requests.size(), 1); // no second try, with or without credentials
+}
+
+void CounterRequestTest::redirectIsNotFollowed()
+{
+    HttpTestServer server;
+    const QByteArray target = server.base() + "/moved.txt";
+    server.answer("/c.txt",
+                  {301, "Moved Permanently", "", {{"Location", target}}, 0, false, false});
+    server.answer("/moved.txt", {200, "OK", "41", {}, 0, false, false});
+    const Outcome outcome = get(server.base() + "/c.txt");
+    QCOMPARE(outcome.error, QString("HTTP/1.1 301 Moved Permanently"));
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.requests.first().path(), QByteArray("/c.txt"));
+}
+
+void CounterRequestTest::refusedConnection()
+{
+    const Outcome outcome =
+        get("http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort()) + "/c.txt");
+    QCOMPARE(outcome.error, QString("Connection refused"));
+}
+
+void CounterRequestTest::serverThatNeverAnswers()
+{
+    HttpTestServer server;
+    server.answer("/c.txt", {200, "OK", "", {}, 0, true, false});
+    server.answer("/slow.txt", {200, "OK", "41", {}, 5000, false, false});
+    QCOMPARE(get(server.base() + "/c.txt").error,
+             QString("Reading the answer from 127.0.0.1 timed out"));
+    QCOMPARE(get(server.base() + "/slow.txt").error,
+             QString("Reading the answer from 127.0.0.1 timed out"));
+    // The same server answering within the time is fine.
+    server.answer("/c.txt", {200, "OK", "41", {}, 100, false, false});
+    QCOMPARE(get(server.base() + "/c.txt").body, QByteArray("41"));
+}
+
+void CounterRequestTest::overLongBody_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("noLength");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("at the cap") << 4096 << false << true;
+    QTest::newRow("one over, with its length") << 4097 << false << false;
+    QTest::newRow("one over, without a length") << 4097 << true << false;
+    QTest::newRow("a megabyte without a length") << (1 << 20) << true << false;
+}
+
+void CounterRequestTest::overLongBody()
+{
+    QFETCH(int, size);
+    QFETCH(bool, noLength);
+    QFETCH(bool, taken);
+    HttpTestServer server;
+    server.answer("/c.txt", {200, "OK", QByteArray(size, '1'), {}, 0, false, noLength});
+    const Outcome outcome = get(server.base() + "/c.txt");
+    if (taken) {
+        QCOMPARE(outcome.error, QString());
+        QCOMPARE(outcome.body.size(), size);
+    } else {
+        QCOMPARE(outcome.error, QString("The answer from 127.0.0.1 is longer than 4096 bytes, too "
+                                        "long for a visitor counter"));
+    }
+}
+
+void CounterRequestTest::windowsPaintButTakeNoInputWhileWaiting()
+{
+    HttpTestServer server;
+    server.answer("/c.txt", {200, "OK", "41", {}, 600, false, false});
+
+    QWidget window;
+    window.resize(200, 100);
+    auto* painted = new PaintCounter;
+    painted->setParent(&window);
+    painted->setGeometry(0, 0, 100, 50);
+    auto* button = new QPushButton("Exit", &window);
+    button->setGeometry(100, 0, 100, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+
+    // While the request waits: ask for a repaint, click the button, look at the cursor.
+    int paintsBefore = 0;
+    Qt::CursorShape cursorWhileWaiting = Qt::ArrowCursor;
+    QTimer::singleShot(200, &window, [&] {
+        paintsBefore = painted->paints;
+        painted->update();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(button, Qt::Key_Space);
+        if (const QCursor* cursor = QApplication::overrideCursor())
+            cursorWhileWaiting = cursor->shape();
+    });
+    int paintsDuring = -1;
+    QTimer::singleShot(400, &window, [&] { paintsDuring = painted->paints; });
+
+    const Outcome outcome = get(server.base() + "/c.txt");
+    QCOMPARE(outcome.body, QByteArray("41"));
+    QVERIFY2(paintsDuring > paintsBefore, "the window was not repainted while waiting");
+    QCOMPARE(cursorWhileWaiting, Qt::WaitCursor);
+    QVERIFY(!QApplication::overrideCursor());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks.count(), 0); // dropped, not delivered late
+
+    // Afterwards the button works again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+QTEST_MAIN(CounterRequestTest)
+#include "CounterRequestTest.moc"

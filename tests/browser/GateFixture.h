@@ -1,0 +1,75 @@
+// The password window linked to a tablet over a real temporary game folder, with the
+// game's web site served from 127.0.0.1 by the test and a recording browser. The
+// configuration in the game folder names that site and the hash of kPassword.
+#pragma once
+
+#include "FakeServices.h"
+#include "GameFolder.h"
+#include "HttpTestServer.h"
+#include "browser/PasswordHash.h"
+#include "browser/Unit4.h"
+#include "tablet/WebPageScreen.h"
+#include "kit/Handler.h"
+#include "settings/Settings.h"
+#include "tablet/Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+inline const QString kPassword = QStringLiteral("20240917");
+inline const QByteArray kCounterPath = "/kestravale/szamlalo/szamlalo.txt";
+
+// Made once: a check of a real hash costs tens of milliseconds.
+inline QByteArray TestPasswordHash()
+{
+    static const QByteArray hash = browser::MakePasswordHash(kPassword, 1000).toLatin1();
+    return hash;
+}
+
+struct Gate {
+    GameFolder game;
+    HttpTestServer server;
+    FakeServices fakes;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm4> form4;
+
+    explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
+    {
+        game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + server.base() +
+                                               "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
+        form1 = std::make_unique<TForm1>(fakes.services);
+        form1->FormCreate();
+        form4 = std::make_unique<TForm4>(fakes.services, form1->Webpage);
+        kit::ConnectHandler(form1.get(), &TForm1::passwordWindowRequested, form4.get(),
+                            fakes.errors, &TForm4::exec);
+    }
+
+    ~Gate() { form4->hide(); }
+
+    void serveCounter(const QByteArray& body)
+    {
+        server.answer(kCounterPath, {200, "OK", body, {}, 0, false, false});
+    }
+
+    QString address(const char* path) const { return QString::fromLatin1(server.base() + path); }
+
+    // The password window as the web icon opens it, without the modal loop a test
+    // cannot step through.
+    void open() const
+    {
+        form4->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form4.get()));
+    }
+
+    void type(const QString& text) const { QTest::keyClicks(form4->Edit1, text); }
+
+    QString storedNumber() const
+    {
+        return QString::fromStdString(settings::ReadSetting(settings::kVisitorNumber));
+    }
+
+    tablet::WebPageScreen* page() const { return form1->Webpage; }
+};

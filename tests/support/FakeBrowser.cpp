@@ -1,0 +1,37 @@
+#include "FakeBrowser.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+class RecordingView : public platform::BrowserView {
+public:
+    RecordingView(QWidget* parent, QList<QUrl>& log) : m_widget(new QWidget(parent)), m_log(log) {}
+    ~RecordingView() override { delete m_widget.data(); }
+
+    QWidget* widget() override { return m_widget; }
+    void Navigate(const QUrl& url) override
+    {
+        m_requested = url;
+        m_log.append(url);
+    }
+    QUrl RequestedUrl() const override { return m_requested; }
+
+private:
+    QPointer<QWidget> m_widget;
+    QList<QUrl>& m_log;
+    QUrl m_requested;
+};
+
+} // namespace
+
+std::unique_ptr<platform::BrowserView> RecordingBrowser::CreateView(QWidget* parent)
+{
+    if (!available)
+        throw std::runtime_error("The web browser is not available.");
+    ++viewsMade;
+    return std::make_unique<RecordingView>(parent, navigations);
+}
