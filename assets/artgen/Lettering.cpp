@@ -94,4 +94,38 @@ void DrawInk(QPainter& p, const QPainterPath& path, const QColor& ink)
     p.restore();
 }
 
+void DrawServiceName(QPainter& p, const QString& word, qreal pixelSize, QPointF baseline,
+                     const QRectF& tag, const TagColours& colours)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont bold = SansFont(pixelSize, true);
+    bold.setItalic(true);
+    QPainterPath orb = TextPath(QStringLiteral("ORB"), bold);
+    QPainterPath rest = TextPath(word, bold);
+    orb.translate(baseline);
+    rest.translate(orb.boundingRect().right() + 1, baseline.y());
+    p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(orb);
+    p.drawPath(rest);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(14, 60, 130));
+    p.drawPath(orb);
+    p.setBrush(QColor(30, 130, 210));
+    p.drawPath(rest);
+    const QRectF box(rest.boundingRect().right() + 7, tag.top(), tag.width(), tag.height());
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0, colours.top);
+    fill.setColorAt(1, colours.bottom);
+    p.setPen(QPen(colours.rim, 1.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(box, 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(
+        FitInto(TextPath(QStringLiteral("LIVE"), SansFont(16, true)), box.adjusted(6, 4, -6, -4)));
+    p.restore();
+}
+
 } // namespace artgen

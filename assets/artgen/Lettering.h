@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
 #include <QStringList>
 
@@ -30,5 +31,19 @@ QPainterPath Wobble(const QPainterPath& path, qreal amount, quint32 seed);
 
 // Ink on paper: a faint bleed around the strokes, the body, a darker rim.
 void DrawInk(QPainter& p, const QPainterPath& path, const QColor& ink);
+
+// The colours of the "LIVE" tag of a service name: its gradient from top to bottom, and
+// its rim.
+struct TagColours {
+    QColor top;
+    QColor bottom;
+    QColor rim;
+};
+
+// A service name of the tablet's online world: "ORB" and `word` in bold italic, outlined
+// in white, with the baseline at `baseline`, then "LIVE" in white on a rounded tag. The
+// tag's left edge follows the word; `tag` gives its top, width and height.
+void DrawServiceName(QPainter& p, const QString& word, qreal pixelSize, QPointF baseline,
+                     const QRectF& tag, const TagColours& colours);
 
 } // namespace artgen

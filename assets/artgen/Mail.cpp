@@ -81,32 +81,8 @@ void DrawLogo(QPainter& p)
     p.setBrush(QColor(255, 255, 255, 110));
     p.drawPath(shine);
     // The name: "ORBmail" in bold, "LIVE" on an orange tag.
-    QFont bold = SansFont(26, true);
-    bold.setItalic(true);
-    QPainterPath orb = TextPath(QStringLiteral("ORB"), bold);
-    QPainterPath mail = TextPath(QStringLiteral("mail"), bold);
-    orb.translate(52, 33);
-    mail.translate(orb.boundingRect().right() + 1, 33);
-    p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(orb);
-    p.drawPath(mail);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(14, 60, 130));
-    p.drawPath(orb);
-    p.setBrush(QColor(30, 130, 210));
-    p.drawPath(mail);
-    const QRectF tag(mail.boundingRect().right() + 7, 12, 52, 22);
-    QLinearGradient orange(tag.topLeft(), tag.bottomLeft());
-    orange.setColorAt(0, QColor(255, 186, 80));
-    orange.setColorAt(1, QColor(230, 110, 20));
-    p.setPen(QPen(QColor(170, 70, 10), 1.0));
-    p.setBrush(orange);
-    p.drawRoundedRect(tag, 6, 6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(
-        FitInto(TextPath(QStringLiteral("LIVE"), SansFont(16, true)), tag.adjusted(6, 4, -6, -4)));
+    DrawServiceName(p, QStringLiteral("mail"), 26, QPointF(52, 33), QRectF(0, 12, 52, 22),
+                    {QColor(255, 186, 80), QColor(230, 110, 20), QColor(170, 70, 10)});
     p.restore();
 }
 

@@ -57,36 +57,9 @@ void DrawEmblem(QPainter& p)
 
 void DrawBrand(QPainter& p)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont bold = SansFont(24, true);
-    bold.setItalic(true);
-    QPainterPath orb = TextPath(QStringLiteral("ORB"), bold);
-    QPainterPath net = TextPath(QStringLiteral("net"), bold);
-    orb.translate(60, 25);
-    net.translate(orb.boundingRect().right() + 1, 25);
-    p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(orb);
-    p.drawPath(net);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(14, 60, 130));
-    p.drawPath(orb);
-    p.setBrush(QColor(30, 130, 210));
-    p.drawPath(net);
     // "LIVE" on a green tag: the portal's colour, where the mail service's is orange.
-    const QRectF tag(net.boundingRect().right() + 7, 6, 50, 21);
-    QLinearGradient green(tag.topLeft(), tag.bottomLeft());
-    green.setColorAt(0, QColor(140, 220, 90));
-    green.setColorAt(1, QColor(50, 150, 40));
-    p.setPen(QPen(QColor(30, 100, 30), 1.0));
-    p.setBrush(green);
-    p.drawRoundedRect(tag, 6, 6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(
-        FitInto(TextPath(QStringLiteral("LIVE"), SansFont(16, true)), tag.adjusted(6, 4, -6, -4)));
-    p.restore();
+    DrawServiceName(p, QStringLiteral("net"), 24, QPointF(60, 25), QRectF(0, 6, 50, 21),
+                    {QColor(140, 220, 90), QColor(50, 150, 40), QColor(30, 100, 30)});
 }
 
 void DrawAddressBed(QPainter& p)

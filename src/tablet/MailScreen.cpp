@@ -20,26 +20,12 @@
 
 namespace tablet {
 
+using kit::MakeBevel;
 using kit::Place;
 
 namespace {
 
 constexpr int TextHeight = 11;
-
-// An etched rectangle, or with `topLine` only the etched line along the top edge, as a
-// bevel of the classic Windows look draws them.
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry, bool topLine = false)
-{
-    auto* bevel = Place(new QFrame(parent), name, geometry);
-    bevel->setFrameShape(topLine ? QFrame::HLine : QFrame::Box);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setLineWidth(1);
-    bevel->setMidLineWidth(0);
-    if (topLine) // the line lies along the top, not in the middle of the bevel's box
-        bevel->setFrameRect(QRect(0, 0, geometry.width(), 2));
-    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return bevel;
-}
 
 QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {

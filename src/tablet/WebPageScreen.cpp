@@ -19,6 +19,7 @@
 
 namespace tablet {
 
+using kit::MakeBevel;
 using kit::Place;
 
 namespace {
@@ -26,17 +27,6 @@ namespace {
 constexpr int TextHeight = 11;
 constexpr QRect kBrowserArea(56, 88, 532, 352);
 const QColor kMaroon(0x80, 0x00, 0x00);
-
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* bevel = Place(new QFrame(parent), name, geometry);
-    bevel->setFrameShape(QFrame::Box);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setLineWidth(1);
-    bevel->setMidLineWidth(0);
-    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return bevel;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
                   const QColor& colour = Qt::black)
