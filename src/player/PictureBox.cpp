@@ -11,19 +11,37 @@ PictureBox::PictureBox(QWidget* parent, const char* name, QRect geometry) : QWid
     kit::Place(this, name, geometry);
 }
 
+const platform::Picture& PictureBox::Picture() const
+{
+    if (!m_pending.isEmpty()) {
+        m_picture = StoredPicture(m_pending);
+        m_pending.clear();
+    }
+    return m_picture;
+}
+
 void PictureBox::SetPicture(platform::Picture picture)
 {
+    m_pending.clear();
     m_picture = std::move(picture);
+    update();
+}
+
+void PictureBox::SetStoredPicture(const QString& resourcePath)
+{
+    m_pending = resourcePath;
+    m_picture = {};
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (m_picture.IsNull() || m_picture.Image().isNull())
+    const platform::Picture& picture = Picture();
+    if (picture.IsNull() || picture.Image().isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture.Image());
+    painter.drawImage(rect(), picture.Image());
 }
 
 QFrame* NewPictureFrame(QWidget* parent, const char* name, QRect geometry)

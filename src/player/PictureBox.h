@@ -14,17 +14,21 @@ class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, const char* name, QRect geometry);
 
-    const platform::Picture& Picture() const { return m_picture; }
+    const platform::Picture& Picture() const;
     void SetPicture(platform::Picture picture);
+    // One of the program's own pictures (a resource path), decoded only when it is first
+    // drawn or asked for: the settings window made at start-up is never shown.
+    void SetStoredPicture(const QString& resourcePath);
     void Clear() { SetPicture({}); }
     // True when the control holds a graphic of any kind.
-    bool HoldsPicture() const { return !m_picture.IsNull(); }
+    bool HoldsPicture() const { return !Picture().IsNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    platform::Picture m_picture;
+    mutable platform::Picture m_picture;
+    mutable QString m_pending; // a stored picture not decoded yet
 };
 
 // A picture frame: a single border around a lowered bevel.

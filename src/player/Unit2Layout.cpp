@@ -137,7 +137,7 @@ void TForm2::createWebcamGroup()
     Label9->hide();
     Panel9 = NewPictureFrame(GroupBox2, "Panel9", {361, 43, 168, 128});
     Image7 = framedPicture(Panel9, "Image7", kPortraitSize);
-    Image7->SetPicture(player::StoredPicture(art::kHeroineBesideOwn));
+    Image7->SetStoredPicture(art::kHeroineBesideOwn);
 }
 
 void TForm2::createFileGroup()
@@ -153,7 +153,7 @@ void TForm2::createFileGroup()
                         QStringLiteral("Insert a self-portrait "));
     Panel7 = NewPictureFrame(GroupBox1, "Panel7", {185, 43, 168, 128});
     Image5 = framedPicture(Panel7, "Image5", kPortraitSize);
-    Image5->SetPicture(player::StoredPicture(art::kHeroineBesideOwn));
+    Image5->SetStoredPicture(art::kHeroineBesideOwn);
 }
 
 void TForm2::createDefaultGroup()
@@ -166,13 +166,13 @@ void TForm2::createDefaultGroup()
     Label3 = NewLabel(GroupBox3, "Label3", {365, 25}, QStringLiteral("Kestra Vale in the game"));
     Panel5 = NewPictureFrame(GroupBox3, "Panel5", {9, 43, 168, 128});
     Image2 = framedPicture(Panel5, "Image2", kPortraitSize);
-    Image2->SetPicture(player::StoredPicture(art::kPortraitFemale));
+    Image2->SetStoredPicture(art::kPortraitFemale);
     Panel4 = NewPictureFrame(GroupBox3, "Panel4", {185, 43, 168, 128});
     Image3 = framedPicture(Panel4, "Image3", kPortraitSize);
-    Image3->SetPicture(player::StoredPicture(art::kPortraitMale));
+    Image3->SetStoredPicture(art::kPortraitMale);
     Panel6 = NewPictureFrame(GroupBox3, "Panel6", {361, 43, 168, 128});
     Image4 = framedPicture(Panel6, "Image4", kPortraitSize);
-    Image4->SetPicture(player::StoredPicture(art::kHeroineBesideDefault));
+    Image4->SetStoredPicture(art::kHeroineBesideDefault);
 }
 
 void TForm2::createCharacterPage()
@@ -197,7 +197,7 @@ void TForm2::createCharacterPage()
     for (const auto& f : figures) {
         *f.panel = NewPictureFrame(GroupBox4, f.panelName, {f.left, 39, 128, 226});
         *f.image = framedPicture(*f.panel, f.imageName, kFigureSize);
-        (*f.image)->SetPicture(player::StoredPicture(f.picture));
+        (*f.image)->SetStoredPicture(f.picture);
     }
     Label15 = NewLabel(GroupBox4, "Label15", {9, 271},
                        QStringLiteral("You cannot change Kestra's skin ingame. The saving/loading "
