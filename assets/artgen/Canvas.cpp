@@ -122,4 +122,18 @@ bool SavePng(const QImage& image, const QString& path)
     return image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
 }
 
+QPainterPath Polyline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& pt : points) {
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+        first = false;
+    }
+    return path;
+}
+
 } // namespace artgen

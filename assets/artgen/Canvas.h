@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QPointF>
 #include <QRandomGenerator>
 #include <QString>
+
+#include <initializer_list>
 
 namespace artgen {
 
@@ -43,5 +47,8 @@ QPen InkPen(qreal width, const QColor& colour = QColor(58, 38, 24));
 bool SaveBmp24(const QImage& image, const QString& path);
 bool SaveJpeg(const QImage& image, const QString& path, int quality);
 bool SavePng(const QImage& image, const QString& path);
+
+// An open path through `points`, in order.
+QPainterPath Polyline(std::initializer_list<QPointF> points);
 
 } // namespace artgen

@@ -16,15 +16,7 @@ const QColor kInk(58, 38, 24);
 
 QPainterPath Polygon(std::initializer_list<QPointF> points)
 {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
+    QPainterPath path = Polyline(points);
     path.closeSubpath();
     return path;
 }

@@ -40,20 +40,6 @@ void Limb(QPainter& p, const QPainterPath& path, qreal width, const QColor& colo
     p.strokePath(path.translated(-width * 0.2, 0), light);
 }
 
-QPainterPath Polyline(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    return path;
-}
-
 QLinearGradient SideLight(qreal left, qreal right, const QColor& colour)
 {
     QLinearGradient g(left, 0, right, 0);
