@@ -10,8 +10,8 @@
 //                                             QT_QPA_PLATFORM says otherwise)
 #include "kit/Fonts.h"
 #include "platform/SystemServices.h"
-#include "tablet/Unit1.h"
-#include "tablet/Unit6.h"
+#include "tablet/GraphicsAdviceWindow.h"
+#include "tablet/TabletWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,11 +102,13 @@ int main(int argc, char* argv[])
         fail("cannot enter the temporary game folder");
 
     platform::SystemServices system;
-    TForm6 form6;
+    tablet::GraphicsAdviceWindow form6;
     form6.FormCreate();
-    TForm1 tablet(system.services());
-    QObject::connect(&tablet, &TForm1::graphicsInfoShowRequested, &form6, &TForm6::ShowInFront);
-    QObject::connect(&tablet, &TForm1::graphicsInfoCloseRequested, &form6, &TForm6::close);
+    tablet::TabletWindow tablet(system.services());
+    QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoShowRequested, &form6,
+                     &tablet::GraphicsAdviceWindow::ShowInFront);
+    QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &form6,
+                     &tablet::GraphicsAdviceWindow::close);
     tablet.FormCreate();
     tablet.show();
     // The tablet's first showing is start-up work, not part of either measurement.

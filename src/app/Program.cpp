@@ -1,13 +1,13 @@
 #include "app/Program.h"
 
-#include "browser/Unit4.h"
+#include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
-#include "player/Unit2.h"
-#include "player/Unit5.h"
-#include "readme/Unit3.h"
+#include "player/PlayerSettingsWindow.h"
+#include "player/RegistrationWindow.h"
+#include "readme/ReadMeWindow.h"
 #include "settings/FrontEndConfig.h"
-#include "tablet/Unit1.h"
-#include "tablet/Unit6.h"
+#include "tablet/GraphicsAdviceWindow.h"
+#include "tablet/TabletWindow.h"
 #include "tablet/WebPageScreen.h"
 
 #include <QApplication>
@@ -21,28 +21,35 @@ Program::Program(platform::Services& services, std::function<void(const QString&
 {
     // A window's steps after its making run only when it was made: a failed constructor
     // leaves its pointer null.
-    step(QStringLiteral("Form1"), [&] { m_form1 = std::make_unique<TForm1>(services); });
-    if (m_form1)
-        step(QStringLiteral("Form1.FormCreate"), [&] { m_form1->FormCreate(); });
-    step(QStringLiteral("Form2"), [&] { m_form2 = std::make_unique<TForm2>(services); });
-    if (m_form2)
-        step(QStringLiteral("Form2.FormCreate"), [&] { m_form2->FormCreate(); });
+    step(QStringLiteral("TabletWindow"),
+         [&] { m_tablet = std::make_unique<tablet::TabletWindow>(services); });
+    if (m_tablet)
+        step(QStringLiteral("TabletWindow.FormCreate"), [&] { m_tablet->FormCreate(); });
+    step(QStringLiteral("PlayerSettingsWindow"),
+         [&] { m_playerSettings = std::make_unique<player::PlayerSettingsWindow>(services); });
+    if (m_playerSettings)
+        step(QStringLiteral("PlayerSettingsWindow.FormCreate"),
+             [&] { m_playerSettings->FormCreate(); });
     // The password window works the tablet's web page screen through a narrow link.
-    step(QStringLiteral("Form4"), [&] {
-        m_form4 = std::make_unique<TForm4>(services, m_form1 ? m_form1->Webpage : nullptr);
+    step(QStringLiteral("PasswordWindow"), [&] {
+        m_password = std::make_unique<browser::PasswordWindow>(
+            services, m_tablet ? m_tablet->Webpage : nullptr);
     });
-    step(QStringLiteral("Form3"), [&] { m_form3 = std::make_unique<TForm3>(TabletMusic()); });
-    if (m_form3)
-        step(QStringLiteral("Form3.FormCreate"), [&] { m_form3->FormCreate(); });
-    step(QStringLiteral("Form5"), [&] {
+    step(QStringLiteral("ReadMeWindow"),
+         [&] { m_readMe = std::make_unique<readme::ReadMeWindow>(TabletMusic()); });
+    if (m_readMe)
+        step(QStringLiteral("ReadMeWindow.FormCreate"), [&] { m_readMe->FormCreate(); });
+    step(QStringLiteral("RegistrationWindow"), [&] {
         const gamefolder::FrontEndConfig config =
             gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-        m_form5 = std::make_unique<TForm5>(services.errors,
-                                           QString::fromStdString(config.contactAddress));
+        m_registration = std::make_unique<player::RegistrationWindow>(
+            services.errors, QString::fromStdString(config.contactAddress));
     });
-    step(QStringLiteral("Form6"), [&] { m_form6 = std::make_unique<TForm6>(); });
-    if (m_form6)
-        step(QStringLiteral("Form6.FormCreate"), [&] { m_form6->FormCreate(); });
+    step(QStringLiteral("GraphicsAdviceWindow"),
+         [&] { m_graphicsAdvice = std::make_unique<tablet::GraphicsAdviceWindow>(); });
+    if (m_graphicsAdvice)
+        step(QStringLiteral("GraphicsAdviceWindow.FormCreate"),
+             [&] { m_graphicsAdvice->FormCreate(); });
     link();
 }
 
@@ -59,55 +66,62 @@ void Program::step(const QString& what, const std::function<void()>& action)
 
 void Program::link()
 {
-    if (!m_form1)
+    using browser::PasswordWindow;
+    using readme::ReadMeWindow;
+    using tablet::GraphicsAdviceWindow;
+    using tablet::TabletWindow;
+
+    if (!m_tablet)
         return;
-    TForm1* tablet = m_form1.get();
+    TabletWindow* tabletWindow = m_tablet.get();
     platform::ErrorPresenter& errors = m_services.errors;
 
-    if (TForm6* graphicsInfo = m_form6.get()) {
-        kit::ConnectHandler(tablet, &TForm1::graphicsInfoShowRequested, graphicsInfo, errors,
-                            &TForm6::ShowInFront);
-        kit::ConnectHandler(tablet, &TForm1::graphicsInfoCloseRequested, graphicsInfo, errors,
-                            &TForm6::close);
+    // Each request has exactly one answer: a second connection would answer it twice
+    // (a read-me opening again after it was closed).
+    if (GraphicsAdviceWindow* advice = m_graphicsAdvice.get()) {
+        kit::ConnectHandler(tabletWindow, &TabletWindow::graphicsInfoShowRequested, advice, errors,
+                            &GraphicsAdviceWindow::ShowInFront);
+        kit::ConnectHandler(tabletWindow, &TabletWindow::graphicsInfoCloseRequested, advice, errors,
+                            &GraphicsAdviceWindow::close);
     }
-    if (TForm4* password = m_form4.get())
-        kit::ConnectHandler(tablet, &TForm1::passwordWindowRequested, password, errors,
-                            &TForm4::exec);
-    if (TForm3* readMe = m_form3.get())
-        kit::ConnectHandler(tablet, &TForm1::readMeRequested, readMe, errors, &TForm3::exec);
-    kit::ConnectHandler(tablet, &TForm1::playerSettingsRequested, tablet, errors,
+    if (PasswordWindow* password = m_password.get())
+        kit::ConnectHandler(tabletWindow, &TabletWindow::passwordWindowRequested, password, errors,
+                            &PasswordWindow::exec);
+    if (ReadMeWindow* readMe = m_readMe.get())
+        kit::ConnectHandler(tabletWindow, &TabletWindow::readMeRequested, readMe, errors,
+                            &ReadMeWindow::exec);
+    kit::ConnectHandler(tabletWindow, &TabletWindow::playerSettingsRequested, tabletWindow, errors,
                         [this] { ShowPlayerSettings(); });
-    if (TForm3* readMe = m_form3.get())
-        kit::ConnectHandler(tablet, &TForm1::readMeRequested, readMe, errors, &TForm3::exec);
 }
 
 std::function<platform::MediaPlayer*()> Program::TabletMusic() const
 {
     // The read-me's space key switches the tablet's player, which the tablet makes only
     // when the read-me first opens; so the link asks for it at each key.
-    if (!m_form1)
+    if (!m_tablet)
         return {};
-    return [tablet = m_form1.get()] { return tablet->MediaPlayer1.get(); };
+    return [tablet = m_tablet.get()] { return tablet->MediaPlayer1.get(); };
 }
 
 void Program::ShowPlayerSettings()
 {
     // Destroyed when this returns, whatever happens while it shows. A failed create
     // handler is shown and the window still opens, as at start-up.
-    const auto window = std::make_unique<TForm2>(m_services);
-    if (TForm5* registration = m_form5.get())
-        kit::ConnectHandler(window.get(), &TForm2::registrationRequested, registration,
-                            m_services.errors, &TForm5::ShowRegistration);
+    const auto window = std::make_unique<player::PlayerSettingsWindow>(m_services);
+    if (player::RegistrationWindow* registration = m_registration.get())
+        kit::ConnectHandler(window.get(), &player::PlayerSettingsWindow::registrationRequested,
+                            registration, m_services.errors,
+                            &player::RegistrationWindow::ShowRegistration);
     kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
     window->exec();
 }
 
 int Program::Run()
 {
-    if (!m_form1)
+    if (!m_tablet)
         return EXIT_FAILURE;
-    QObject::connect(m_form1.get(), &TForm1::closed, qApp, &QCoreApplication::quit);
-    m_form1->show();
+    QObject::connect(m_tablet.get(), &tablet::TabletWindow::closed, qApp, &QCoreApplication::quit);
+    m_tablet->show();
     return QApplication::exec();
 }
 

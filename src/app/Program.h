@@ -3,8 +3,8 @@
 //
 // How windows reach each other. A window never includes another window's header and
 // holds no pointer to one. When it needs another window it emits a signal named for the
-// request (TForm1::passwordWindowRequested), and Program connects that signal, here and
-// nowhere else, through kit::ConnectHandler to what answers it, so that a failure on the
+// request (TabletWindow::passwordWindowRequested), and Program connects that signal, here
+// and nowhere else, through kit::ConnectHandler to what answers it, so that a failure on the
 // far side shows its message like any handler's and goes no further. The answer runs at
 // once on the same thread: a modal window has closed again when the emit returns. What
 // goes along (the visitor number for the web page screen, the portrait for the
@@ -23,22 +23,31 @@
 #include <functional>
 #include <memory>
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
+namespace browser {
+class PasswordWindow;
+} // namespace browser
+namespace player {
+class PlayerSettingsWindow;
+class RegistrationWindow;
+} // namespace player
+namespace readme {
+class ReadMeWindow;
+} // namespace readme
+namespace tablet {
+class GraphicsAdviceWindow;
+class TabletWindow;
+} // namespace tablet
 
 namespace app {
 
 class Program {
 public:
-    // Creates Form1 (the tablet) to Form6 in order: Form1, Form2, Form4, Form3, Form5,
-    // Form6, then links them. A window whose making or create handler fails shows its
-    // message and start-up goes on with the next window; the steps of a window that
-    // could not be made are skipped. `trace`, when given, hears each step just before it
-    // runs ("Form1", "Form1.FormCreate", ...); a trace that throws fails that step.
+    // Creates the six windows in order: the tablet, the player settings, the password
+    // window, the read-me, the registration and the graphics advice, then links them. A window
+    // whose making or create handler fails shows its message and start-up goes on with the next
+    // window; the steps of a window that could not be made are skipped. `trace`, when given, hears
+    // each step just before it runs ("TabletWindow", "TabletWindow.FormCreate", ...); a trace that
+    // throws fails that step.
     explicit Program(platform::Services& services, std::function<void(const QString&)> trace = {});
     ~Program();
     Program(const Program&) = delete;
@@ -50,12 +59,12 @@ public:
     int Run();
 
     // The windows, null where one could not be made.
-    TForm1* Form1() const { return m_form1.get(); }
-    TForm2* Form2() const { return m_form2.get(); }
-    TForm4* Form4() const { return m_form4.get(); }
-    TForm3* Form3() const { return m_form3.get(); }
-    TForm5* Form5() const { return m_form5.get(); }
-    TForm6* Form6() const { return m_form6.get(); }
+    tablet::TabletWindow* tablet() const { return m_tablet.get(); }
+    player::PlayerSettingsWindow* playerSettingsWindow() const { return m_playerSettings.get(); }
+    browser::PasswordWindow* passwordWindow() const { return m_password.get(); }
+    readme::ReadMeWindow* readMeWindow() const { return m_readMe.get(); }
+    player::RegistrationWindow* registrationWindow() const { return m_registration.get(); }
+    tablet::GraphicsAdviceWindow* graphicsAdviceWindow() const { return m_graphicsAdvice.get(); }
 
 private:
     void step(const QString& what, const std::function<void()>& action);
@@ -67,12 +76,12 @@ private:
 
     platform::Services& m_services;
     std::function<void(const QString&)> m_trace;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<TForm4> m_form4;
-    std::unique_ptr<TForm3> m_form3;
-    std::unique_ptr<TForm5> m_form5;
-    std::unique_ptr<TForm6> m_form6;
+    std::unique_ptr<tablet::TabletWindow> m_tablet;
+    std::unique_ptr<player::PlayerSettingsWindow> m_playerSettings;
+    std::unique_ptr<browser::PasswordWindow> m_password;
+    std::unique_ptr<readme::ReadMeWindow> m_readMe;
+    std::unique_ptr<player::RegistrationWindow> m_registration;
+    std::unique_ptr<tablet::GraphicsAdviceWindow> m_graphicsAdvice;
 };
 
 } // namespace app

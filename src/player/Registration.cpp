@@ -1,6 +1,6 @@
 // The registration: the own portrait exported to the Documents folder for the players'
 // gallery, shown in the registration window; and the gallery page itself.
-#include "player/Unit2.h"
+#include "player/PlayerSettingsWindow.h"
 
 #include "kit/Handler.h"
 #include "player/PictureBox.h"
@@ -12,12 +12,14 @@
 #include <QFileInfo>
 #include <QLabel>
 
-void TForm2::Button4Click()
+namespace player {
+
+void PlayerSettingsWindow::Button4Click()
 {
     const QString documents = m_services.folders.Documents();
     const int mode = ComboBox1->currentIndex();
     if (mode == 0 || mode == 1) {
-        player::PictureBox* portrait = mode == 0 ? Image6 : Image1;
+        PictureBox* portrait = mode == 0 ? Image6 : Image1;
         if (!portrait->HoldsPicture()) {
             // The buttons' states never lead here; kept so that nothing empty is exported.
             (mode == 0 ? Label9 : Label10)->show();
@@ -34,7 +36,7 @@ void TForm2::Button4Click()
     Q_EMIT registrationRequested({});
 }
 
-void TForm2::Button5Click()
+void PlayerSettingsWindow::Button5Click()
 {
     const gamefolder::FrontEndConfig config =
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
@@ -43,3 +45,5 @@ void TForm2::Button5Click()
         QString::fromStdString(gamefolder::WebAddress(config, gamefolder::web::kGalleryPage)), {},
         {}, platform::ShowCommand::Maximized);
 }
+
+} // namespace player

@@ -1,6 +1,6 @@
 // The webcam of the player settings window: its preview in the video area, and a photo
 // that becomes the webcam portrait at the camera's own frame size.
-#include "player/Unit2.h"
+#include "player/PlayerSettingsWindow.h"
 
 #include "gamefolder/GamePaths.h"
 #include "player/PictureBox.h"
@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-void TForm2::OpenVideoClick()
+namespace player {
+
+void PlayerSettingsWindow::OpenVideoClick()
 {
     platform::Camera& camera = m_services.camera;
     if (camera.CountDevices() == 0) {
@@ -22,7 +24,7 @@ void TForm2::OpenVideoClick()
     Button2->setEnabled(true);
 }
 
-void TForm2::Button2Click()
+void PlayerSettingsWindow::Button2Click()
 {
     // A photo taken before the first frame arrived grabs nothing: it counts as no photo
     // and leaves the portrait as it was, so nothing empty is ever saved or exported.
@@ -39,7 +41,9 @@ void TForm2::Button2Click()
     }
 }
 
-void TForm2::StopPreview()
+void PlayerSettingsWindow::StopPreview()
 {
     m_services.camera.StopPreview();
 }
+
+} // namespace player

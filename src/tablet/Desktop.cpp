@@ -1,6 +1,6 @@
 // The tablet's desktop: a sheet of old paper with painted icons. Each hot-spot over an
 // icon names it in the hover caption and starts what the icon stands for.
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
 
 #include "art/Art.h"
 
@@ -17,58 +17,64 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+namespace tablet {
+
 using kit::ImageControl;
 
 namespace {
 
 struct DesktopIcon {
-    ImageControl* TForm1::*member;
+    ImageControl* TabletWindow::*member;
     const char* name;
     QRect geometry;
     const char* caption; // UTF-8
-    void (TForm1::*click)();
+    void (TabletWindow::*click)();
 };
 
 // In the order they are laid on the desktop, so later ones lie above earlier ones.
 const DesktopIcon kIcons[] = {
-    {&TForm1::Image10,
+    {&TabletWindow::Image10,
      "Image10",
      {14, 17, 49, 49},
      "Orblendárium - The ancient calendar (DLC - Only in Hungarian)",
-     &TForm1::Image10Click},
-    {&TForm1::Image4, "Image4", {80, 14, 41, 41}, "Calculator", &TForm1::Image4Click},
-    {&TForm1::Image5, "Image5", {139, 16, 41, 49}, "Notepad", &TForm1::Image5Click},
-    {&TForm1::Image6, "Image6", {192, 8, 49, 49}, "Post", &TForm1::Image6Click},
-    {&TForm1::Image7, "Image7", {248, 14, 57, 57}, "Web", &TForm1::Image7Click},
-    {&TForm1::Image8, "Image8", {312, 52, 41, 49}, "Documents", &TForm1::Image8Click},
-    {&TForm1::Image9, "Image9", {360, 13, 57, 57}, "Recycle bin", &TForm1::Image9Click},
-    {&TForm1::Image15, "Image15", {360, 88, 57, 57}, "Paint", &TForm1::Image15Click},
-    {&TForm1::Image21,
+     &TabletWindow::Image10Click},
+    {&TabletWindow::Image4, "Image4", {80, 14, 41, 41}, "Calculator", &TabletWindow::Image4Click},
+    {&TabletWindow::Image5, "Image5", {139, 16, 41, 49}, "Notepad", &TabletWindow::Image5Click},
+    {&TabletWindow::Image6, "Image6", {192, 8, 49, 49}, "Post", &TabletWindow::Image6Click},
+    {&TabletWindow::Image7, "Image7", {248, 14, 57, 57}, "Web", &TabletWindow::Image7Click},
+    {&TabletWindow::Image8, "Image8", {312, 52, 41, 49}, "Documents", &TabletWindow::Image8Click},
+    {&TabletWindow::Image9, "Image9", {360, 13, 57, 57}, "Recycle bin", &TabletWindow::Image9Click},
+    {&TabletWindow::Image15, "Image15", {360, 88, 57, 57}, "Paint", &TabletWindow::Image15Click},
+    {&TabletWindow::Image21,
      "Image21",
      {438, 113, 57, 57},
      "KeyTweak - Keyboard \"programmer\"",
-     &TForm1::Image21Click},
-    {&TForm1::Image16, "Image16", {444, 188, 51, 51}, "\"Read me\" file", &TForm1::Image16Click},
-    {&TForm1::Image11,
+     &TabletWindow::Image21Click},
+    {&TabletWindow::Image16,
+     "Image16",
+     {444, 188, 51, 51},
+     "\"Read me\" file",
+     &TabletWindow::Image16Click},
+    {&TabletWindow::Image11,
      "Image11",
      {15, 368, 49, 49},
      "Kestra Vale and the Azure Crypt (Game/Movie)",
-     &TForm1::Image11Click},
-    {&TForm1::Image12,
+     &TabletWindow::Image11Click},
+    {&TabletWindow::Image12,
      "Image12",
      {88, 368, 57, 65},
      "Prince of Persia (SDLPoP)",
-     &TForm1::Image12Click},
-    {&TForm1::Image13,
+     &TabletWindow::Image12Click},
+    {&TabletWindow::Image13,
      "Image13",
      {166, 347, 57, 65},
      "Rick Dangerous (Flash game)",
-     &TForm1::Image13Click},
-    {&TForm1::Image14,
+     &TabletWindow::Image13Click},
+    {&TabletWindow::Image14,
      "Image14",
      {258, 357, 49, 49},
      "Jewel Quest (Flash game)",
-     &TForm1::Image14Click},
+     &TabletWindow::Image14Click},
 };
 
 gamefolder::FrontEndConfig currentConfig()
@@ -86,7 +92,7 @@ std::string SavedDir;
 
 } // namespace
 
-void TForm1::createDesktop()
+void TabletWindow::createDesktop()
 {
     Fomenu = kit::Place(new QWidget(this), "Fomenu", {81, 72, 642, 482});
     Fomenu->hide();
@@ -107,10 +113,10 @@ void TForm1::createDesktop()
         this->*icon.member = new ImageControl(Fomenu, QLatin1String(icon.name), icon.geometry);
 }
 
-void TForm1::connectDesktop()
+void TabletWindow::connectDesktop()
 {
     kit::ConnectHandler(Image3, &ImageControl::mouseMoved, this, m_services.errors,
-                        &TForm1::Image3MouseMove);
+                        &TabletWindow::Image3MouseMove);
     for (const DesktopIcon& icon : kIcons) {
         ImageControl* control = this->*icon.member;
         const QString caption = QString::fromUtf8(icon.caption);
@@ -120,32 +126,32 @@ void TForm1::connectDesktop()
     }
 }
 
-void TForm1::launch(const QString& file, platform::ShowCommand show)
+void TabletWindow::launch(const QString& file, platform::ShowCommand show)
 {
     m_services.shell.LaunchShell(QStringLiteral("open"), this, file, QString(), QString(), show);
 }
 
-void TForm1::launchDesktopTool(platform::DesktopTool tool)
+void TabletWindow::launchDesktopTool(platform::DesktopTool tool)
 {
     m_services.shell.LaunchDesktopTool(tool, this);
 }
 
-void TForm1::Image4Click()
+void TabletWindow::Image4Click()
 {
     launchDesktopTool(platform::DesktopTool::Calculator);
 }
 
-void TForm1::Image5Click()
+void TabletWindow::Image5Click()
 {
     launchDesktopTool(platform::DesktopTool::TextEditor);
 }
 
-void TForm1::Image15Click()
+void TabletWindow::Image15Click()
 {
     launchDesktopTool(platform::DesktopTool::Paint);
 }
 
-void TForm1::Image6Click()
+void TabletWindow::Image6Click()
 {
     // Passed on unencoded, as typed; the shell makes a URL of it.
     launch(QStringLiteral("mailto:") + fromGame(currentConfig().contactAddress) +
@@ -153,28 +159,28 @@ void TForm1::Image6Click()
            QStringLiteral("&body="));
 }
 
-void TForm1::Image7Click()
+void TabletWindow::Image7Click()
 {
     Q_EMIT passwordWindowRequested();
 }
 
-void TForm1::Image8Click()
+void TabletWindow::Image8Click()
 {
     m_services.shell.OpenSpecialFolder(platform::SpecialFolder::Documents, this);
 }
 
-void TForm1::Image9Click()
+void TabletWindow::Image9Click()
 {
     m_services.shell.OpenSpecialFolder(platform::SpecialFolder::RecycleBin, this);
 }
 
-void TForm1::Image10Click()
+void TabletWindow::Image10Click()
 {
     launch(fromGame(gamefolder::WebAddress(currentConfig(), gamefolder::web::kCalendarContents)),
            platform::ShowCommand::Maximized);
 }
 
-void TForm1::Image12Click()
+void TabletWindow::Image12Click()
 {
     // The game looks for its files in its working folder, so it is started from there.
     // The guard takes the working directory back to SavedDir whether or not that folder
@@ -185,22 +191,22 @@ void TForm1::Image12Click()
     launch(fromGame(std::string(gamefolder::paths::kSdlpopExe)));
 }
 
-void TForm1::Image13Click()
+void TabletWindow::Image13Click()
 {
     launch(fromGame(std::string(gamefolder::paths::kRickDangerous)));
 }
 
-void TForm1::Image14Click()
+void TabletWindow::Image14Click()
 {
     launch(fromGame(std::string(gamefolder::paths::kJewelQuest)));
 }
 
-void TForm1::Image21Click()
+void TabletWindow::Image21Click()
 {
     launch(fromGame(gamefolder::GamePath(gamefolder::paths::kKeyTweak)));
 }
 
-void TForm1::Image16Click()
+void TabletWindow::Image16Click()
 {
     // The game folder is taken afresh: the music is looked for where the program works now.
     gamefolder::CaptureGameDir();
@@ -219,3 +225,5 @@ void TForm1::Image16Click()
     MediaPlayer1->Stop();
     MediaPlayer1->Close();
 }
+
+} // namespace tablet

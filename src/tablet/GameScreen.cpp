@@ -1,6 +1,6 @@
 // The game screen: the game's own menu painted on an old map, the story mail that can
 // come before the game, and the run of the game's setup.
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
 
 #include "art/Art.h"
 
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace tablet {
+
 using kit::ImageControl;
 
 namespace {
@@ -31,7 +33,7 @@ bool mailSwitchedOff()
 }
 } // namespace
 
-void TForm1::createGameScreen()
+void TabletWindow::createGameScreen()
 {
     Kestrajatek = kit::Place(new QWidget(this), "Kestrajatek", {81, 72, 642, 482});
     Kestrajatek->hide();
@@ -46,31 +48,31 @@ void TForm1::createGameScreen()
     Image18->setToolTip(QStringLiteral("ORBmail LIVE"));
 
     // The mail screen covers the whole game screen, its hot-spots included.
-    Tortenet = kit::Place(new tablet::MailScreen(Kestrajatek), "Tortenet", {0, 0, 642, 482});
+    Tortenet = kit::Place(new MailScreen(Kestrajatek), "Tortenet", {0, 0, 642, 482});
     Tortenet->hide();
     Tortenet->raise();
 }
 
-void TForm1::connectGameScreen()
+void TabletWindow::connectGameScreen()
 {
     kit::ConnectHandler(Button1, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Button1Click);
+                        &TabletWindow::Button1Click);
     kit::ConnectHandler(Button2, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Button2Click);
+                        &TabletWindow::Button2Click);
     kit::ConnectHandler(Button4, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Button4Click);
+                        &TabletWindow::Button4Click);
     kit::ConnectHandler(Button7, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Button7Click);
+                        &TabletWindow::Button7Click);
     kit::ConnectHandler(Image18, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Image18Click);
+                        &TabletWindow::Image18Click);
     // Every change of the box writes the switch, also a tick set by the mail icon.
     kit::ConnectHandler(Tortenet->CheckBox1, &QCheckBox::toggled, this, m_services.errors,
-                        &TForm1::CheckBox1Click);
+                        &TabletWindow::CheckBox1Click);
     kit::ConnectHandler(Tortenet->Button3, &QPushButton::clicked, this, m_services.errors,
-                        &TForm1::Button3Click);
+                        &TabletWindow::Button3Click);
 }
 
-void TForm1::Button2Click()
+void TabletWindow::Button2Click()
 {
     if (!mailSwitchedOff())
         Tortenet->show();
@@ -78,7 +80,7 @@ void TForm1::Button2Click()
         launch(gameExecutable());
 }
 
-void TForm1::Image18Click()
+void TabletWindow::Image18Click()
 {
     // Ticking the box by code counts as a change of the box, so its handler writes the
     // switch again. It is called here rather than through the signal so that a failed
@@ -94,24 +96,24 @@ void TForm1::Image18Click()
     Tortenet->show();
 }
 
-void TForm1::CheckBox1Click()
+void TabletWindow::CheckBox1Click()
 {
     settings::WriteSetting(settings::kMailSwitch, Tortenet->CheckBox1->isChecked() ? "1" : "0");
 }
 
-void TForm1::Button3Click()
+void TabletWindow::Button3Click()
 {
     Tortenet->hide();
     launch(gameExecutable());
 }
 
-void TForm1::Button4Click()
+void TabletWindow::Button4Click()
 {
     Q_EMIT graphicsInfoShowRequested();
     RunSetupAndWait();
 }
 
-void TForm1::RunSetupAndWait()
+void TabletWindow::RunSetupAndWait()
 {
     // The setup is looked for in the working directory, which is the game folder unless
     // a picture dialog has moved it.
@@ -127,14 +129,16 @@ void TForm1::RunSetupAndWait()
     if (!setup->hasEnded() && !m_closing) {
         QEventLoop wait;
         connect(setup.get(), &platform::WatchedProcess::ended, &wait, &QEventLoop::quit);
-        connect(this, &TForm1::closed, &wait, &QEventLoop::quit);
+        connect(this, &TabletWindow::closed, &wait, &QEventLoop::quit);
         wait.exec();
     }
     setup.reset();
     Q_EMIT graphicsInfoCloseRequested();
 }
 
-void TForm1::Button7Click()
+void TabletWindow::Button7Click()
 {
     Q_EMIT playerSettingsRequested();
 }
+
+} // namespace tablet

@@ -9,7 +9,7 @@
 #include "platform/BrowserModule.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -80,7 +80,7 @@ void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
     GameFolder game;
     platform::SystemServices system;
     app::Program program(system.services());
-    TForm1& tablet = *program.Form1();
+    tablet::TabletWindow& tablet = *program.tablet();
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
     QTest::mouseClick(tablet.Image1, Qt::LeftButton); // the desktop, with the Web icon

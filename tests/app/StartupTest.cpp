@@ -5,14 +5,14 @@
 #include "Mouse.h"
 
 #include "app/Program.h"
-#include "browser/Unit4.h"
+#include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
-#include "player/Unit2.h"
-#include "player/Unit5.h"
-#include "readme/Unit3.h"
+#include "player/PlayerSettingsWindow.h"
+#include "player/RegistrationWindow.h"
+#include "readme/ReadMeWindow.h"
 #include "settings/Settings.h"
-#include "tablet/Unit1.h"
-#include "tablet/Unit6.h"
+#include "tablet/GraphicsAdviceWindow.h"
+#include "tablet/TabletWindow.h"
 
 #include <QMap>
 #include <QTest>
@@ -40,15 +40,18 @@ void StartupTest::windowsAreCreatedInOrder()
     FakeServices fakes;
     QStringList steps;
     app::Program program(fakes.services, [&](const QString& step) { steps << step; });
-    QCOMPARE(steps,
-             (QStringList{"Form1", "Form1.FormCreate", "Form2", "Form2.FormCreate", "Form4",
-                          "Form3", "Form3.FormCreate", "Form5", "Form6", "Form6.FormCreate"}));
+    QCOMPARE(steps, (QStringList{"TabletWindow", "TabletWindow.FormCreate", "PlayerSettingsWindow",
+                                 "PlayerSettingsWindow.FormCreate", "PasswordWindow",
+                                 "ReadMeWindow", "ReadMeWindow.FormCreate", "RegistrationWindow",
+                                 "GraphicsAdviceWindow", "GraphicsAdviceWindow.FormCreate"}));
     // Every window exists and none is shown yet; the tablet is the first.
-    QVERIFY(program.Form1() && program.Form2() && program.Form3() && program.Form4() &&
-            program.Form5() && program.Form6());
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{program.Form1(), program.Form2(), program.Form3(),
-                                         program.Form4(), program.Form5(), program.Form6()})
+    QVERIFY(program.tablet() && program.playerSettingsWindow() && program.readMeWindow() &&
+            program.passwordWindow() && program.registrationWindow() &&
+            program.graphicsAdviceWindow());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             program.tablet(), program.playerSettingsWindow(), program.readMeWindow(),
+             program.passwordWindow(), program.registrationWindow(),
+             program.graphicsAdviceWindow()})
         QVERIFY(!w->isVisible());
     QVERIFY(fakes.errors.messages.isEmpty());
 }
@@ -60,30 +63,30 @@ void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
     QStringList steps;
     app::Program program(fakes.services, [&](const QString& step) {
         steps << step;
-        if (step == "Form2.FormCreate")
+        if (step == "PlayerSettingsWindow.FormCreate")
             throw kit::Error(QStringLiteral("Damaged portrait"));
     });
     QCOMPARE(fakes.errors.messages, QStringList{"Damaged portrait."});
-    QCOMPARE(steps.last(), QString("Form6.FormCreate"));
-    QVERIFY(program.Form6());
+    QCOMPARE(steps.last(), QString("GraphicsAdviceWindow.FormCreate"));
+    QVERIFY(program.graphicsAdviceWindow());
 }
 
 void StartupTest::windowThatCannotBeMadeIsSkipped_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("request"); // the tablet's control that asks for the window
-    QTest::newRow("Form1") << "Form1"
-                           << "";
-    QTest::newRow("Form2") << "Form2"
-                           << "";
-    QTest::newRow("Form4") << "Form4"
-                           << "Image7";
-    QTest::newRow("Form3") << "Form3"
-                           << "";
-    QTest::newRow("Form5") << "Form5"
-                           << "";
-    QTest::newRow("Form6") << "Form6"
-                           << "Button4";
+    QTest::newRow("TabletWindow") << "TabletWindow"
+                                  << "";
+    QTest::newRow("PlayerSettingsWindow") << "PlayerSettingsWindow"
+                                          << "";
+    QTest::newRow("PasswordWindow") << "PasswordWindow"
+                                    << "Image7";
+    QTest::newRow("ReadMeWindow") << "ReadMeWindow"
+                                  << "";
+    QTest::newRow("RegistrationWindow") << "RegistrationWindow"
+                                        << "";
+    QTest::newRow("GraphicsAdviceWindow") << "GraphicsAdviceWindow"
+                                          << "Button4";
 }
 
 void StartupTest::windowThatCannotBeMadeIsSkipped()
@@ -101,22 +104,27 @@ void StartupTest::windowThatCannotBeMadeIsSkipped()
     });
     QCOMPARE(fakes.errors.messages, QStringList{"Out of resources."});
     QVERIFY(!steps.contains(window + ".FormCreate"));
-    QCOMPARE(steps.last(), window == "Form6" ? QString("Form6") : QString("Form6.FormCreate"));
+    QCOMPARE(steps.last(), window == "GraphicsAdviceWindow"
+                               ? QString("GraphicsAdviceWindow")
+                               : QString("GraphicsAdviceWindow.FormCreate"));
 
-    const QMap<QString, QWidget*> made{{"Form1", program.Form1()}, {"Form2", program.Form2()},
-                                       {"Form4", program.Form4()}, {"Form3", program.Form3()},
-                                       {"Form5", program.Form5()}, {"Form6", program.Form6()}};
+    const QMap<QString, QWidget*> made{{"TabletWindow", program.tablet()},
+                                       {"PlayerSettingsWindow", program.playerSettingsWindow()},
+                                       {"PasswordWindow", program.passwordWindow()},
+                                       {"ReadMeWindow", program.readMeWindow()},
+                                       {"RegistrationWindow", program.registrationWindow()},
+                                       {"GraphicsAdviceWindow", program.graphicsAdviceWindow()}};
     for (auto it = made.begin(); it != made.end(); ++it)
         QCOMPARE(it.value() == nullptr, it.key() == window);
 
-    if (window == "Form1") {
+    if (window == "TabletWindow") {
         // Nothing to show: the program ends at once, and says it failed.
         QVERIFY(program.Run() != 0);
         return;
     }
     // The tablet's request for the missing window does nothing, and nothing breaks.
     if (!request.isEmpty())
-        mouse::Click(program.Form1()->findChild<QWidget*>(request));
+        mouse::Click(program.tablet()->findChild<QWidget*>(request));
     QCOMPARE(fakes.errors.messages.size(), 1);
 }
 
@@ -126,10 +134,10 @@ void StartupTest::closingTheTabletEndsTheProgram()
     FakeServices fakes;
     app::Program program(fakes.services);
     // Also while the graphics information is shown beside a setup.
-    QTimer::singleShot(0, program.Form1(), [&] {
-        QVERIFY(program.Form1()->isVisible());
-        program.Form6()->show();
-        program.Form1()->close();
+    QTimer::singleShot(0, program.tablet(), [&] {
+        QVERIFY(program.tablet()->isVisible());
+        program.graphicsAdviceWindow()->show();
+        program.tablet()->close();
     });
     QCOMPARE(program.Run(), 0);
 }
@@ -139,20 +147,22 @@ void StartupTest::windowsHaveTheirFrames_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Form2") << "Form2"
-                           << "Kestra Vale and the Azure Crypt - Player settings"
-                           << QSize(571, 443);
-    QTest::newRow("Form4") << "Form4"
-                           << "WEB Browser - Child protection" << QSize(317, 152);
-    QTest::newRow("Form3") << "Form3"
-                           << "Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
-                              "text: Mouse wheel - Music On/Off: [SPACE]"
-                           << QSize(800, 654);
-    QTest::newRow("Form5") << "Form5"
-                           << "Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"
-                           << QSize(537, 253);
-    QTest::newRow("Form6") << "Form6"
-                           << "Graphics settings - Additional window" << QSize(499, 507);
+    QTest::newRow("PlayerSettingsWindow")
+        << "PlayerSettingsWindow"
+        << "Kestra Vale and the Azure Crypt - Player settings" << QSize(571, 443);
+    QTest::newRow("PasswordWindow") << "PasswordWindow"
+                                    << "WEB Browser - Child protection" << QSize(317, 152);
+    QTest::newRow("ReadMeWindow")
+        << "ReadMeWindow"
+        << "Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
+           "text: Mouse wheel - Music On/Off: [SPACE]"
+        << QSize(800, 654);
+    QTest::newRow("RegistrationWindow")
+        << "RegistrationWindow"
+        << "Kestra Vale and the Azure Crypt - \"Adventurer\" Registration" << QSize(537, 253);
+    QTest::newRow("GraphicsAdviceWindow")
+        << "GraphicsAdviceWindow"
+        << "Graphics settings - Additional window" << QSize(499, 507);
 }
 
 void StartupTest::windowsHaveTheirFrames()
@@ -163,8 +173,9 @@ void StartupTest::windowsHaveTheirFrames()
     GameFolder game;
     FakeServices fakes;
     app::Program program(fakes.services);
-    QWidget* windows[] = {program.Form2(), program.Form3(), program.Form4(), program.Form5(),
-                          program.Form6()};
+    QWidget* windows[] = {program.playerSettingsWindow(), program.readMeWindow(),
+                          program.passwordWindow(), program.registrationWindow(),
+                          program.graphicsAdviceWindow()};
     QWidget* window = *std::find_if(std::begin(windows), std::end(windows),
                                     [&](QWidget* w) { return w->objectName() == form; });
     QCOMPARE(window->windowTitle(), caption);
@@ -192,7 +203,7 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     FakeServices fakes;
     fakes.screen.size = {1920, 1080};
     app::Program program(fakes.services);
-    QVERIFY(!program.Form1()->isVisible());
+    QVERIFY(!program.tablet()->isVisible());
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
     QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005_6"));

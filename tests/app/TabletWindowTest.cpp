@@ -6,7 +6,7 @@
 #include "app/Program.h"
 #include "kit/ImageControl.h"
 #include "tablet/Skin.h"
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -54,7 +54,7 @@ void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
     QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
 
     app::Program program(fakes.services);
-    TForm1& tablet = *program.Form1();
+    tablet::TabletWindow& tablet = *program.tablet();
     tablet.move(100, 100);
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
@@ -82,7 +82,7 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
 {
     GameFolder game;
     FakeServices fakes;
-    TForm1 tablet(fakes.services);
+    tablet::TabletWindow tablet(fakes.services);
     tablet.FormCreate();
     tablet.move(200, 150);
     tablet.show();

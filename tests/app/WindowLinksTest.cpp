@@ -7,14 +7,14 @@
 
 #include "app/Program.h"
 #include "browser/PasswordHash.h"
-#include "browser/Unit4.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/PasswordWindow.h"
 #include "kit/ImageControl.h"
 #include "player/PictureBox.h"
-#include "player/Unit2.h"
-#include "player/Unit5.h"
-#include "tablet/Unit1.h"
-#include "tablet/Unit6.h"
+#include "player/PlayerSettingsWindow.h"
+#include "player/RegistrationWindow.h"
+#include "tablet/GraphicsAdviceWindow.h"
+#include "tablet/TabletWindow.h"
+#include "tablet/WebPageScreen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,13 +55,13 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
     app::Program program(fakes.services);
     int shown = 0;
     for (int round = 0; round < 2; ++round) {
-        whenModalOpens(program.Form1(), [&](QWidget* modal) {
-            QCOMPARE(modal, program.Form4());
+        whenModalOpens(program.tablet(), [&](QWidget* modal) {
+            QCOMPARE(modal, program.passwordWindow());
             ++shown;
-            program.Form4()->reject();
+            program.passwordWindow()->reject();
         });
-        mouse::Click(program.Form1()->Image7);
-        QVERIFY(!program.Form4()->isVisible());
+        mouse::Click(program.tablet()->Image7);
+        QVERIFY(!program.passwordWindow()->isVisible());
     }
     QCOMPARE(shown, 2);
 }
@@ -75,12 +75,13 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     FakeServices fakes;
     app::Program program(fakes.services);
-    whenModalOpens(program.Form1(),
-                   [&](QWidget*) { QTest::keyClicks(program.Form4()->Edit1, "20240917"); });
-    mouse::Click(program.Form1()->Image7);
-    QVERIFY(!program.Form4()->isVisible());
-    QVERIFY(!program.Form1()->Webpage->isHidden());
-    QCOMPARE(program.Form1()->Webpage->Label9->text(), QString("42"));
+    whenModalOpens(program.tablet(), [&](QWidget*) {
+        QTest::keyClicks(program.passwordWindow()->Edit1, "20240917");
+    });
+    mouse::Click(program.tablet()->Image7);
+    QVERIFY(!program.passwordWindow()->isVisible());
+    QVERIFY(!program.tablet()->Webpage->isHidden());
+    QCOMPARE(program.tablet()->Webpage->Label9->text(), QString("42"));
     QCOMPARE(fakes.browser.navigations,
              QList<QUrl>{QUrl("http://127.0.0.1:9/kestravale/hieroglifa.jpg")});
     QVERIFY(fakes.errors.messages.isEmpty());
@@ -93,17 +94,18 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
     app::Program program(fakes.services);
     QList<QPointer<QWidget>> made;
     for (int round = 0; round < 2; ++round) {
-        whenModalOpens(program.Form1(), [&](QWidget* modal) {
-            QVERIFY(qobject_cast<TForm2*>(modal));
-            QVERIFY(modal != program.Form2()); // the start-up instance is never shown
+        whenModalOpens(program.tablet(), [&](QWidget* modal) {
+            QVERIFY(qobject_cast<player::PlayerSettingsWindow*>(modal));
+            QVERIFY(modal !=
+                    program.playerSettingsWindow()); // the start-up instance is never shown
             made << modal;
-            static_cast<TForm2*>(modal)->accept();
+            static_cast<player::PlayerSettingsWindow*>(modal)->accept();
         });
-        mouse::Click(program.Form1()->Button7);
+        mouse::Click(program.tablet()->Button7);
         QCOMPARE(made.size(), round + 1);
         QVERIFY(made.last().isNull()); // destroyed once closed
     }
-    QVERIFY(!program.Form2()->isVisible());
+    QVERIFY(!program.playerSettingsWindow()->isVisible());
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 
@@ -115,20 +117,20 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
     QImage photo(320, 240, QImage::Format_RGB888);
     photo.fill(Qt::darkCyan);
     bool registrationShown = false;
-    whenModalOpens(program.Form1(), [&](QWidget* modal) {
-        auto* settings = qobject_cast<TForm2*>(modal);
+    whenModalOpens(program.tablet(), [&](QWidget* modal) {
+        auto* settings = qobject_cast<player::PlayerSettingsWindow*>(modal);
         QVERIFY(settings);
-        whenModalOpens(program.Form5(), [&](QWidget* inner) {
-            registrationShown = inner == program.Form5();
-            program.Form5()->Button3Click();
+        whenModalOpens(program.registrationWindow(), [&](QWidget* inner) {
+            registrationShown = inner == program.registrationWindow();
+            program.registrationWindow()->Button3Click();
         });
         Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
         settings->reject();
     });
-    mouse::Click(program.Form1()->Button7);
+    mouse::Click(program.tablet()->Button7);
     QVERIFY(registrationShown);
-    QVERIFY(!program.Form5()->isVisible());
-    QCOMPARE(program.Form5()->Image2->Picture().Size(), QSize(320, 240));
+    QVERIFY(!program.registrationWindow()->isVisible());
+    QCOMPARE(program.registrationWindow()->Image2->Picture().Size(), QSize(320, 240));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 
@@ -154,12 +156,13 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
     FakeServices fakes;
     app::Program program(fakes.services);
     bool shownDuringTheRun = false;
-    QObject::connect(program.Form1(), &TForm1::graphicsInfoShowRequested, program.Form6(),
-                     [&] { shownDuringTheRun = program.Form6()->isVisible(); });
-    mouse::Click(program.Form1()->Button4);
+    QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
+                     program.graphicsAdviceWindow(),
+                     [&] { shownDuringTheRun = program.graphicsAdviceWindow()->isVisible(); });
+    mouse::Click(program.tablet()->Button4);
     QVERIFY(shownDuringTheRun);
     // Closed when the setup has ended; left shown when it could not start.
-    QCOMPARE(program.Form6()->isVisible(), !setupRuns);
+    QCOMPARE(program.graphicsAdviceWindow()->isVisible(), !setupRuns);
 }
 
 QTEST_MAIN(WindowLinksTest)

@@ -7,11 +7,11 @@
 #include "GameFolder.h"
 #include "HttpTestServer.h"
 #include "browser/PasswordHash.h"
-#include "browser/Unit4.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
 #include "settings/Settings.h"
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
+#include "tablet/WebPageScreen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,18 +33,18 @@ struct Gate {
     GameFolder game;
     HttpTestServer server;
     FakeServices fakes;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<tablet::TabletWindow> form1;
+    std::unique_ptr<browser::PasswordWindow> form4;
 
     explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
     {
         game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + server.base() +
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
-        form1 = std::make_unique<TForm1>(fakes.services);
+        form1 = std::make_unique<tablet::TabletWindow>(fakes.services);
         form1->FormCreate();
-        form4 = std::make_unique<TForm4>(fakes.services, form1->Webpage);
-        kit::ConnectHandler(form1.get(), &TForm1::passwordWindowRequested, form4.get(),
-                            fakes.errors, &TForm4::exec);
+        form4 = std::make_unique<browser::PasswordWindow>(fakes.services, form1->Webpage);
+        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::passwordWindowRequested,
+                            form4.get(), fakes.errors, &browser::PasswordWindow::exec);
     }
 
     ~Gate() { form4->hide(); }

@@ -36,7 +36,7 @@ private Q_SLOTS:
 void PasswordGateTest::windowLayout()
 {
     Gate g;
-    TForm4& w = *g.form4;
+    browser::PasswordWindow& w = *g.form4;
     QCOMPARE(w.windowTitle(), QString("WEB Browser - Child protection"));
     QCOMPARE(w.size(), QSize(317, 152));
     QCOMPARE(w.Label1->text(), QString("A password is required to use the WEB Browser!"));

@@ -9,7 +9,7 @@
 #include "platform/MediaModule.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
-#include "player/Unit2.h"
+#include "player/PlayerSettingsWindow.h"
 
 #include <QFile>
 #include <QProcess>
@@ -81,7 +81,7 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
     QVERIFY(!MediaLoaded());
     {
         // What the Player hot-spot makes, without its modal loop.
-        auto settings = std::make_unique<TForm2>(services);
+        auto settings = std::make_unique<player::PlayerSettingsWindow>(services);
         settings->FormCreate();
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings.get()));

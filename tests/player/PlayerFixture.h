@@ -6,8 +6,8 @@
 #include "GameFolder.h"
 #include "kit/Handler.h"
 #include "player/PictureBox.h"
-#include "player/Unit2.h"
-#include "player/Unit5.h"
+#include "player/PlayerSettingsWindow.h"
+#include "player/RegistrationWindow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -64,24 +64,26 @@ struct PlayerSettings {
     GameFolder game;
     FakeServices fakes;
     QTemporaryDir home;
-    std::unique_ptr<TForm5> form5;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<player::RegistrationWindow> form5;
+    std::unique_ptr<player::PlayerSettingsWindow> form2;
 
     PlayerSettings()
     {
         fakes.folders.documents = QDir(home.path()).filePath("Documents");
         QDir().mkpath(fakes.folders.documents);
-        form5 = std::make_unique<TForm5>(fakes.errors, "adventurers@kestravale.example");
+        form5 = std::make_unique<player::RegistrationWindow>(fakes.errors,
+                                                             "adventurers@kestravale.example");
         writeGameFiles(game);
     }
 
     // A fresh window, its create handler run as the program runs it, shown, and linked
     // to the registration window as the program links it.
-    TForm2& open()
+    player::PlayerSettingsWindow& open()
     {
-        form2 = std::make_unique<TForm2>(fakes.services);
-        kit::ConnectHandler(form2.get(), &TForm2::registrationRequested, form5.get(), fakes.errors,
-                            &TForm5::ShowRegistration);
+        form2 = std::make_unique<player::PlayerSettingsWindow>(fakes.services);
+        kit::ConnectHandler(form2.get(), &player::PlayerSettingsWindow::registrationRequested,
+                            form5.get(), fakes.errors,
+                            &player::RegistrationWindow::ShowRegistration);
         kit::RunGuarded(fakes.errors, [this] { form2->FormCreate(); });
         form2->show();
         return *form2;

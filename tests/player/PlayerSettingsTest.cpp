@@ -17,7 +17,7 @@ using platform::SystemPictureDialog;
 namespace {
 
 // The visible group of the player page: "webcam", "file" or "default" (or several).
-QString visibleGroups(const TForm2& w)
+QString visibleGroups(const player::PlayerSettingsWindow& w)
 {
     QStringList groups;
     if (!w.GroupBox2->isHidden())
@@ -29,7 +29,7 @@ QString visibleGroups(const TForm2& w)
     return groups.join('+');
 }
 
-QString outfit(const TForm2& w)
+QString outfit(const player::PlayerSettingsWindow& w)
 {
     if (w.RadioButton3->isChecked())
         return "Survivor";
@@ -37,7 +37,7 @@ QString outfit(const TForm2& w)
 }
 
 // The player picks item `index` in the list, as the list reports it.
-void choose(TForm2& w, int index)
+void choose(player::PlayerSettingsWindow& w, int index)
 {
     w.ComboBox1->setCurrentIndex(index);
     Q_EMIT w.ComboBox1->activated(index);
@@ -99,7 +99,7 @@ void PlayerSettingsTest::layout()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     QCOMPARE(w.windowTitle(), QString("Kestra Vale and the Azure Crypt - Player settings"));
     QCOMPARE(w.size(), QSize(571, 443));
     auto* control = w.findChild<QWidget*>(name);
@@ -169,7 +169,7 @@ void PlayerSettingsTest::opensWithTheStoredChoice()
         s.game.write("Art/Arts/Art003_3.art", encoded(testImage({640, 480}), "BMP"));
         s.game.write("Art/Arts/Art003_4.art", encoded(testImage({300, 200}), "BMP"));
     }
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     QVERIFY2(s.fakes.errors.messages.isEmpty(), qPrintable(s.fakes.errors.messages.join('\n')));
     QCOMPARE(w.ComboBox1->currentIndex(), item);
     QCOMPARE(visibleGroups(w), group);
@@ -195,7 +195,7 @@ void PlayerSettingsTest::storedPortraitThatCannotBeLoaded()
     PlayerSettings s;
     s.game.write("AzureCrypt.dat", "[Info]\r\nME=3\r\nKV=1\r\n");
     s.game.write("Art/Arts/Art003_4.art", encoded(testImage({64, 48}), "JPEG"));
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     QCOMPARE(s.fakes.errors.messages, QStringList{QString("The file \"%1\" is not a valid bitmap.")
                                                       .arg(s.game.file("Art/Arts/Art003_4.art"))});
     QCOMPARE(w.ComboBox1->currentIndex(), 1);
@@ -251,7 +251,7 @@ void PlayerSettingsTest::modeChange()
         s.game.write("Art/Arts/Art003_3.art", encoded(testImage({320, 240}), "BMP"));
         s.game.write("Art/Arts/Art003_4.art", encoded(testImage({200, 100}), "BMP"));
     }
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, from);
     w.OpenVideo->click();
     QVERIFY(s.fakes.camera.running);
@@ -284,7 +284,7 @@ void PlayerSettingsTest::choiceByCodeRunsNothingButTheSameItemAgainDoes()
 {
     PlayerSettings s;
     s.game.write("Art/Arts/Art003_4.art", encoded(testImage({200, 100}), "BMP"));
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     w.ComboBox1->setCurrentIndex(1);
     QCOMPARE(visibleGroups(w), QString("default"));
     choose(w, 1);
@@ -299,7 +299,7 @@ void PlayerSettingsTest::choiceByCodeRunsNothingButTheSameItemAgainDoes()
 void PlayerSettingsTest::pageSwitch()
 {
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     QCOMPARE(w.Label1->text(), QString("With the \"Player (picture) settings\" function, you can "
                                        "upload a self-portrait into the game,"));
     w.Button7->click();
@@ -348,7 +348,7 @@ void PlayerSettingsTest::choosingAPictureFile()
     PlayerSettings s;
     s.game.write("Art/Arts/Art003_4.art", encoded(testImage({33, 22}), "BMP"));
     s.game.write("AzureCrypt.dat", "[Info]\r\nME=3\r\n");
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     w.Button4->setEnabled(false);
     w.Label10->show();
     QTemporaryDir elsewhere;

@@ -12,7 +12,7 @@ using platform::SystemPictureDialog;
 
 namespace {
 
-void choose(TForm2& w, int index)
+void choose(player::PlayerSettingsWindow& w, int index)
 {
     w.ComboBox1->setCurrentIndex(index);
     Q_EMIT w.ComboBox1->activated(index);
@@ -194,7 +194,7 @@ void RegistrationTest::closingLabelsFollowTheBoldText()
 {
     QFETCH(QString, address);
     RecordingErrors errors;
-    TForm5 w(errors, address);
+    player::RegistrationWindow w(errors, address);
     QCOMPARE(w.windowTitle(),
              QString("Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"));
     QCOMPARE(w.size(), QSize(537, 253));

@@ -16,7 +16,7 @@ using platform::SystemPictureDialog;
 
 namespace {
 
-void choose(TForm2& w, int index)
+void choose(player::PlayerSettingsWindow& w, int index)
 {
     w.ComboBox1->setCurrentIndex(index);
     Q_EMIT w.ComboBox1->activated(index);
@@ -30,7 +30,7 @@ QString setting(std::string_view key)
 // Puts the portrait of a mode in place: a photo of `size` or a chosen file of that size.
 void providePortrait(PlayerSettings& s, int mode, QSize size, const char* format = "BMP")
 {
-    TForm2& w = *s.form2;
+    player::PlayerSettingsWindow& w = *s.form2;
     choose(w, mode);
     if (mode == 0) {
         w.OpenVideo->click();
@@ -94,7 +94,7 @@ void SaveAndExitTest::savesTheChoice()
     QFETCH(QString, stored);
     PlayerSettings s;
     s.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=1\r\n");
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     const QSize size(mode == 0 ? 1280 : 800, mode == 0 ? 720 : 600);
     if (mode == 2)
         (male ? w.RadioButton2 : w.RadioButton1)->setChecked(true);
@@ -131,7 +131,7 @@ void SaveAndExitTest::savedFilePortraitOpensAgainAsBitmap()
     providePortrait(s, 1, {640, 400}, "JPEG");
     s.form2->Button3->click();
     QVERIFY(s.form2->isHidden());
-    TForm2& again = s.open();
+    player::PlayerSettingsWindow& again = s.open();
     QVERIFY2(s.fakes.errors.messages.isEmpty(), qPrintable(s.fakes.errors.messages.join('\n')));
     QCOMPARE(again.ComboBox1->currentIndex(), 1);
     QCOMPARE(again.Image1->Picture().Kind(), platform::PictureKind::Bitmap);
@@ -156,7 +156,7 @@ void SaveAndExitTest::missingPortrait()
     QFETCH(bool, characterPage);
     QFETCH(bool, frameBeforePhoto);
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, mode);
     if (frameBeforePhoto) {
         w.OpenVideo->click();
@@ -201,7 +201,7 @@ void SaveAndExitTest::writeProtectedPortrait()
     const QByteArray lockedBytes = encoded(testImage({10, 10}), "BMP");
     s.game.write(locked, lockedBytes);
     s.game.setReadOnly(locked, true);
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     providePortrait(s, mode, {320, 240});
     w.RadioButton4->setChecked(true);
     w.Button3->click();
@@ -221,7 +221,7 @@ void SaveAndExitTest::writeProtectedPortrait()
 void SaveAndExitTest::workingDirectoryReturnsToTheGameFolderAfterAFileSave()
 {
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     QTemporaryDir elsewhere;
     // As if the picture dialog had left the working directory in the picture's folder.
     QDir::setCurrent(elsewhere.path());
@@ -229,7 +229,7 @@ void SaveAndExitTest::workingDirectoryReturnsToTheGameFolderAfterAFileSave()
     w.Button3->click();
     QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).canonicalPath());
 
-    TForm2& again = s.open();
+    player::PlayerSettingsWindow& again = s.open();
     providePortrait(s, 1, {100, 80});
     QDir::setCurrent(elsewhere.path());
     again.Button3->click();
@@ -240,7 +240,7 @@ void SaveAndExitTest::workingDirectoryReturnsToTheGameFolderAfterAFileSave()
 void SaveAndExitTest::closeBoxSavesNothing()
 {
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
     w.OpenVideo->click();
     QVERIFY(s.fakes.camera.running);

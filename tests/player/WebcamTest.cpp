@@ -9,7 +9,7 @@
 
 namespace {
 
-void choose(TForm2& w, int index)
+void choose(player::PlayerSettingsWindow& w, int index)
 {
     w.ComboBox1->setCurrentIndex(index);
     Q_EMIT w.ComboBox1->activated(index);
@@ -43,7 +43,7 @@ void WebcamTest::photoIsTheLatestFrameAtItsOwnSize()
     QFETCH(QSize, size);
     QFETCH(int, format);
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
     QVERIFY(w.OpenVideo->isEnabled() && !w.Button2->isEnabled());
     w.OpenVideo->click();
@@ -72,7 +72,7 @@ void WebcamTest::photoBeforeTheFirstFrame()
 {
     // Nothing has arrived yet: the shutter sounds, but there is no photo to save.
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
     w.OpenVideo->click();
     w.Button2->click();
@@ -94,7 +94,7 @@ void WebcamTest::noDeviceShowsTheErrorUntilAStartSucceeds()
 {
     PlayerSettings s;
     s.fakes.camera.devices = 0;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
     w.OpenVideo->click();
     QVERIFY(w.Label19->isVisible());
@@ -116,7 +116,7 @@ void WebcamTest::deviceThatCannotBeOpened()
 {
     PlayerSettings s;
     s.fakes.camera.failure = "The camera is in use by another program.";
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
     w.Label19->show();
     w.OpenVideo->click();
@@ -130,7 +130,7 @@ void WebcamTest::webcamAgainWhilePreviewing()
     // The list reporting the same item again stops the preview but leaves the buttons;
     // only another mode and then the webcam again make "Turn on webcam" usable.
     PlayerSettings s;
-    TForm2& w = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
     w.OpenVideo->click();
     choose(w, 0);

@@ -9,8 +9,8 @@
 #include "platform/Module.h"
 #include "platform/MusicModule.h"
 #include "platform/SystemServices.h"
-#include "readme/Unit3.h"
-#include "tablet/Unit1.h"
+#include "readme/ReadMeWindow.h"
+#include "tablet/TabletWindow.h"
 
 #include <QFile>
 #include <QTest>
@@ -48,11 +48,11 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
 
     // A whole start: the six windows, the tablet shown, turned on, the desktop used.
     app::Program program(services);
-    program.Form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(program.Form1()));
-    mouse::Click(program.Form1()->Image1);
-    mouse::Click(program.Form1()->Image4);
-    mouse::Click(program.Form1()->Image11);
+    program.tablet()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.tablet()));
+    mouse::Click(program.tablet()->Image1);
+    mouse::Click(program.tablet()->Image4);
+    mouse::Click(program.tablet()->Image11);
     QCoreApplication::processEvents();
 
     const bool canSeeLibraries = !mappedLibraries().isEmpty();
@@ -63,14 +63,14 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
     // The read-me loads it, so the checks above could have seen it.
     bool shown = false;
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, program.Form3(), [&] {
-        if (program.Form3()->isVisible()) {
+    QObject::connect(&closer, &QTimer::timeout, program.readMeWindow(), [&] {
+        if (program.readMeWindow()->isVisible()) {
             shown = true;
-            program.Form3()->reject();
+            program.readMeWindow()->reject();
         }
     });
     closer.start(10);
-    mouse::Click(program.Form1()->Image16);
+    mouse::Click(program.tablet()->Image16);
     QVERIFY(fakes.errors.messages.isEmpty());
     QVERIFY(shown);
     QVERIFY(platform::ModuleLoaded(module));

@@ -8,9 +8,9 @@
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
 #include "platform/Media.h"
-#include "readme/Unit3.h"
+#include "readme/ReadMeWindow.h"
 #include "tablet/MailScreen.h"
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
 #include "tablet/WebPageScreen.h"
 
 #include <QCoreApplication>
@@ -24,8 +24,8 @@ struct Readme {
     GameFolder game;
     FakeServices fakes;
     platform::Services services;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<tablet::TabletWindow> form1;
+    std::unique_ptr<readme::ReadMeWindow> form3;
 
     // `media`: the services that make the tablet's player (the recording fake if none).
     // The windows are linked as the program links them.
@@ -35,10 +35,11 @@ struct Readme {
                    fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media,
                    *fakes.http,         fakes.browser}
     {
-        form1 = std::make_unique<TForm1>(services);
-        form3 = std::make_unique<TForm3>([this] { return form1->MediaPlayer1.get(); });
-        kit::ConnectHandler(form1.get(), &TForm1::readMeRequested, form3.get(), fakes.errors,
-                            &TForm3::exec);
+        form1 = std::make_unique<tablet::TabletWindow>(services);
+        form3 =
+            std::make_unique<readme::ReadMeWindow>([this] { return form1->MediaPlayer1.get(); });
+        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::readMeRequested, form3.get(),
+                            fakes.errors, &readme::ReadMeWindow::exec);
         form1->FormCreate();
         form3->FormCreate();
     }

@@ -90,7 +90,7 @@ void NavigationTest::powerButtonOnTheDesktopClosesTheTablet()
     t.setFlags(flags);
     Tablet::moveOver(t.form1->Image1);
     QCOMPARE(t.form1->Image1->toolTip(), QString("Turn off Tablet"));
-    QSignalSpy closed(t.form1.get(), &TForm1::closed);
+    QSignalSpy closed(t.form1.get(), &tablet::TabletWindow::closed);
     Tablet::click(t.form1->Image1);
     QCOMPARE(closed.count(), 1);
     QVERIFY(t.form1->IsClosing());

@@ -6,11 +6,11 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
-#include "tablet/WebPageScreen.h"
 #include "kit/Handler.h"
+#include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/MailScreen.h"
-#include "tablet/Unit1.h"
-#include "tablet/Unit6.h"
+#include "tablet/TabletWindow.h"
+#include "tablet/WebPageScreen.h"
 
 #include <QTest>
 
@@ -19,15 +19,17 @@
 struct Tablet {
     GameFolder game;
     FakeServices fakes;
-    std::unique_ptr<TForm6> form6 = std::make_unique<TForm6>();
-    std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>(fakes.services);
+    std::unique_ptr<tablet::GraphicsAdviceWindow> form6 =
+        std::make_unique<tablet::GraphicsAdviceWindow>();
+    std::unique_ptr<tablet::TabletWindow> form1 =
+        std::make_unique<tablet::TabletWindow>(fakes.services);
 
     Tablet()
     {
-        kit::ConnectHandler(form1.get(), &TForm1::graphicsInfoShowRequested, form6.get(),
-                            fakes.errors, &TForm6::ShowInFront);
-        kit::ConnectHandler(form1.get(), &TForm1::graphicsInfoCloseRequested, form6.get(),
-                            fakes.errors, &TForm6::close);
+        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::graphicsInfoShowRequested,
+                            form6.get(), fakes.errors, &tablet::GraphicsAdviceWindow::ShowInFront);
+        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::graphicsInfoCloseRequested,
+                            form6.get(), fakes.errors, &tablet::GraphicsAdviceWindow::close);
         form1->FormCreate();
     }
 

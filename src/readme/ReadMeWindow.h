@@ -14,7 +14,9 @@ namespace platform {
 class MediaPlayer;
 } // namespace platform
 
-class TForm3 : public kit::FormBase {
+namespace readme {
+
+class ReadMeWindow : public kit::FormBase {
     Q_OBJECT
 public:
     // The picture's top edge moves between these, in these steps.
@@ -27,7 +29,7 @@ public:
     // has been opened, so it is asked for at each key (null: no music).
     using MusicLink = std::function<platform::MediaPlayer*()>;
 
-    explicit TForm3(MusicLink music = {}, QWidget* parent = nullptr);
+    explicit ReadMeWindow(MusicLink music = {}, QWidget* parent = nullptr);
 
     void FormCreate();
     void FormKeyPress(QChar key);
@@ -45,3 +47,5 @@ private:
     MusicLink m_music;
     int m_wheelRotation = 0; // rotation not yet turned into notches, either direction
 };
+
+} // namespace readme

@@ -1,6 +1,6 @@
 // Builds the graphics information window. The texts keep runs of blanks that push a
 // sentence onto the next line, so they are set as plain text, never as rich text.
-#include "tablet/Unit6.h"
+#include "tablet/GraphicsAdviceWindow.h"
 
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
@@ -8,6 +8,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+
+namespace tablet {
 
 using kit::Place;
 
@@ -46,11 +48,11 @@ QLabel* MakeText(QWidget* parent, const char* name, QRect geometry, const QStrin
 
 } // namespace
 
-TForm6::TForm6(QWidget* parent)
+GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("Graphics settings - Additional window"),
                     QSize(499, 507))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("GraphicsAdviceWindow"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
     setModal(false);
@@ -112,14 +114,16 @@ TForm6::TForm6(QWidget* parent)
                            true);
 }
 
-void TForm6::FormCreate()
+void GraphicsAdviceWindow::FormCreate()
 {
     SetFirstPosition(QPoint(517, 0));
 }
 
-void TForm6::ShowInFront()
+void GraphicsAdviceWindow::ShowInFront()
 {
     show();
     raise();
     activateWindow();
 }
+
+} // namespace tablet

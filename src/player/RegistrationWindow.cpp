@@ -1,4 +1,4 @@
-#include "player/Unit5.h"
+#include "player/RegistrationWindow.h"
 
 #include "kit/Handler.h"
 #include "kit/Icons.h"
@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-using player::NewLabel;
+namespace player {
+
 
 namespace {
 
@@ -23,12 +24,13 @@ QLabel* closingLabel(QWidget* parent, const char* name, const QLabel* bold, int 
 
 } // namespace
 
-TForm5::TForm5(platform::ErrorPresenter& errors, const QString& contactAddress, QWidget* parent)
+RegistrationWindow::RegistrationWindow(platform::ErrorPresenter& errors,
+                                       const QString& contactAddress, QWidget* parent)
     : kit::FormBase(parent,
                     QStringLiteral("Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"),
                     QSize(537, 253))
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("RegistrationWindow"));
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
 
     Label1 = NewLabel(this, "Label1", {8, 8},
@@ -39,13 +41,13 @@ TForm5::TForm5(platform::ErrorPresenter& errors, const QString& contactAddress, 
                        QStringLiteral("own profile pic to the game's homepage, in the "
                                       "\"Adventurer's Gallery\"."),
                        true);
-    GroupBox1 = player::NewGroupBox(this, "GroupBox1", {8, 48, 185, 157},
-                                    QStringLiteral(" Picture to upload "));
-    Panel5 = player::NewPictureFrame(GroupBox1, "Panel5", {9, 20, 168, 128});
-    Image2 = new player::PictureBox(Panel5, "Image2", {2, 2, 160, 120});
+    GroupBox1 =
+        NewGroupBox(this, "GroupBox1", {8, 48, 185, 157}, QStringLiteral(" Picture to upload "));
+    Panel5 = NewPictureFrame(GroupBox1, "Panel5", {9, 20, 168, 128});
+    Image2 = new PictureBox(Panel5, "Image2", {2, 2, 160, 120});
 
-    GroupBox2 = player::NewGroupBox(this, "GroupBox2", {200, 48, 329, 157},
-                                    QStringLiteral(" Registration information "));
+    GroupBox2 = NewGroupBox(this, "GroupBox2", {200, 48, 329, 157},
+                            QStringLiteral(" Registration information "));
     QWidget* box = GroupBox2;
     Label2 =
         NewLabel(box, "Label2", {9, 18},
@@ -66,18 +68,20 @@ TForm5::TForm5(platform::ErrorPresenter& errors, const QString& contactAddress, 
     Label7 = NewLabel(box, "Label7", {9, 129},
                       QStringLiteral("it to be displayed in the \"Adventurer's Gallery\"."), true);
 
-    Button3 = player::NewButton(this, "Button3", {181, 212, 168, 33}, QStringLiteral("Exit"));
+    Button3 = NewButton(this, "Button3", {181, 212, 168, 33}, QStringLiteral("Exit"));
     kit::ConnectHandler(Button3, &QPushButton::clicked, this, errors, [this] { Button3Click(); });
 }
 
-void TForm5::ShowRegistration(const platform::Picture& portrait)
+void RegistrationWindow::ShowRegistration(const platform::Picture& portrait)
 {
     if (!portrait.IsNull())
         Image2->SetPicture(portrait);
     exec();
 }
 
-void TForm5::Button3Click()
+void RegistrationWindow::Button3Click()
 {
     accept();
 }
+
+} // namespace player

@@ -13,12 +13,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm4 : public kit::FormBase {
+namespace browser {
+
+class PasswordWindow : public kit::FormBase {
     Q_OBJECT
 public:
     // `webPage` is the tablet's web page screen, which the gate opens; without one (the
     // tablet could not be made) the gate never opens.
-    TForm4(platform::Services& services, kit::WebPageLink* webPage, QWidget* parent = nullptr);
+    PasswordWindow(platform::Services& services, kit::WebPageLink* webPage,
+                   QWidget* parent = nullptr);
 
     // The gate: runs after every change of the password field.
     void Edit1Change();
@@ -39,3 +42,5 @@ private:
     platform::Services& m_services;
     kit::WebPageLink* m_webPage;
 };
+
+} // namespace browser

@@ -17,11 +17,13 @@ namespace player {
 class PictureBox;
 } // namespace player
 
-class TForm2 : public kit::FormBase {
+namespace player {
+
+class PlayerSettingsWindow : public kit::FormBase {
     Q_OBJECT
 public:
-    explicit TForm2(platform::Services& services, QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit PlayerSettingsWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~PlayerSettingsWindow() override;
 
     // Reads the stored choices into the window; runs for every new window.
     void FormCreate();
@@ -74,19 +76,19 @@ public:
     QPushButton* OpenVideo = nullptr;
     QPushButton* Button2 = nullptr;
     QFrame* Panel8 = nullptr;
-    player::PictureBox* Image6 = nullptr;
+    PictureBox* Image6 = nullptr;
     QLabel* Label9 = nullptr;
     QFrame* Panel9 = nullptr;
-    player::PictureBox* Image7 = nullptr;
+    PictureBox* Image7 = nullptr;
 
     QLabel* Label5 = nullptr;
     QLabel* Label4 = nullptr;
     QFrame* Panel3 = nullptr;
-    player::PictureBox* Image1 = nullptr;
+    PictureBox* Image1 = nullptr;
     QLabel* Label10 = nullptr;
     QPushButton* Button1 = nullptr;
     QFrame* Panel7 = nullptr;
-    player::PictureBox* Image5 = nullptr;
+    PictureBox* Image5 = nullptr;
 
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
@@ -94,9 +96,9 @@ public:
     QFrame* Panel5 = nullptr;
     QFrame* Panel4 = nullptr;
     QFrame* Panel6 = nullptr;
-    player::PictureBox* Image2 = nullptr;
-    player::PictureBox* Image3 = nullptr;
-    player::PictureBox* Image4 = nullptr;
+    PictureBox* Image2 = nullptr;
+    PictureBox* Image3 = nullptr;
+    PictureBox* Image4 = nullptr;
 
     QRadioButton* RadioButton3 = nullptr;
     QRadioButton* RadioButton4 = nullptr;
@@ -104,10 +106,10 @@ public:
     QFrame* Panel13 = nullptr;
     QFrame* Panel14 = nullptr;
     QFrame* Panel15 = nullptr;
-    player::PictureBox* Image8 = nullptr;
-    player::PictureBox* Image9 = nullptr;
-    player::PictureBox* Image10 = nullptr;
-    player::PictureBox* Image11 = nullptr;
+    PictureBox* Image8 = nullptr;
+    PictureBox* Image9 = nullptr;
+    PictureBox* Image10 = nullptr;
+    PictureBox* Image11 = nullptr;
     QLabel* Label15 = nullptr;
     QLabel* Label16 = nullptr;
 
@@ -129,7 +131,9 @@ private:
     void createDefaultGroup();
     void createCharacterPage();
     void connectHandlers();
-    void loadStoredPortrait(std::string_view gamePath, player::PictureBox* image);
+    void loadStoredPortrait(std::string_view gamePath, PictureBox* image);
 
     platform::Services& m_services;
 };
+
+} // namespace player

@@ -1,4 +1,4 @@
-#include "browser/Unit4.h"
+#include "browser/PasswordWindow.h"
 
 #include "browser/PasswordHash.h"
 #include "browser/StrictInteger.h"
@@ -17,6 +17,8 @@
 #include <QPushButton>
 
 #include <limits>
+
+namespace browser {
 
 using kit::Place;
 
@@ -43,11 +45,12 @@ QString FromAddress(const gamefolder::FrontEndConfig& config, std::string_view p
 
 } // namespace
 
-TForm4::TForm4(platform::Services& services, kit::WebPageLink* webPage, QWidget* parent)
+PasswordWindow::PasswordWindow(platform::Services& services, kit::WebPageLink* webPage,
+                               QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152)),
       m_services(services), m_webPage(webPage)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("PasswordWindow"));
     setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
 
     Label1 =
@@ -82,12 +85,12 @@ TForm4::TForm4(platform::Services& services, kit::WebPageLink* webPage, QWidget*
     Edit1->setFocus();
 
     kit::ConnectHandler(Edit1, &QLineEdit::textChanged, this, m_services.errors,
-                        &TForm4::Edit1Change);
+                        &PasswordWindow::Edit1Change);
     kit::ConnectHandler(Button3, &QPushButton::clicked, this, m_services.errors,
-                        &TForm4::Button3Click);
+                        &PasswordWindow::Button3Click);
 }
 
-void TForm4::keyPressEvent(QKeyEvent* event)
+void PasswordWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->ignore();
@@ -96,19 +99,19 @@ void TForm4::keyPressEvent(QKeyEvent* event)
     kit::FormBase::keyPressEvent(event);
 }
 
-void TForm4::Button3Click()
+void PasswordWindow::Button3Click()
 {
     close();
 }
 
-void TForm4::Edit1Change()
+void PasswordWindow::Edit1Change()
 {
     const QString text = Edit1->text();
     if (!CouldBePassword(text))
         return;
     const gamefolder::FrontEndConfig config =
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-    if (!browser::PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
+    if (!PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
         return;
 
     const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
@@ -126,7 +129,7 @@ void TForm4::Edit1Change()
         m_services.http.Get(gamefolder::WebAddress(config, gamefolder::web::kCounterText));
     // The counter page starts loading before the counter is judged.
     m_webPage->Navigate(FromAddress(config, gamefolder::web::kCounterPage));
-    const std::int32_t count = browser::StrToInt(counter);
+    const std::int32_t count = StrToInt(counter);
     if (count == std::numeric_limits<std::int32_t>::max())
         throw kit::Error("The visitor counter '" + counter + "' cannot count one more visitor");
     const std::string visitor = std::to_string(count + 1);
@@ -137,3 +140,5 @@ void TForm4::Edit1Change()
     settings::WriteSetting(settings::kVisitorNumber, visitor);
     close();
 }
+
+} // namespace browser

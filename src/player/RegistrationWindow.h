@@ -17,12 +17,14 @@ namespace player {
 class PictureBox;
 } // namespace player
 
-class TForm5 : public kit::FormBase {
+namespace player {
+
+class RegistrationWindow : public kit::FormBase {
     Q_OBJECT
 public:
     // `contactAddress` is where players send their portrait.
-    explicit TForm5(platform::ErrorPresenter& errors, const QString& contactAddress,
-                    QWidget* parent = nullptr);
+    explicit RegistrationWindow(platform::ErrorPresenter& errors, const QString& contactAddress,
+                                QWidget* parent = nullptr);
 
     // Shows the window modally with `portrait` as its picture (its own copy), or with
     // the picture it already has when `portrait` is empty.
@@ -33,7 +35,7 @@ public:
     QLabel* Label10 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QFrame* Panel5 = nullptr;
-    player::PictureBox* Image2 = nullptr;
+    PictureBox* Image2 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -50,3 +52,5 @@ public:
     QLabel* Label7 = nullptr;
     QPushButton* Button3 = nullptr;
 };
+
+} // namespace player

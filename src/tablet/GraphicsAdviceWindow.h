@@ -8,10 +8,12 @@
 class QGroupBox;
 class QLabel;
 
-class TForm6 : public kit::FormBase {
+namespace tablet {
+
+class GraphicsAdviceWindow : public kit::FormBase {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit GraphicsAdviceWindow(QWidget* parent = nullptr);
 
     // Start-up places the window once at the screen's top, right of the setup program's
     // usual place; later showings keep where the user left it.
@@ -36,3 +38,5 @@ public:
     QGroupBox* GroupBox5 = nullptr;
     QLabel* StaticText6 = nullptr;
 };
+
+} // namespace tablet

@@ -1,4 +1,4 @@
-#include "player/Unit2.h"
+#include "player/PlayerSettingsWindow.h"
 
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GameDir.h"
@@ -17,6 +17,8 @@
 #include <QRadioButton>
 
 #include <filesystem>
+
+namespace player {
 
 namespace paths = gamefolder::paths;
 
@@ -45,7 +47,7 @@ bool gameFileExists(std::string_view relative)
 
 // Own portraits go into the ".art" files as 24-bit bitmaps whatever file they came
 // from, because the game, and this window's next opening, read them as bitmaps.
-void savePortrait(const player::PictureBox* image, std::string_view relative)
+void savePortrait(const PictureBox* image, std::string_view relative)
 {
     image->Picture().AsBitmap().SaveToFile(nativeGamePath(relative));
 }
@@ -58,12 +60,12 @@ void setLabelText(QLabel* label, const QString& text)
 
 } // namespace
 
-TForm2::TForm2(platform::Services& services, QWidget* parent)
+PlayerSettingsWindow::PlayerSettingsWindow(platform::Services& services, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("Kestra Vale and the Azure Crypt - Player settings"),
                     QSize(571, 443)),
       m_services(services)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("PlayerSettingsWindow"));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
     createPageSwitch();
     createPlayerPage();
@@ -71,14 +73,14 @@ TForm2::TForm2(platform::Services& services, QWidget* parent)
     connectHandlers();
 }
 
-TForm2::~TForm2()
+PlayerSettingsWindow::~PlayerSettingsWindow()
 {
     // A window destroyed without closing (the start-up instance) leaves no preview behind.
     if (m_services.camera.PreviewRunning() && OpenVideo && !OpenVideo->isEnabled())
         m_services.camera.StopPreview();
 }
 
-void TForm2::connectHandlers()
+void PlayerSettingsWindow::connectHandlers()
 {
     auto& errors = m_services.errors;
     // A choice made by the player, also of the item already selected; never one by code.
@@ -86,19 +88,23 @@ void TForm2::connectHandlers()
                         [this] { ComboBox1Change(); });
     const struct {
         QPushButton* button;
-        void (TForm2::*handler)();
+        void (PlayerSettingsWindow::*handler)();
     } clicks[] = {
-        {Button6, &TForm2::Button6Click},     {Button7, &TForm2::Button7Click},
-        {Button1, &TForm2::Button1Click},     {Button3, &TForm2::Button3Click},
-        {OpenVideo, &TForm2::OpenVideoClick}, {Button2, &TForm2::Button2Click},
-        {Button4, &TForm2::Button4Click},     {Button5, &TForm2::Button5Click},
+        {Button6, &PlayerSettingsWindow::Button6Click},
+        {Button7, &PlayerSettingsWindow::Button7Click},
+        {Button1, &PlayerSettingsWindow::Button1Click},
+        {Button3, &PlayerSettingsWindow::Button3Click},
+        {OpenVideo, &PlayerSettingsWindow::OpenVideoClick},
+        {Button2, &PlayerSettingsWindow::Button2Click},
+        {Button4, &PlayerSettingsWindow::Button4Click},
+        {Button5, &PlayerSettingsWindow::Button5Click},
     };
     for (const auto& c : clicks)
         kit::ConnectHandler(c.button, &QPushButton::clicked, this, errors,
                             [this, handler = c.handler] { (this->*handler)(); });
 }
 
-void TForm2::FormCreate()
+void PlayerSettingsWindow::FormCreate()
 {
     const std::string mode = settings::ReadSetting(settings::kPortraitMode);
     if (mode == "0" || mode == "1") {
@@ -114,7 +120,7 @@ void TForm2::FormCreate()
         RadioButton3->setChecked(true);
 }
 
-void TForm2::loadStoredPortrait(std::string_view gamePath, player::PictureBox* image)
+void PlayerSettingsWindow::loadStoredPortrait(std::string_view gamePath, PictureBox* image)
 {
     if (gameFileExists(gamePath)) {
         platform::RegisterPictureFormat(QStringLiteral("art"), QStringLiteral("ART File"),
@@ -127,7 +133,7 @@ void TForm2::loadStoredPortrait(std::string_view gamePath, player::PictureBox* i
     }
 }
 
-void TForm2::ComboBox1Change()
+void PlayerSettingsWindow::ComboBox1Change()
 {
     StopPreview();
     switch (ComboBox1->currentIndex()) {
@@ -162,27 +168,27 @@ void TForm2::ComboBox1Change()
     }
 }
 
-void TForm2::Button7Click()
+void PlayerSettingsWindow::Button7Click()
 {
-    setLabelText(Label1, player::texts::kCharacterPageLine1);
-    setLabelText(Label2, player::texts::kCharacterPageLine2);
+    setLabelText(Label1, texts::kCharacterPageLine1);
+    setLabelText(Label2, texts::kCharacterPageLine2);
     Button6->show();
     Button7->hide();
     GroupBox5->hide();
     GroupBox4->show();
 }
 
-void TForm2::Button6Click()
+void PlayerSettingsWindow::Button6Click()
 {
-    setLabelText(Label1, player::texts::kPlayerPageLine1);
-    setLabelText(Label2, player::texts::kPlayerPageLine2);
+    setLabelText(Label1, texts::kPlayerPageLine1);
+    setLabelText(Label2, texts::kPlayerPageLine2);
     Button6->hide();
     Button7->show();
     GroupBox4->hide();
     GroupBox5->show();
 }
 
-void TForm2::Button1Click()
+void PlayerSettingsWindow::Button1Click()
 {
     Label10->hide();
     const std::optional<QString> chosen = m_services.pictureDialog.OpenPicture(
@@ -193,7 +199,7 @@ void TForm2::Button1Click()
     Button4->setEnabled(true);
 }
 
-void TForm2::Button3Click()
+void PlayerSettingsWindow::Button3Click()
 {
     // Closing waits for the handler's end: the outfit below is written in every case.
     const int mode = ComboBox1->currentIndex();
@@ -241,13 +247,15 @@ void TForm2::Button3Click()
     }
 }
 
-void TForm2::FormClose()
+void PlayerSettingsWindow::FormClose()
 {
     StopPreview();
 }
 
-void TForm2::done(int result)
+void PlayerSettingsWindow::done(int result)
 {
     kit::RunGuarded(m_services.errors, [this] { FormClose(); });
     kit::FormBase::done(result);
 }
+
+} // namespace player

@@ -1,7 +1,7 @@
 // The graphics information window: its frame, its first place on screen, and every text
 // exactly as written, blanks included, in its group.
+#include "tablet/GraphicsAdviceWindow.h"
 #include "kit/Fonts.h"
-#include "tablet/Unit6.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,14 +16,14 @@ QString Blanks(int n)
 
 } // namespace
 
-class Form6Test : public QObject {
+class GraphicsAdviceWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { kit::LoadProgramFonts(); }
 
     void frameIsFixedWithCloseBoxOnly()
     {
-        TForm6 form;
+        tablet::GraphicsAdviceWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Graphics settings - Additional window"));
         QCOMPARE(form.size(), QSize(499, 507));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -41,7 +41,7 @@ private Q_SLOTS:
     // where the user left it.
     void createHandlerPlacesWindowOnce()
     {
-        TForm6 form;
+        tablet::GraphicsAdviceWindow form;
         form.FormCreate();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -57,7 +57,7 @@ private Q_SLOTS:
     // Building the window places nothing: only start-up's create handler does.
     void constructionAloneDoesNotPlace()
     {
-        TForm6 form;
+        tablet::GraphicsAdviceWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.frameGeometry().topLeft() != QPoint(517, 0));
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("maroon");
 
         QTest::newRow("GroupBox1")
-            << "Form6" << QRect(11, 11, 478, 423)
+            << "GraphicsAdviceWindow" << QRect(11, 11, 478, 423)
             << Blanks(2) + "Windows Vista/7/8/8.1/10 Settings - Additional information" + Blanks(2)
             << false;
         QTest::newRow("StaticText1")
@@ -119,7 +119,7 @@ private Q_SLOTS:
                "videos have poorer quality."
             << true;
         QTest::newRow("GroupBox5")
-            << "Form6" << QRect(11, 440, 478, 56)
+            << "GraphicsAdviceWindow" << QRect(11, 440, 478, 56)
             << Blanks(2) + "Windows XP Settings - Additional information" + Blanks(2) << false;
         QTest::newRow("StaticText6")
             << "GroupBox5" << QRect(15, 17, 405, 29)
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, maroon);
 
-        TForm6 form;
+        tablet::GraphicsAdviceWindow form;
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         auto* control = form.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -165,5 +165,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(Form6Test)
-#include "Form6Test.moc"
+QTEST_MAIN(GraphicsAdviceWindowTest)
+#include "GraphicsAdviceWindowTest.moc"

@@ -1,4 +1,4 @@
-#include "tablet/Unit1.h"
+#include "tablet/TabletWindow.h"
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
@@ -22,19 +22,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace tablet {
+
 using kit::ImageControl;
 
-TForm1::TForm1(platform::Services& services, QWidget* parent)
+TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TabletWindow"));
     // The tablet has no caption bar, but a taskbar or window list names it by its title.
     setWindowTitle(
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
     setFont(kit::WindowFont());
-    setFixedSize(tablet::kSkinWidth, tablet::kSkinHeight);
-    setMask(tablet::SkinMask());
+    setFixedSize(kSkinWidth, kSkinHeight);
+    setMask(SkinMask());
 
     createFrame();
     createGameScreen();
@@ -45,38 +47,38 @@ TForm1::TForm1(platform::Services& services, QWidget* parent)
     connectDesktop();
 }
 
-TForm1::~TForm1() = default;
+TabletWindow::~TabletWindow() = default;
 
-void TForm1::createFrame()
+void TabletWindow::createFrame()
 {
-    CoolForm1 = new tablet::Skin(this);
+    CoolForm1 = new Skin(this);
     Image1 = new ImageControl(this, QStringLiteral("Image1"), QRect(741, 292, 44, 43));
 }
 
-void TForm1::createWebPage()
+void TabletWindow::createWebPage()
 {
     // The web page screen lies above every desktop icon.
-    Webpage = new tablet::WebPageScreen(Fomenu, m_services.browser);
+    Webpage = new WebPageScreen(Fomenu, m_services.browser);
     Image20 = Webpage->Image20;
     Webpage->raise();
     kit::ConnectHandler(Image20, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Image20Click);
+                        &TabletWindow::Image20Click);
 }
 
-void TForm1::Image20Click()
+void TabletWindow::Image20Click()
 {
     Webpage->Navigate(Webpage->Edit7->text());
 }
 
-void TForm1::connectFrame()
+void TabletWindow::connectFrame()
 {
     kit::ConnectHandler(Image1, &ImageControl::clicked, this, m_services.errors,
-                        &TForm1::Button1Click);
+                        &TabletWindow::Button1Click);
     kit::ConnectHandler(Image1, &ImageControl::mouseMoved, this, m_services.errors,
-                        &TForm1::Image1MouseMove);
+                        &TabletWindow::Image1MouseMove);
 }
 
-void TForm1::FormCreate()
+void TabletWindow::FormCreate()
 {
     kit::InstallHandCursor();
     for (QWidget* hotSpot : std::initializer_list<QWidget*>{
@@ -91,10 +93,10 @@ void TForm1::FormCreate()
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
             .siteBase));
     const QSize screen = m_services.screen.PrimarySize();
-    tablet::PrepareGameFolder(screen.width(), screen.height());
+    PrepareGameFolder(screen.width(), screen.height());
 }
 
-void TForm1::Button1Click()
+void TabletWindow::Button1Click()
 {
     if (!Webpage->isHidden())
         Webpage->hide();
@@ -106,7 +108,7 @@ void TForm1::Button1Click()
         Fomenu->show();
 }
 
-void TForm1::Image1MouseMove()
+void TabletWindow::Image1MouseMove()
 {
     const bool f = !Fomenu->isHidden(), k = !Kestrajatek->isHidden();
     const bool t = !Tortenet->isHidden(), w = !Webpage->isHidden();
@@ -122,25 +124,25 @@ void TForm1::Image1MouseMove()
     Image1->setToolTip(hint);
 }
 
-void TForm1::Image11Click()
+void TabletWindow::Image11Click()
 {
     Fomenu->hide();
     Kestrajatek->show();
 }
 
-void TForm1::Image3MouseMove()
+void TabletWindow::Image3MouseMove()
 {
     Label1->hide();
 }
 
-void TForm1::ShowHoverCaption(const QString& text)
+void TabletWindow::ShowHoverCaption(const QString& text)
 {
     Label1->setText(text);
     Label1->resize(Label1->sizeHint().width(), 19); // as wide as its text, 19 high
     Label1->show();
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TabletWindow::showEvent(QShowEvent* event)
 {
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
@@ -152,9 +154,11 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void TabletWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
     event->accept();
     Q_EMIT closed();
 }
+
+} // namespace tablet

@@ -1,6 +1,6 @@
 // The player settings window's controls, each at its place: the page switch, the player
 // page with its three mode groups on one spot, and the character page.
-#include "player/Unit2.h"
+#include "player/PlayerSettingsWindow.h"
 
 #include "art/Art.h"
 #include "kit/Controls.h"
@@ -15,11 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using player::NewButton;
-using player::NewGroupBox;
-using player::NewLabel;
-using player::NewPictureFrame;
-using player::PictureBox;
+namespace player {
+
 
 namespace {
 
@@ -45,10 +42,10 @@ constexpr QSize kFigureSize(120, 218);
 
 } // namespace
 
-void TForm2::createPageSwitch()
+void PlayerSettingsWindow::createPageSwitch()
 {
-    Label1 = NewLabel(this, "Label1", {8, 8}, player::texts::kPlayerPageLine1, true);
-    Label2 = NewLabel(this, "Label2", {8, 24}, player::texts::kPlayerPageLine2, true);
+    Label1 = NewLabel(this, "Label1", {8, 8}, texts::kPlayerPageLine1, true);
+    Label2 = NewLabel(this, "Label2", {8, 24}, texts::kPlayerPageLine2, true);
 
     Panel11 = kit::Place(new QFrame(this), "Panel11", {8, 45, 556, 34});
     Panel11->setFrameShape(QFrame::Box);
@@ -56,10 +53,10 @@ void TForm2::createPageSwitch()
     // The navy labels lie under the buttons: the hidden button uncovers the page's name.
     Label13 =
         NewLabel(Panel11, "Label13", {69, 8}, QStringLiteral("Player (picture) settings"), true);
-    player::SetTextColour(Label13, player::kNavy);
+    SetTextColour(Label13, kNavy);
     Label14 =
         NewLabel(Panel11, "Label14", {343, 8}, QStringLiteral("Kestra (character) settings"), true);
-    player::SetTextColour(Label14, player::kNavy);
+    SetTextColour(Label14, kNavy);
     Button6 =
         NewButton(Panel11, "Button6", {0, 0, 276, 30}, QStringLiteral("Player (picture) settings"));
     Button6->hide();
@@ -83,7 +80,7 @@ void TForm2::createPageSwitch()
                         QStringLiteral("\"Adventurers'\" Gallery..."));
 }
 
-void TForm2::createPlayerPage()
+void PlayerSettingsWindow::createPlayerPage()
 {
     Label11 = NewLabel(GroupBox5, "Label11", {21, 20},
                        QStringLiteral("Please choose from the following:"), true);
@@ -109,7 +106,7 @@ void TForm2::createPlayerPage()
     createDefaultGroup();
 }
 
-void TForm2::createWebcamGroup()
+void PlayerSettingsWindow::createWebcamGroup()
 {
     Label6 = NewLabel(GroupBox2, "Label6", {12, 25}, QStringLiteral("Webcam's picture"));
     Label7 = NewLabel(GroupBox2, "Label7", {188, 25}, QStringLiteral("You in the game"));
@@ -122,7 +119,7 @@ void TForm2::createWebcamGroup()
     VideoWindow->setPalette(face);
     Label19 =
         NewLabel(VideoWindow, "Label19", {12, 54}, QStringLiteral("Error! Cannot create photo!"));
-    player::SetTextColour(Label19, player::kRed);
+    SetTextColour(Label19, kRed);
     Label19->hide();
     OpenVideo =
         NewButton(GroupBox2, "OpenVideo", {9, 178, 168, 33}, QStringLiteral("Turn on webcam"));
@@ -133,21 +130,21 @@ void TForm2::createWebcamGroup()
     Image6 = framedPicture(Panel8, "Image6", kPortraitSize);
     Label9 =
         NewLabel(Panel8, "Label9", {5, 56}, QStringLiteral("Error! You didn't create a photo!"));
-    player::SetTextColour(Label9, player::kRed);
+    SetTextColour(Label9, kRed);
     Label9->hide();
     Panel9 = NewPictureFrame(GroupBox2, "Panel9", {361, 43, 168, 128});
     Image7 = framedPicture(Panel9, "Image7", kPortraitSize);
     Image7->SetStoredPicture(art::kHeroineBesideOwn);
 }
 
-void TForm2::createFileGroup()
+void PlayerSettingsWindow::createFileGroup()
 {
     Label5 = NewLabel(GroupBox1, "Label5", {12, 25}, QStringLiteral("You in the game"));
     Label4 = NewLabel(GroupBox1, "Label4", {188, 25}, QStringLiteral("Kestra Vale in the game"));
     Panel3 = NewPictureFrame(GroupBox1, "Panel3", {9, 43, 168, 128});
     Image1 = framedPicture(Panel3, "Image1", kPortraitSize);
     Label10 = NewLabel(Panel3, "Label10", {27, 56}, QStringLiteral("Error! Insert a picture!"));
-    player::SetTextColour(Label10, player::kRed);
+    SetTextColour(Label10, kRed);
     Label10->hide();
     Button1 = NewButton(GroupBox1, "Button1", {9, 178, 167, 33},
                         QStringLiteral("Insert a self-portrait "));
@@ -156,7 +153,7 @@ void TForm2::createFileGroup()
     Image5->SetStoredPicture(art::kHeroineBesideOwn);
 }
 
-void TForm2::createDefaultGroup()
+void PlayerSettingsWindow::createDefaultGroup()
 {
     RadioButton1 = radioButton(GroupBox3, "RadioButton1", {11, 24, 150, 17},
                                QStringLiteral("You in the game (Female)"));
@@ -175,7 +172,7 @@ void TForm2::createDefaultGroup()
     Image4->SetStoredPicture(art::kHeroineBesideDefault);
 }
 
-void TForm2::createCharacterPage()
+void PlayerSettingsWindow::createCharacterPage()
 {
     RadioButton3 = radioButton(GroupBox4, "RadioButton3", {11, 20, 182, 17},
                                QStringLiteral("Kestra Vale in the game (Survivor)"));
@@ -205,3 +202,5 @@ void TForm2::createCharacterPage()
                        true);
     Label16 = NewLabel(GroupBox4, "Label16", {9, 287}, QStringLiteral("skin only!"), true);
 }
+
+} // namespace player

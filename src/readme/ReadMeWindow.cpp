@@ -1,4 +1,4 @@
-#include "readme/Unit3.h"
+#include "readme/ReadMeWindow.h"
 
 #include "art/Art.h"
 #include "kit/Icons.h"
@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWheelEvent>
+
+namespace readme {
 
 namespace {
 
@@ -42,14 +44,14 @@ private:
 
 } // namespace
 
-TForm3::TForm3(MusicLink music, QWidget* parent)
+ReadMeWindow::ReadMeWindow(MusicLink music, QWidget* parent)
     : kit::FormBase(parent,
                     QStringLiteral("Kestra Vale and the Azure Crypt - \"Read me\" file - Scrolling "
                                    "text: Mouse wheel - Music On/Off: [SPACE]"),
                     QSize(800, 654)),
       m_music(std::move(music))
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("ReadMeWindow"));
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
     // Black behind the picture (its last row lies below the client area) and no frame of
     // scroll bars: the window never scrolls, only the picture moves.
@@ -60,7 +62,7 @@ TForm3::TForm3(MusicLink music, QWidget* parent)
     Image1 = new ReadmePicture(this);
 }
 
-void TForm3::FormCreate()
+void ReadMeWindow::FormCreate()
 {
     // Every window paints into its backing store, which is the double buffer. What is
     // left is to let the picture's moves be copies within it: an opaque picture does not
@@ -68,7 +70,7 @@ void TForm3::FormCreate()
     Image1->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TForm3::FormKeyPress(QChar key)
+void ReadMeWindow::FormKeyPress(QChar key)
 {
     if (key != QChar(u' '))
         return;
@@ -81,19 +83,19 @@ void TForm3::FormKeyPress(QChar key)
         player->Play(); // resumes where it stopped, or starts over after the end
 }
 
-void TForm3::FormMouseWheelDown()
+void ReadMeWindow::FormMouseWheelDown()
 {
     if (Image1->y() >= kLowestTop + kScrollStep)
         Image1->move(Image1->x(), Image1->y() - kScrollStep);
 }
 
-void TForm3::FormMouseWheelUp()
+void ReadMeWindow::FormMouseWheelUp()
 {
     if (Image1->y() != 0)
         Image1->move(Image1->x(), Image1->y() + kScrollStep);
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event)
+void ReadMeWindow::keyPressEvent(QKeyEvent* event)
 {
     // Every typed character reaches the window, held-key repeats too; only the space
     // does anything. The dialog's own keys (Escape closes) are not wanted here.
@@ -103,7 +105,7 @@ void TForm3::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TForm3::wheelEvent(QWheelEvent* event)
+void ReadMeWindow::wheelEvent(QWheelEvent* event)
 {
     // Rotation arrives in any amounts (a touchpad sends small ones); every full notch in
     // either direction moves the picture once, and the rest waits for the next rotation.
@@ -119,3 +121,5 @@ void TForm3::wheelEvent(QWheelEvent* event)
     }
     event->accept();
 }
+
+} // namespace readme

@@ -20,11 +20,13 @@ class Skin;
 class WebPageScreen;
 } // namespace tablet
 
-class TForm1 : public QWidget {
+namespace tablet {
+
+class TabletWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(platform::Services& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TabletWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~TabletWindow() override;
 
     // Start-up: the hand cursor, the game folder, and the game files the screen size
     // and the chosen outfit call for. Runs before the tablet is first shown.
@@ -68,7 +70,7 @@ public:
     bool IsClosing() const { return m_closing; }
 
     // The controls, named as on the tablet's layout.
-    tablet::Skin* CoolForm1 = nullptr;
+    Skin* CoolForm1 = nullptr;
     kit::ImageControl* Image1 = nullptr;
     QWidget* Kestrajatek = nullptr;
     kit::ImageControl* Image2 = nullptr;
@@ -77,7 +79,7 @@ public:
     kit::ImageControl* Button2 = nullptr;
     kit::ImageControl* Button1 = nullptr;
     kit::ImageControl* Image18 = nullptr;
-    tablet::MailScreen* Tortenet = nullptr;
+    MailScreen* Tortenet = nullptr;
     QWidget* Fomenu = nullptr;
     kit::ImageControl* Image3 = nullptr;
     QLabel* Label1 = nullptr;
@@ -95,7 +97,7 @@ public:
     kit::ImageControl* Image15 = nullptr;
     kit::ImageControl* Image16 = nullptr;
     kit::ImageControl* Image21 = nullptr;
-    tablet::WebPageScreen* Webpage = nullptr;
+    WebPageScreen* Webpage = nullptr;
     kit::ImageControl* Image20 = nullptr; // the web page screen's search button
     // The hidden music player of the read-me, made the first time the read-me opens.
     std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
@@ -132,3 +134,5 @@ private:
     bool m_closing = false;
     bool m_placed = false;
 };
+
+} // namespace tablet
