@@ -8,7 +8,6 @@
 #include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
 
 #include <QApplication>
 
@@ -33,7 +32,7 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     // The password window works the tablet's web page screen through a narrow link.
     step(QStringLiteral("PasswordWindow"), [&] {
         m_password = std::make_unique<browser::PasswordWindow>(
-            services, m_tablet ? m_tablet->Webpage : nullptr);
+            services, m_tablet ? m_tablet->WebPage() : nullptr);
     });
     step(QStringLiteral("ReadMeWindow"),
          [&] { m_readMe = std::make_unique<readme::ReadMeWindow>(TabletMusic()); });
@@ -100,7 +99,7 @@ std::function<platform::MediaPlayer*()> Program::TabletMusic() const
     // when the read-me first opens; so the link asks for it at each key.
     if (!m_tablet)
         return {};
-    return [tablet = m_tablet.get()] { return tablet->MediaPlayer1.get(); };
+    return [tablet = m_tablet.get()] { return tablet->Music(); };
 }
 
 void Program::ShowPlayerSettings()

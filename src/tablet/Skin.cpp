@@ -20,7 +20,7 @@ QRegion SkinMask()
 
 Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
 {
-    setObjectName(QStringLiteral("CoolForm1"));
+    setObjectName(QStringLiteral("skin"));
     setGeometry(0, 0, kSkinWidth, kSkinHeight);
 }
 

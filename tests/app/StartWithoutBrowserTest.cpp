@@ -83,8 +83,9 @@ void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
     tablet::TabletWindow& tablet = *program.tablet();
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
-    QTest::mouseClick(tablet.Image1, Qt::LeftButton); // the desktop, with the Web icon
-    QVERIFY(tablet.Fomenu->isVisible());
+    // The desktop, with the Web icon.
+    QTest::mouseClick(tablet.findChild<QWidget*>("powerButton"), Qt::LeftButton);
+    QVERIFY(tablet.findChild<QWidget*>("desktop")->isVisible());
     QTest::qWait(200);
 
     QVERIFY(!platform::ModuleLoaded(platform::kBrowserModule));

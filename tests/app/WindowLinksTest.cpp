@@ -14,7 +14,6 @@
 #include "player/RegistrationWindow.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -60,7 +59,7 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
             ++shown;
             program.passwordWindow()->reject();
         });
-        mouse::Click(program.tablet()->Image7);
+        mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
         QVERIFY(!program.passwordWindow()->isVisible());
     }
     QCOMPARE(shown, 2);
@@ -78,10 +77,10 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     whenModalOpens(program.tablet(), [&](QWidget*) {
         QTest::keyClicks(program.passwordWindow()->Edit1, "20240917");
     });
-    mouse::Click(program.tablet()->Image7);
+    mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
     QVERIFY(!program.passwordWindow()->isVisible());
-    QVERIFY(!program.tablet()->Webpage->isHidden());
-    QCOMPARE(program.tablet()->Webpage->Label9->text(), QString("42"));
+    QVERIFY(!program.tablet()->findChild<QWidget*>("webPageScreen")->isHidden());
+    QCOMPARE(program.tablet()->findChild<QLabel*>("visitorNumber")->text(), QString("42"));
     QCOMPARE(fakes.browser.navigations,
              QList<QUrl>{QUrl("http://127.0.0.1:9/kestravale/hieroglifa.jpg")});
     QVERIFY(fakes.errors.messages.isEmpty());
@@ -101,7 +100,7 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
             made << modal;
             static_cast<player::PlayerSettingsWindow*>(modal)->accept();
         });
-        mouse::Click(program.tablet()->Button7);
+        mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
         QCOMPARE(made.size(), round + 1);
         QVERIFY(made.last().isNull()); // destroyed once closed
     }
@@ -127,7 +126,7 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
         Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
         settings->reject();
     });
-    mouse::Click(program.tablet()->Button7);
+    mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
     QVERIFY(registrationShown);
     QVERIFY(!program.registrationWindow()->isVisible());
     QCOMPARE(program.registrationWindow()->Image2->Picture().Size(), QSize(320, 240));
@@ -159,7 +158,7 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
     QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
                      program.graphicsAdviceWindow(),
                      [&] { shownDuringTheRun = program.graphicsAdviceWindow()->isVisible(); });
-    mouse::Click(program.tablet()->Button4);
+    mouse::Click(program.tablet()->findChild<QWidget*>("graphicsButton"));
     QVERIFY(shownDuringTheRun);
     // Closed when the setup has ended; left shown when it could not start.
     QCOMPARE(program.graphicsAdviceWindow()->isVisible(), !setupRuns);

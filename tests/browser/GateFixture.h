@@ -33,17 +33,17 @@ struct Gate {
     GameFolder game;
     HttpTestServer server;
     FakeServices fakes;
-    std::unique_ptr<tablet::TabletWindow> form1;
+    std::unique_ptr<tablet::TabletWindow> tabletWindow;
     std::unique_ptr<browser::PasswordWindow> form4;
 
     explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
     {
         game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + server.base() +
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
-        form1 = std::make_unique<tablet::TabletWindow>(fakes.services);
-        form1->FormCreate();
-        form4 = std::make_unique<browser::PasswordWindow>(fakes.services, form1->Webpage);
-        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::passwordWindowRequested,
+        tabletWindow = std::make_unique<tablet::TabletWindow>(fakes.services);
+        tabletWindow->FormCreate();
+        form4 = std::make_unique<browser::PasswordWindow>(fakes.services, tabletWindow->WebPage());
+        kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::passwordWindowRequested,
                             form4.get(), fakes.errors, &browser::PasswordWindow::exec);
     }
 
@@ -71,5 +71,18 @@ struct Gate {
         return QString::fromStdString(settings::ReadSetting(settings::kVisitorNumber));
     }
 
-    tablet::WebPageScreen* page() const { return form1->Webpage; }
+    // The tablet's web page screen, and its controls by object name.
+    tablet::WebPageScreen* page() const
+    {
+        return tabletWindow->findChild<tablet::WebPageScreen*>(QStringLiteral("webPageScreen"));
+    }
+    template <typename Control = QWidget> Control* pageControl(const char* name) const
+    {
+        auto* found = page()->findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("the web page screen has no control named %s", name);
+        return found;
+    }
+    QLabel* visitorNumber() const { return pageControl<QLabel>("visitorNumber"); }
+    QLineEdit* addressField() const { return pageControl<QLineEdit>("addressField"); }
 };

@@ -85,7 +85,7 @@ void PasswordGateTest::firstEntryFetchesTheCounter()
     QCOMPARE(g.fakes.errors.messages, QStringList());
     QCOMPARE(g.server.requests.size(), 1);
     QCOMPARE(g.server.requests.first().path(), kCounterPath);
-    QCOMPARE(g.page()->Label9->text(), shown);
+    QCOMPARE(g.visitorNumber()->text(), shown);
     QVERIFY(!g.page()->isHidden());
     QCOMPARE(g.fakes.browser.navigations,
              QList<QUrl>{QUrl(g.address("/kestravale/szamlalo/hieroglyph.php"))});
@@ -135,14 +135,14 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
     QCOMPARE(g.storedNumber(), QString("42"));
 
     // The power button hides the screen; the web icon asks again.
-    g.form1->Button1Click();
+    g.tabletWindow->onPowerClicked();
     QVERIFY(g.page()->isHidden());
     g.serveCounter("99"); // a changed counter is never fetched again
     g.open();
     g.type(kPassword);
 
     QCOMPARE(g.server.requests.size(), 1);
-    QCOMPARE(g.page()->Label9->text(), QString("42"));
+    QCOMPARE(g.visitorNumber()->text(), QString("42"));
     QVERIFY(!g.page()->isHidden());
     QCOMPARE(g.fakes.browser.navigations.size(), 2);
     QCOMPARE(g.fakes.browser.navigations.last(), QUrl(g.address("/kestravale/hieroglifa.jpg")));
@@ -218,7 +218,7 @@ void PasswordGateTest::failures()
     QCOMPARE(g.fakes.errors.messages, QStringList{message});
     QVERIFY(!g.game.exists("AzureCrypt.dat"));
     QVERIFY(g.page()->isHidden());
-    QCOMPARE(g.page()->Label9->text(), QString("0"));
+    QCOMPARE(g.visitorNumber()->text(), QString("0"));
     QCOMPARE(g.form4->Edit1->text(), kPassword);
     QVERIFY(g.form4->isVisible());
     QCOMPARE(g.fakes.browser.navigations.size(), counterPageLoading ? 1 : 0);
@@ -252,7 +252,7 @@ void PasswordGateTest::readOnlySettingsFile()
     QCOMPARE(g.fakes.errors.messages,
              QStringList{"Unable to write to " + g.game.file("AzureCrypt.dat") + "."});
     // Shown and emptied before the write failed; nothing stored; the window stays.
-    QCOMPARE(g.page()->Label9->text(), QString("42"));
+    QCOMPARE(g.visitorNumber()->text(), QString("42"));
     QVERIFY(!g.page()->isHidden());
     QCOMPARE(g.form4->Edit1->text(), QString());
     QVERIFY(g.form4->isVisible());
@@ -345,8 +345,8 @@ void PasswordGateTest::storedTextThatIsNotANumber()
     g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=<b>many</b>\r\n");
     g.open();
     g.type(kPassword);
-    QCOMPARE(g.page()->Label9->text(), QString("<b>many</b>"));
-    QCOMPARE(g.page()->Label9->textFormat(), Qt::PlainText);
+    QCOMPARE(g.visitorNumber()->text(), QString("<b>many</b>"));
+    QCOMPARE(g.visitorNumber()->textFormat(), Qt::PlainText);
     QCOMPARE(g.server.requests.size(), 0);
     QCOMPARE(g.fakes.browser.navigations,
              QList<QUrl>{QUrl(g.address("/kestravale/hieroglifa.jpg"))});
@@ -361,14 +361,14 @@ void PasswordGateTest::congratulationLineFollowsTheNumber()
         g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=" + number + "\r\n");
         g.open();
         g.type(kPassword);
-        const QLabel* label9 = g.page()->Label9;
-        const QLabel* label10 = g.page()->Label10;
-        QCOMPARE(label9->x(), 218);
-        QCOMPARE(label9->width(), label9->fontMetrics().horizontalAdvance(number));
-        QCOMPARE(label10->x(), label9->x() + label9->width() + 1);
-        QCOMPARE(label10->y(), 444);
-        QVERIFY(label10->x() > previousLeft);
-        previousLeft = label10->x();
+        const QLabel* shown = g.visitorNumber();
+        const QLabel* rest = g.pageControl<QLabel>("congratulationEnd");
+        QCOMPARE(shown->x(), 218);
+        QCOMPARE(shown->width(), shown->fontMetrics().horizontalAdvance(number));
+        QCOMPARE(rest->x(), shown->x() + shown->width() + 1);
+        QCOMPARE(rest->y(), 444);
+        QVERIFY(rest->x() > previousLeft);
+        previousLeft = rest->x();
     }
 }
 
@@ -391,17 +391,17 @@ void PasswordGateTest::searchButtonSendsTheFieldTextAsItStands()
     QFETCH(QString, text);
     QFETCH(QString, address);
     Gate g;
-    QCOMPARE(g.page()->Edit7->text(), " " + g.address("/kestravale/hieroglyph.jpg"));
+    QCOMPARE(g.addressField()->text(), " " + g.address("/kestravale/hieroglyph.jpg"));
     if (text == "<initial>")
-        text = g.page()->Edit7->text();
+        text = g.addressField()->text();
     else
-        g.page()->Edit7->setText(text);
+        g.addressField()->setText(text);
     address.replace("<site>", QString::fromLatin1(g.server.base()));
-    QTest::mouseClick(g.form1->Image20, Qt::LeftButton);
+    QTest::mouseClick(g.pageControl("searchButton"), Qt::LeftButton);
     QCOMPARE(g.fakes.browser.navigations, QList<QUrl>{QUrl(address)});
     QVERIFY(g.fakes.browser.navigations.first().isValid() || address.isEmpty());
     // The field keeps what the player typed; the browser never writes into it.
-    QCOMPARE(g.page()->Edit7->text(), text);
+    QCOMPARE(g.addressField()->text(), text);
     QCOMPARE(g.fakes.errors.messages, QStringList());
 }
 

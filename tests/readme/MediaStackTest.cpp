@@ -50,9 +50,8 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
     app::Program program(services);
     program.tablet()->show();
     QVERIFY(QTest::qWaitForWindowExposed(program.tablet()));
-    mouse::Click(program.tablet()->Image1);
-    mouse::Click(program.tablet()->Image4);
-    mouse::Click(program.tablet()->Image11);
+    for (const char* control : {"powerButton", "calculatorIcon", "gameIcon"})
+        mouse::Click(program.tablet()->findChild<QWidget*>(control));
     QCoreApplication::processEvents();
 
     const bool canSeeLibraries = !mappedLibraries().isEmpty();
@@ -70,7 +69,7 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
         }
     });
     closer.start(10);
-    mouse::Click(program.tablet()->Image16);
+    mouse::Click(program.tablet()->findChild<QWidget*>("readMeIcon"));
     QVERIFY(fakes.errors.messages.isEmpty());
     QVERIFY(shown);
     QVERIFY(platform::ModuleLoaded(module));

@@ -9,9 +9,7 @@
 #include "kit/ImageControl.h"
 #include "platform/Media.h"
 #include "readme/ReadMeWindow.h"
-#include "tablet/MailScreen.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,7 +22,7 @@ struct Readme {
     GameFolder game;
     FakeServices fakes;
     platform::Services services;
-    std::unique_ptr<tablet::TabletWindow> form1;
+    std::unique_ptr<tablet::TabletWindow> tabletWindow;
     std::unique_ptr<readme::ReadMeWindow> form3;
 
     // `media`: the services that make the tablet's player (the recording fake if none).
@@ -35,12 +33,11 @@ struct Readme {
                    fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media,
                    *fakes.http,         fakes.browser}
     {
-        form1 = std::make_unique<tablet::TabletWindow>(services);
-        form3 =
-            std::make_unique<readme::ReadMeWindow>([this] { return form1->MediaPlayer1.get(); });
-        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::readMeRequested, form3.get(),
+        tabletWindow = std::make_unique<tablet::TabletWindow>(services);
+        form3 = std::make_unique<readme::ReadMeWindow>([this] { return tabletWindow->Music(); });
+        kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::readMeRequested, form3.get(),
                             fakes.errors, &readme::ReadMeWindow::exec);
-        form1->FormCreate();
+        tabletWindow->FormCreate();
         form3->FormCreate();
     }
 
@@ -62,7 +59,7 @@ struct Readme {
             form3->reject(); // as the close box does
         });
         poll.start();
-        mouse::Click(form1->Image16);
+        mouse::Click(tabletControl("readMeIcon"));
         return shown;
     }
 
@@ -78,14 +75,23 @@ struct Readme {
 
     int top() const { return form3->Image1->y(); }
 
+    // The tablet's control with the object name `name`.
+    QWidget* tabletControl(const char* name) const
+    {
+        auto* found = tabletWindow->findChild<QWidget*>(QLatin1String(name));
+        if (!found)
+            qFatal("the tablet has no control named %s", name);
+        return found;
+    }
+
     // The tablet's screen flags, as "FKTW" with a dash for each clear one.
     QString flags() const
     {
         QString s;
-        s += form1->Fomenu->isHidden() ? '-' : 'F';
-        s += form1->Kestrajatek->isHidden() ? '-' : 'K';
-        s += form1->Tortenet->isHidden() ? '-' : 'T';
-        s += form1->Webpage->isHidden() ? '-' : 'W';
+        s += tabletControl("desktop")->isHidden() ? '-' : 'F';
+        s += tabletControl("gameScreen")->isHidden() ? '-' : 'K';
+        s += tabletControl("mailScreen")->isHidden() ? '-' : 'T';
+        s += tabletControl("webPageScreen")->isHidden() ? '-' : 'W';
         return s;
     }
 };

@@ -56,7 +56,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
     QElapsedTimer sinceClick;
     sinceClick.start();
     QVERIFY(r.open([&] {
-        platform::MediaPlayer& music = *r.form1->MediaPlayer1;
+        platform::MediaPlayer& music = *r.tabletWindow->Music();
         const qint64 length = music.Length();
         QVERIFY2(length > 1500 && length < 4000, qPrintable(QString::number(length)));
 
@@ -105,8 +105,8 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         pressSpace(r.form3.get());
         QVERIFY(!music.IsPlaying());
     }));
-    QVERIFY(!r.form1->MediaPlayer1->IsPlaying());
-    QCOMPARE(r.form1->MediaPlayer1->Length(), 0); // nothing open
+    QVERIFY(!r.tabletWindow->Music()->IsPlaying());
+    QCOMPARE(r.tabletWindow->Music()->Length(), 0); // nothing open
     QVERIFY(r.fakes.errors.messages.isEmpty());
 }
 
@@ -115,9 +115,9 @@ void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
     Readme r(m_media.get());
     r.game.write("Music/100.mp3", clip());
     bool played = false;
-    QVERIFY(r.open([&] { QTRY_VERIFY((played = r.form1->MediaPlayer1->Position() > 0)); }));
+    QVERIFY(r.open([&] { QTRY_VERIFY((played = r.tabletWindow->Music()->Position() > 0)); }));
     QVERIFY(played);
-    platform::MediaPlayer& music = *r.form1->MediaPlayer1;
+    platform::MediaPlayer& music = *r.tabletWindow->Music();
     QVERIFY(!music.IsPlaying());
     QCOMPARE(music.Position(), 0);
     // Closed means closed: space has nothing to play until the read-me opens again.
@@ -139,12 +139,12 @@ void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
 void ReadmeMusicTest::missingMusicFile()
 {
     Readme r(m_media.get());
-    r.form1->Fomenu->show();
+    r.tabletControl("desktop")->show();
     QVERIFY(!r.open());
     QCOMPARE(r.fakes.errors.messages.size(), 1);
     QVERIFY(!r.fakes.errors.messages.first().isEmpty());
     QCOMPARE(r.flags(), QString("F---"));
-    QVERIFY(!r.form1->MediaPlayer1->IsPlaying());
+    QVERIFY(!r.tabletWindow->Music()->IsPlaying());
 
     // The box says what the media system says, with at most a full stop added.
     auto player = m_media->NewPlayer();

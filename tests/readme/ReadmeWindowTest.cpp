@@ -166,12 +166,12 @@ void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()
 {
     Readme r;
     r.game.write("Music/100.mp3", "music");
-    QVERIFY(!r.form1->MediaPlayer1); // nothing of the music exists before the first opening
+    QVERIFY(!r.tabletWindow->Music()); // nothing of the music exists before the first opening
     QStringList whenShown;
     bool playing = false, modal = false;
     QVERIFY(r.open([&] {
         whenShown = r.fakes.media.log;
-        playing = r.form1->MediaPlayer1 && r.form1->MediaPlayer1->IsPlaying();
+        playing = r.tabletWindow->Music() && r.tabletWindow->Music()->IsPlaying();
         modal = r.form3->isModal();
     }));
     const QString music = QDir::toNativeSeparators(r.game.file("Music/100.mp3"));
@@ -203,7 +203,7 @@ void ReadmeWindowTest::musicThatCannotBeOpened()
     QFETCH(QString, message);
     Readme r;
     r.fakes.media.openFailure = description;
-    r.form1->Fomenu->show();
+    r.tabletControl("desktop")->show();
     QVERIFY(!r.open());
     QCOMPARE(r.fakes.errors.messages, QStringList{message});
     QCOMPARE(r.fakes.media.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
@@ -228,7 +228,7 @@ void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory()
     QVERIFY(QDir::setCurrent(elsewhere));
     QVERIFY(r.open());
     QCOMPARE(QString::fromStdString(gamefolder::GameDir()), elsewhere);
-    QCOMPARE(r.form1->MediaPlayer1->FileName(),
+    QCOMPARE(r.tabletWindow->Music()->FileName(),
              QDir::toNativeSeparators(r.game.file("elsewhere/" + music)));
 }
 
