@@ -1,6 +1,7 @@
 // The links the program wires between its windows: what the tablet asks for opens the
 // right window, modal where it must be, and a window made for one use is gone after it.
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "Fixture.h"
 #include "GameFolder.h"
 #include "Mouse.h"
@@ -76,7 +77,8 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     FakeServices fakes;
     app::Program program(fakes.services);
     whenModalOpens(program.tablet(), [&](QWidget*) {
-        QTest::keyClicks(program.passwordWindow()->Edit1, "20240917");
+        QTest::keyClicks(FindControl<QLineEdit>(*program.passwordWindow(), "passwordEdit"),
+                         "20240917");
     });
     mouse::Click(program.tablet()->Image7);
     QVERIFY(!program.passwordWindow()->isVisible());
