@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -124,7 +125,7 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
         QVERIFY(settings);
         whenModalOpens(program.registrationWindow(), [&](QWidget* inner) {
             registrationShown = inner == program.registrationWindow();
-            program.registrationWindow()->Button3Click();
+            FindControl<QPushButton>(*program.registrationWindow(), "exitButton")->click();
         });
         Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
         settings->reject();
@@ -132,7 +133,10 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
     mouse::Click(program.tablet()->Button7);
     QVERIFY(registrationShown);
     QVERIFY(!program.registrationWindow()->isVisible());
-    QCOMPARE(program.registrationWindow()->Image2->Picture().Size(), QSize(320, 240));
+    QCOMPARE(FindControl<player::PictureBox>(*program.registrationWindow(), "uploadPortrait")
+                 ->Picture()
+                 .Size(),
+             QSize(320, 240));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 
