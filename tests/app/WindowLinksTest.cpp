@@ -1,6 +1,7 @@
 // The links the program wires between its windows: what the tablet asks for opens the
 // right window, modal where it must be, and a window made for one use is gone after it.
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "Fixture.h"
 #include "GameFolder.h"
 #include "Mouse.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -75,7 +77,8 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     FakeServices fakes;
     app::Program program(fakes.services);
     whenModalOpens(program.tablet(), [&](QWidget*) {
-        QTest::keyClicks(program.passwordWindow()->Edit1, "20240917");
+        QTest::keyClicks(FindControl<QLineEdit>(*program.passwordWindow(), "passwordEdit"),
+                         "20240917");
     });
     mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
     QVERIFY(!program.passwordWindow()->isVisible());
@@ -121,7 +124,7 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
         QVERIFY(settings);
         whenModalOpens(program.registrationWindow(), [&](QWidget* inner) {
             registrationShown = inner == program.registrationWindow();
-            program.registrationWindow()->Button3Click();
+            FindControl<QPushButton>(*program.registrationWindow(), "exitButton")->click();
         });
         Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
         settings->reject();
@@ -129,7 +132,10 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
     mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
     QVERIFY(registrationShown);
     QVERIFY(!program.registrationWindow()->isVisible());
-    QCOMPARE(program.registrationWindow()->Image2->Picture().Size(), QSize(320, 240));
+    QCOMPARE(FindControl<player::PictureBox>(*program.registrationWindow(), "uploadPortrait")
+                 ->Picture()
+                 .Size(),
+             QSize(320, 240));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 

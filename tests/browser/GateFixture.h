@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "GameFolder.h"
 #include "HttpTestServer.h"
 #include "browser/PasswordHash.h"
@@ -15,6 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -34,7 +36,7 @@ struct Gate {
     HttpTestServer server;
     FakeServices fakes;
     std::unique_ptr<tablet::TabletWindow> tabletWindow;
-    std::unique_ptr<browser::PasswordWindow> form4;
+    std::unique_ptr<browser::PasswordWindow> passwordWindow;
 
     explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
     {
@@ -42,12 +44,12 @@ struct Gate {
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
         tabletWindow = std::make_unique<tablet::TabletWindow>(fakes.services);
         tabletWindow->FormCreate();
-        form4 = std::make_unique<browser::PasswordWindow>(fakes.services, tabletWindow->WebPage());
+        passwordWindow = std::make_unique<browser::PasswordWindow>(fakes.services, tabletWindow->WebPage());
         kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::passwordWindowRequested,
-                            form4.get(), fakes.errors, &browser::PasswordWindow::exec);
+                            passwordWindow.get(), fakes.errors, &browser::PasswordWindow::exec);
     }
 
-    ~Gate() { form4->hide(); }
+    ~Gate() { passwordWindow->hide(); }
 
     void serveCounter(const QByteArray& body)
     {
@@ -60,11 +62,20 @@ struct Gate {
     // cannot step through.
     void open() const
     {
-        form4->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form4.get()));
+        passwordWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(passwordWindow.get()));
     }
 
-    void type(const QString& text) const { QTest::keyClicks(form4->Edit1, text); }
+    QLineEdit* passwordEdit() const
+    {
+        return FindControl<QLineEdit>(*passwordWindow, "passwordEdit");
+    }
+    QPushButton* exitButton() const
+    {
+        return FindControl<QPushButton>(*passwordWindow, "exitButton");
+    }
+
+    void type(const QString& text) const { QTest::keyClicks(passwordEdit(), text); }
 
     QString storedNumber() const
     {

@@ -36,27 +36,32 @@ private Q_SLOTS:
 void PasswordGateTest::windowLayout()
 {
     Gate g;
-    browser::PasswordWindow& w = *g.form4;
+    browser::PasswordWindow& w = *g.passwordWindow;
     QCOMPARE(w.windowTitle(), QString("WEB Browser - Child protection"));
     QCOMPARE(w.size(), QSize(317, 152));
-    QCOMPARE(w.Label1->text(), QString("A password is required to use the WEB Browser!"));
-    QCOMPARE(w.GroupBox1->title(), QString(" Child protection "));
-    QCOMPARE(w.Label2->text(), QString("Please, type in the password:"));
-    QCOMPARE(w.Button3->text(), QString("Exit"));
-    QCOMPARE(w.Label1->geometry(), QRect(8, 8, 267, 13));
-    QCOMPARE(w.Edit1->parentWidget(), w.GroupBox1);
-    QCOMPARE(w.Edit1->geometry(), QRect(12, 37, 277, 21));
-    QCOMPARE(w.Button3->geometry(), QRect(72, 111, 168, 33));
-    QVERIFY(w.Label1->font().bold() && w.Label2->font().bold() && w.Button3->font().bold());
-    QVERIFY(!w.Edit1->font().bold());
-    QCOMPARE(w.Edit1->nextInFocusChain(), w.Button3);
+    const auto* required = FindControl<QLabel>(w, "passwordRequiredLabel");
+    auto* protection = FindControl<QGroupBox>(w, "childProtectionGroup");
+    const auto* prompt = FindControl<QLabel>(w, "passwordPromptLabel");
+    QLineEdit* edit = g.passwordEdit();
+    QPushButton* exitButton = g.exitButton();
+    QCOMPARE(required->text(), QString("A password is required to use the WEB Browser!"));
+    QCOMPARE(protection->title(), QString(" Child protection "));
+    QCOMPARE(prompt->text(), QString("Please, type in the password:"));
+    QCOMPARE(exitButton->text(), QString("Exit"));
+    QCOMPARE(required->geometry(), QRect(8, 8, 267, 13));
+    QCOMPARE(edit->parentWidget(), protection);
+    QCOMPARE(edit->geometry(), QRect(12, 37, 277, 21));
+    QCOMPARE(exitButton->geometry(), QRect(72, 111, 168, 33));
+    QVERIFY(required->font().bold() && prompt->font().bold() && exitButton->font().bold());
+    QVERIFY(!edit->font().bold());
+    QCOMPARE(edit->nextInFocusChain(), exitButton);
 
     // Every character a star, however many.
     g.open();
     const QString longText(300, QLatin1Char('9'));
     g.type(longText);
-    QCOMPARE(w.Edit1->text(), longText);
-    QCOMPARE(w.Edit1->displayText(), QString(300, QLatin1Char('*')));
+    QCOMPARE(edit->text(), longText);
+    QCOMPARE(edit->displayText(), QString(300, QLatin1Char('*')));
 }
 
 void PasswordGateTest::firstEntryFetchesTheCounter_data()
@@ -89,8 +94,8 @@ void PasswordGateTest::firstEntryFetchesTheCounter()
     QVERIFY(!g.page()->isHidden());
     QCOMPARE(g.fakes.browser.navigations,
              QList<QUrl>{QUrl(g.address("/kestravale/szamlalo/hieroglyph.php"))});
-    QCOMPARE(g.form4->Edit1->text(), QString());
-    QVERIFY(g.form4->isHidden());
+    QCOMPARE(g.passwordEdit()->text(), QString());
+    QVERIFY(g.passwordWindow->isHidden());
     // No settings file before: the write makes it, with its section and key.
     QCOMPARE(g.game.read("AzureCrypt.dat"), "[Info]\r\nORBnet LIVE=" + shown.toLatin1() + "\r\n");
 }
@@ -108,18 +113,18 @@ void PasswordGateTest::passwordTypedOrPasted()
     Gate g;
     g.serveCounter("41");
     g.open();
-    QSignalSpy changes(g.form4->Edit1, &QLineEdit::textChanged);
+    QSignalSpy changes(g.passwordEdit(), &QLineEdit::textChanged);
     if (pasted) {
         QApplication::clipboard()->setText(kPassword);
-        QTest::keySequence(g.form4->Edit1, QKeySequence::Paste);
+        QTest::keySequence(g.passwordEdit(), QKeySequence::Paste);
     } else {
         g.type(kPassword.left(7));
         // Seven digits: nothing yet.
-        QVERIFY(g.form4->isVisible());
+        QVERIFY(g.passwordWindow->isVisible());
         QCOMPARE(g.server.requests.size(), 0);
         g.type(kPassword.right(1));
     }
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
     QCOMPARE(g.storedNumber(), QString("42"));
     // The emptying of the field is a change too.
     QCOMPARE(changes.count(), pasted ? 2 : 9);
@@ -148,7 +153,7 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
     QCOMPARE(g.fakes.browser.navigations.last(), QUrl(g.address("/kestravale/hieroglifa.jpg")));
     QCOMPARE(g.fakes.browser.viewsMade, 1);
     QCOMPARE(g.storedNumber(), QString("42"));
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
     QCOMPARE(g.fakes.errors.messages, QStringList());
 }
 
@@ -219,8 +224,8 @@ void PasswordGateTest::failures()
     QVERIFY(!g.game.exists("AzureCrypt.dat"));
     QVERIFY(g.page()->isHidden());
     QCOMPARE(g.visitorNumber()->text(), QString("0"));
-    QCOMPARE(g.form4->Edit1->text(), kPassword);
-    QVERIFY(g.form4->isVisible());
+    QCOMPARE(g.passwordEdit()->text(), kPassword);
+    QVERIFY(g.passwordWindow->isVisible());
     QCOMPARE(g.fakes.browser.navigations.size(), counterPageLoading ? 1 : 0);
 }
 
@@ -233,11 +238,11 @@ void PasswordGateTest::newAttemptAfterAFailure()
 
     // Nothing runs again until the field changes back to the password.
     g.serveCounter("41");
-    QTest::keyClick(g.form4->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(g.passwordEdit(), Qt::Key_Backspace);
     g.type(kPassword.right(1));
     QCOMPARE(g.fakes.errors.messages.size(), 1);
     QCOMPARE(g.storedNumber(), QString("42"));
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
 }
 
 void PasswordGateTest::readOnlySettingsFile()
@@ -254,8 +259,8 @@ void PasswordGateTest::readOnlySettingsFile()
     // Shown and emptied before the write failed; nothing stored; the window stays.
     QCOMPARE(g.visitorNumber()->text(), QString("42"));
     QVERIFY(!g.page()->isHidden());
-    QCOMPARE(g.form4->Edit1->text(), QString());
-    QVERIFY(g.form4->isVisible());
+    QCOMPARE(g.passwordEdit()->text(), QString());
+    QVERIFY(g.passwordWindow->isVisible());
     QCOMPARE(g.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nKV=0\r\n"));
 }
 
@@ -279,15 +284,15 @@ void PasswordGateTest::wrongTexts()
     g.open();
     // Set whole, as a paste does: typed, some of them would pass through the password.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        g.form4->Edit1->clear();
-        g.form4->Edit1->setText(text);
+        g.passwordEdit()->clear();
+        g.passwordEdit()->setText(text);
     }
     QCOMPARE(g.fakes.errors.messages, QStringList());
     QCOMPARE(g.server.requests.size(), 0);
     QCOMPARE(g.fakes.browser.viewsMade, 0);
     QVERIFY(g.page()->isHidden());
-    QVERIFY(g.form4->isVisible());
-    QCOMPARE(g.form4->Edit1->text(), text);
+    QVERIFY(g.passwordWindow->isVisible());
+    QCOMPARE(g.passwordEdit()->text(), text);
 }
 
 void PasswordGateTest::withoutAConfiguredHashTheGateStaysShut()
@@ -299,7 +304,7 @@ void PasswordGateTest::withoutAConfiguredHashTheGateStaysShut()
         g.type(kPassword);
         QCOMPARE(g.fakes.errors.messages, QStringList());
         QCOMPARE(g.server.requests.size(), 0);
-        QVERIFY(g.form4->isVisible());
+        QVERIFY(g.passwordWindow->isVisible());
     }
 }
 
@@ -308,19 +313,19 @@ void PasswordGateTest::exitKeepsTheTypedCharactersAndTheFocus()
     Gate g;
     g.serveCounter("41");
     g.open();
-    QCOMPARE(g.form4->focusWidget(), g.form4->Edit1);
+    QCOMPARE(g.passwordWindow->focusWidget(), g.passwordEdit());
     g.type(kPassword.left(4));
-    QTest::mouseClick(g.form4->Button3, Qt::LeftButton);
-    QVERIFY(g.form4->isHidden());
-    QCOMPARE(g.form4->result(), int(QDialog::Rejected));
+    QTest::mouseClick(g.exitButton(), Qt::LeftButton);
+    QVERIFY(g.passwordWindow->isHidden());
+    QCOMPARE(g.passwordWindow->result(), int(QDialog::Rejected));
 
     g.open();
-    QCOMPARE(g.form4->Edit1->text(), kPassword.left(4));
-    QCOMPARE(g.form4->Edit1->displayText(), QString("****"));
-    QCOMPARE(g.form4->focusWidget(), g.form4->Button3);
-    g.form4->Edit1->setFocus();
+    QCOMPARE(g.passwordEdit()->text(), kPassword.left(4));
+    QCOMPARE(g.passwordEdit()->displayText(), QString("****"));
+    QCOMPARE(g.passwordWindow->focusWidget(), g.exitButton());
+    g.passwordEdit()->setFocus();
     g.type(kPassword.mid(4));
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
     QCOMPARE(g.storedNumber(), QString("42"));
 }
 
@@ -328,14 +333,14 @@ void PasswordGateTest::enterAndEscapeDoNothing()
 {
     Gate g;
     g.open();
-    QSignalSpy exits(g.form4->Button3, &QPushButton::clicked);
+    QSignalSpy exits(g.exitButton(), &QPushButton::clicked);
     g.type("1234");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(g.form4->Edit1, key);
-        QVERIFY(g.form4->isVisible());
+        QTest::keyClick(g.passwordEdit(), key);
+        QVERIFY(g.passwordWindow->isVisible());
     }
     QCOMPARE(exits.count(), 0);
-    QCOMPARE(g.form4->Edit1->text(), QString("1234"));
+    QCOMPARE(g.passwordEdit()->text(), QString("1234"));
 }
 
 void PasswordGateTest::storedTextThatIsNotANumber()

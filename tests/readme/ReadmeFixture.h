@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "GameFolder.h"
 #include "Mouse.h"
 #include "kit/Handler.h"
@@ -23,7 +24,7 @@ struct Readme {
     FakeServices fakes;
     platform::Services services;
     std::unique_ptr<tablet::TabletWindow> tabletWindow;
-    std::unique_ptr<readme::ReadMeWindow> form3;
+    std::unique_ptr<readme::ReadMeWindow> readMe;
 
     // `media`: the services that make the tablet's player (the recording fake if none).
     // The windows are linked as the program links them.
@@ -34,11 +35,11 @@ struct Readme {
                    *fakes.http,         fakes.browser}
     {
         tabletWindow = std::make_unique<tablet::TabletWindow>(services);
-        form3 = std::make_unique<readme::ReadMeWindow>([this] { return tabletWindow->Music(); });
-        kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::readMeRequested, form3.get(),
+        readMe = std::make_unique<readme::ReadMeWindow>([this] { return tabletWindow->Music(); });
+        kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::readMeRequested, readMe.get(),
                             fakes.errors, &readme::ReadMeWindow::exec);
         tabletWindow->FormCreate();
-        form3->FormCreate();
+        readMe->FormCreate();
     }
 
     // Clicks the read-me icon; `whileOpen` runs once the read-me window is up, and the
@@ -49,14 +50,14 @@ struct Readme {
         bool shown = false;
         QTimer poll;
         poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, form3.get(), [&] {
-            if (!form3->isVisible())
+        QObject::connect(&poll, &QTimer::timeout, readMe.get(), [&] {
+            if (!readMe->isVisible())
                 return;
             poll.stop();
             shown = true;
             if (whileOpen)
                 whileOpen();
-            form3->reject(); // as the close box does
+            readMe->reject(); // as the close box does
         });
         poll.start();
         mouse::Click(tabletControl("readMeIcon"));
@@ -68,12 +69,14 @@ struct Readme {
     {
         const QPointF at(400, 300);
         const QPoint angle = horizontal ? QPoint(delta, 0) : QPoint(0, delta);
-        QWheelEvent event(at, form3->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(form3.get(), &event);
+        QWheelEvent event(at, readMe->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(readMe.get(), &event);
     }
 
-    int top() const { return form3->Image1->y(); }
+    // The read-me picture; its top edge is the scroll position.
+    QWidget* picture() const { return FindControl(*readMe, "readMePicture"); }
+    int top() const { return picture()->y(); }
 
     // The tablet's control with the object name `name`.
     QWidget* tabletControl(const char* name) const

@@ -66,7 +66,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
 
         // Space stops it mid-track, where it stays...
         QTRY_VERIFY(music.Position() >= 500);
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe.get());
         QVERIFY(!music.IsPlaying());
         const qint64 stoppedAt = music.Position();
         QVERIFY(stoppedAt < length);
@@ -76,7 +76,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         // ...and space again goes on from there, not from the start.
         QElapsedTimer sinceResume;
         sinceResume.start();
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe.get());
         QVERIFY(music.IsPlaying());
         QVERIFY(music.Position() >= stoppedAt - 50);
         QTRY_VERIFY(music.Position() > stoppedAt + 100);
@@ -96,13 +96,13 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         // ...and space starts it over from the beginning.
         QElapsedTimer sinceRestart;
         sinceRestart.start();
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe.get());
         QVERIFY(music.IsPlaying());
         QTRY_VERIFY(music.Position() > 0);
         QVERIFY(music.Position() <= sinceRestart.elapsed() + kLeadMs);
 
         // Stopped again before the window closes: closing still stops and closes.
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe.get());
         QVERIFY(!music.IsPlaying());
     }));
     QVERIFY(!r.tabletWindow->Music()->IsPlaying());

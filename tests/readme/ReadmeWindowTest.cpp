@@ -63,8 +63,8 @@ void ReadmeWindowTest::wheel()
     }
     QCOMPARE(r.top(), top);
     // Only the picture's place changes.
-    QCOMPARE(r.form3->Image1->x(), 0);
-    QCOMPARE(r.form3->Image1->size(), QSize(800, 4855));
+    QCOMPARE(r.picture()->x(), 0);
+    QCOMPARE(r.picture()->size(), QSize(800, 4855));
     // A sideways wheel is not the window's business.
     r.wheel(-120 * 5, true);
     QCOMPARE(r.top(), top);
@@ -88,9 +88,9 @@ void ReadmeWindowTest::wheelMovesThePictureWithoutDrawingItAnew()
 {
     Readme r;
     PaintedArea painted;
-    r.form3->Image1->installEventFilter(&painted);
-    r.form3->show();
-    QVERIFY(QTest::qWaitForWindowExposed(r.form3.get()));
+    r.picture()->installEventFilter(&painted);
+    r.readMe->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.readMe.get()));
     QTRY_VERIFY(painted.pixels > 0);
     const qint64 whole = painted.pixels; // the visible part of the picture, drawn once
     QCOMPARE(whole, qint64(800) * 654);
@@ -102,7 +102,7 @@ void ReadmeWindowTest::wheelMovesThePictureWithoutDrawingItAnew()
     QTest::qWait(50);
     // The window's buffer is shifted; only the strip that came into view is drawn.
     QVERIFY2(painted.pixels <= 800 * 10, qPrintable(QString::number(painted.pixels)));
-    r.form3->hide();
+    r.readMe->hide();
 }
 
 void ReadmeWindowTest::placeIsKeptAcrossOpenings()
@@ -152,10 +152,10 @@ void ReadmeWindowTest::keys()
         const qsizetype before = r.fakes.media.log.size();
         for (int i = 0; i < 3; ++i) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated && i > 0);
-            QCoreApplication::sendEvent(r.form3.get(), &press);
+            QCoreApplication::sendEvent(r.readMe.get(), &press);
         }
         heard = r.fakes.media.log.mid(before);
-        stayedOpen = r.form3->isVisible();
+        stayedOpen = r.readMe->isVisible();
     }));
     QCOMPARE(heard, calls);
     QVERIFY(stayedOpen);
@@ -172,7 +172,7 @@ void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()
     QVERIFY(r.open([&] {
         whenShown = r.fakes.media.log;
         playing = r.tabletWindow->Music() && r.tabletWindow->Music()->IsPlaying();
-        modal = r.form3->isModal();
+        modal = r.readMe->isModal();
     }));
     const QString music = QDir::toNativeSeparators(r.game.file("Music/100.mp3"));
     QCOMPARE(whenShown, (QStringList{"new", "file " + music, "Open", "Play"}));
@@ -208,7 +208,7 @@ void ReadmeWindowTest::musicThatCannotBeOpened()
     QCOMPARE(r.fakes.errors.messages, QStringList{message});
     QCOMPARE(r.fakes.media.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
     QCOMPARE(r.flags(), QString("F---"));
-    QVERIFY(!r.form3->isVisible());
+    QVERIFY(!r.readMe->isVisible());
 }
 
 void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory_data()
