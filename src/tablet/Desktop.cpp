@@ -11,7 +11,7 @@
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QCoreApplication>
@@ -212,7 +212,7 @@ void TabletWindow::Image16Click()
     gamefolder::CaptureGameDir();
     // The media framework is loaded here, the first time, and by nothing else.
     if (!MediaPlayer1)
-        MediaPlayer1 = m_services.media.NewPlayer();
+        MediaPlayer1 = m_services.music.NewPlayer();
     MediaPlayer1->SetFileName(QString::fromStdU16String(
         gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kReadmeMusic)).u16string()));
     try {

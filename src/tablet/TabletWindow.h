@@ -100,7 +100,7 @@ public:
     WebPageScreen* Webpage = nullptr;
     kit::ImageControl* Image20 = nullptr; // the web page screen's search button
     // The hidden music player of the read-me, made the first time the read-me opens.
-    std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
+    std::unique_ptr<platform::MusicPlayer> MediaPlayer1;
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.
