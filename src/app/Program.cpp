@@ -93,7 +93,7 @@ void Program::link()
                         [this] { ShowPlayerSettings(); });
 }
 
-std::function<platform::MediaPlayer*()> Program::TabletMusic() const
+std::function<platform::MusicPlayer*()> Program::TabletMusic() const
 {
     // The read-me's space key switches the tablet's player, which the tablet makes only
     // when the read-me first opens; so the link asks for it at each key.

@@ -70,7 +70,7 @@ private:
     void step(const QString& what, const std::function<void()>& action);
     void link();
     // The tablet's music, as the read-me viewer reaches it.
-    std::function<platform::MediaPlayer*()> TabletMusic() const;
+    std::function<platform::MusicPlayer*()> TabletMusic() const;
     // A fresh player settings window, shown modally and destroyed when it closes.
     void ShowPlayerSettings();
 

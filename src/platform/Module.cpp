@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 
@@ -19,6 +20,11 @@ std::map<QString, std::unique_ptr<QPluginLoader>>& Loaded()
     return loaded;
 }
 
+std::string Quoted(const QString& name)
+{
+    return "\"" + name.toStdString() + "\"";
+}
+
 } // namespace
 
 QString ModuleFolder()
@@ -26,20 +32,34 @@ QString ModuleFolder()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modules"));
 }
 
+namespace detail {
+
 QObject& LoadModuleInstance(const QString& name)
 {
     auto& loaded = Loaded();
     if (auto found = loaded.find(name); found != loaded.end())
         return *found->second->instance();
 
-    auto loader = std::make_unique<QPluginLoader>(QDir(ModuleFolder()).filePath(name));
+    const QString folder = ModuleFolder();
+    auto loader = std::make_unique<QPluginLoader>(QDir(folder).filePath(name));
     QObject* instance = loader->instance();
     if (!instance)
-        throw std::runtime_error("The module \"" + name.toStdString() +
-                                 "\" cannot be loaded: " + loader->errorString().toStdString());
+        throw std::runtime_error("The module " + Quoted(name) + " cannot be loaded from " +
+                                 QDir::toNativeSeparators(folder).toStdString() + ": " +
+                                 loader->errorString().toStdString());
     loaded.emplace(name, std::move(loader));
     return *instance;
 }
+
+void ThrowModuleLacks(const QString& name, const char* iid)
+{
+    throw std::runtime_error("The module " + Quoted(name) + " in " +
+                             QDir::toNativeSeparators(ModuleFolder()).toStdString() +
+                             " is not the one this program was built with: it does not offer " +
+                             iid + ".");
+}
+
+} // namespace detail
 
 bool ModuleLoaded(const QString& name)
 {

@@ -2,7 +2,7 @@
 
 #include "art/Art.h"
 #include "kit/Icons.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -74,7 +74,7 @@ void ReadMeWindow::onCharacterTyped(QChar character)
 {
     if (character != QChar(u' '))
         return;
-    platform::MediaPlayer* player = m_music ? m_music() : nullptr;
+    platform::MusicPlayer* player = m_music ? m_music() : nullptr;
     if (!player)
         return;
     if (player->IsPlaying())

@@ -11,7 +11,7 @@ class QKeyEvent;
 class QWheelEvent;
 
 namespace platform {
-class MediaPlayer;
+class MusicPlayer;
 } // namespace platform
 
 namespace readme {
@@ -27,7 +27,7 @@ public:
 
     // The player the space key switches: the tablet's, which exists only once the read-me
     // has been opened, so it is asked for at each key (null: no music).
-    using MusicLink = std::function<platform::MediaPlayer*()>;
+    using MusicLink = std::function<platform::MusicPlayer*()>;
 
     explicit ReadMeWindow(MusicLink music = {}, QWidget* parent = nullptr);
 

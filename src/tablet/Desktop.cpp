@@ -11,7 +11,7 @@
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QCoreApplication>
@@ -220,7 +220,7 @@ void TabletWindow::onReadMeClicked()
     gamefolder::CaptureGameDir();
     // The media framework is loaded here, the first time, and by nothing else.
     if (!m_music)
-        m_music = m_services.media.NewPlayer();
+        m_music = m_services.music.NewPlayer();
     m_music->SetFileName(QString::fromStdU16String(
         gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kReadmeMusic)).u16string()));
     try {

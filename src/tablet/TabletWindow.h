@@ -76,7 +76,7 @@ public:
     kit::WebPageLink* WebPage() const;
     // The hidden music player of the read-me, made the first time the read-me opens;
     // null before.
-    platform::MediaPlayer* Music() const { return m_music.get(); }
+    platform::MusicPlayer* Music() const { return m_music.get(); }
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.
@@ -158,7 +158,7 @@ private:
     // The web page screen, over every desktop icon.
     WebPageScreen* m_webPageScreen = nullptr;
 
-    std::unique_ptr<platform::MediaPlayer> m_music;
+    std::unique_ptr<platform::MusicPlayer> m_music;
 };
 
 } // namespace tablet

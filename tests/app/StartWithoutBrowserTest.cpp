@@ -1,12 +1,14 @@
 // A start that never opens the web page screen pays nothing for the browser: no browser
 // engine and no OpenGL context, neither in the windows the program builds nor in the real
-// program started on an X server.
+// program started on an X server. Nor, as it plays no music and turns no webcam on, for
+// the media framework: the real program starts with none of its modules loaded.
 #include "GameFolder.h"
 
 #include "app/Program.h"
 #include "gamefolder/GameTitle.h"
 #include "kit/ImageControl.h"
 #include "platform/BrowserModule.h"
+#include "platform/MediaModule.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
 #include "tablet/TabletWindow.h"
@@ -88,7 +90,8 @@ void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
     QVERIFY(tablet.findChild<QWidget*>("desktop")->isVisible());
     QTest::qWait(200);
 
-    QVERIFY(!platform::ModuleLoaded(platform::kBrowserModule));
+    QVERIFY(!platform::ModuleLoaded<platform::BrowserModule>());
+    QVERIFY(!platform::ModuleLoaded<platform::MediaModule>());
     const QByteArray maps = MappedFiles(QCoreApplication::applicationPid());
     QVERIFY(maps.contains("libQt6Widgets"));
     QVERIFY(!maps.contains("libQt6WebEngine"));
@@ -122,7 +125,9 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
     tablet.waitForFinished();
     QVERIFY(maps.contains("libQt6Widgets"));
     QVERIFY(!maps.contains("libQt6WebEngine"));
-    QVERIFY(!maps.contains("modules/browser"));
+    QVERIFY(!maps.contains("libQt6Multimedia"));
+    QVERIFY(!maps.contains(QByteArray("modules/") + platform::BrowserModule::kModuleName));
+    QVERIFY(!maps.contains(QByteArray("modules/") + platform::MediaModule::kModuleName));
     QVERIFY(!GlDriverLoaded(maps));
 }
 

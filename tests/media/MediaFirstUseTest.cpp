@@ -1,11 +1,13 @@
-// The media stack stays out of the process until the webcam or a sound is first used: not
-// at start-up with all the windows made, not when the player settings open, not for calls
-// that need no device. One build of this test starts with the camera, one with a sound
-// (the module stays loaded once it is, so each first use needs a process of its own).
+// The media stack stays out of the process until the webcam, a sound or the music is first
+// used: not at start-up with all the windows made, not when the player settings open, not
+// for calls that need no device. One build of this test starts with the camera, one with a
+// sound, one with the music (the module stays loaded once it is, so each first use needs a
+// process of its own); each loads the one media module, and nothing of the browser.
 #include "FakeServices.h"
 #include "GameFolder.h"
 
 #include "app/Program.h"
+#include "platform/BrowserModule.h"
 #include "platform/MediaModule.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
@@ -28,8 +30,13 @@ bool Mapped(const char* name)
 
 bool MediaLoaded()
 {
-    return platform::ModuleLoaded(QString::fromLatin1(platform::kMediaModuleName)) ||
-           Mapped("libQt6Multimedia") || Mapped("libgstreamer");
+    return platform::ModuleLoaded<platform::MediaModule>() || Mapped("libQt6Multimedia") ||
+           Mapped("libgstreamer");
+}
+
+bool BrowserLoaded()
+{
+    return platform::ModuleLoaded<platform::BrowserModule>() || Mapped("libQt6WebEngine");
 }
 
 } // namespace
@@ -62,23 +69,17 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
 {
     QVERIFY(!MediaLoaded());
 
-    // Start-up with the real camera and sound player in the services, then a player
-    // settings window opened as the Player hot-spot opens it.
+    // Start-up with the real camera, sound player, music and browser in the services, then
+    // a player settings window opened as the Player hot-spot opens it.
+    const platform::Services& real = m_system.services();
     GameFolder game;
     FakeServices fakes;
-    platform::Services services{fakes.shell,
-                                *fakes.processes,
-                                fakes.screen,
-                                fakes.errors,
-                                m_system.services().camera,
-                                m_system.services().sounds,
-                                fakes.pictureDialog,
-                                fakes.folders,
-                                fakes.media,
-                                *fakes.http,
-                                fakes.browser};
+    platform::Services services{fakes.shell, *fakes.processes, fakes.screen,        fakes.errors,
+                                real.camera, real.sounds,      fakes.pictureDialog, fakes.folders,
+                                real.music,  *fakes.http,      real.browser};
     app::Program program(services);
     QVERIFY(!MediaLoaded());
+    QVERIFY(!BrowserLoaded());
     {
         // What the Player hot-spot makes, without its modal loop.
         auto settings = std::make_unique<player::PlayerSettingsWindow>(services);
@@ -95,6 +96,7 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
     QVERIFY(camera.LatestFrame().isNull());
     QVERIFY(fakes.errors.messages.isEmpty());
     QVERIFY(!MediaLoaded());
+    QVERIFY(!BrowserLoaded());
 }
 
 void MediaFirstUseTest::firstUseLoadsTheModule()
@@ -104,13 +106,21 @@ void MediaFirstUseTest::firstUseLoadsTheModule()
     QVERIFY(m_system.services().camera.CountDevices() >= 0);
     // Qt's GStreamer backend, the default here: the FFmpeg one crashes without audio.
     QVERIFY(Mapped("libgstreamermediaplugin"));
-#else
+#elif defined(AZC_FIRST_USE_SOUND)
     // The first shutter sound; the file need not even be there.
     GameFolder game;
     m_system.services().sounds.PlayAsync(game.file(QStringLiteral("Music/018.mus")));
+#else
+    // The first music player, as the read-me's first opening makes it; nothing is opened.
+    std::unique_ptr<platform::MusicPlayer> player = m_system.services().music.NewPlayer();
+    QVERIFY(player);
+    QVERIFY(!player->IsPlaying());
 #endif
-    QVERIFY(platform::ModuleLoaded(QString::fromLatin1(platform::kMediaModuleName)));
+    QVERIFY(platform::ModuleLoaded<platform::MediaModule>());
     QVERIFY(Mapped("libQt6Multimedia"));
+    // The one media module, from the modules folder; the browser's stays out.
+    QVERIFY(Mapped((QByteArray("modules/") + platform::MediaModule::kModuleName).constData()));
+    QVERIFY(!BrowserLoaded());
 }
 
 QTEST_MAIN(MediaFirstUseTest)

@@ -8,7 +8,7 @@
 #include "Mouse.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 #include "readme/ReadMeWindow.h"
 #include "tablet/TabletWindow.h"
 
@@ -26,12 +26,12 @@ struct Readme {
     std::unique_ptr<tablet::TabletWindow> tabletWindow;
     std::unique_ptr<readme::ReadMeWindow> readMe;
 
-    // `media`: the services that make the tablet's player (the recording fake if none).
+    // `music`: the service that makes the tablet's player (the recording fake if none).
     // The windows are linked as the program links them.
-    explicit Readme(platform::Media* media = nullptr)
+    explicit Readme(platform::Music* music = nullptr)
         : services{fakes.shell,         *fakes.processes, fakes.screen,
                    fakes.errors,        fakes.camera,     fakes.sounds,
-                   fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media,
+                   fakes.pictureDialog, fakes.folders,    music ? *music : fakes.music,
                    *fakes.http,         fakes.browser}
     {
         tabletWindow = std::make_unique<tablet::TabletWindow>(services);

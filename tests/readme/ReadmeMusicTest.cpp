@@ -41,7 +41,7 @@ private Q_SLOTS:
     void demoMusicIsAMinuteLong();
 
 private:
-    std::unique_ptr<platform::Media> m_media = platform::MakeSystemMedia();
+    std::unique_ptr<platform::Music> m_music = platform::MakeSystemMusic();
 };
 
 void ReadmeMusicTest::initTestCase()
@@ -51,12 +51,12 @@ void ReadmeMusicTest::initTestCase()
 
 void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
 {
-    Readme r(m_media.get());
+    Readme r(m_music.get());
     r.game.write("Music/100.mp3", clip());
     QElapsedTimer sinceClick;
     sinceClick.start();
     QVERIFY(r.open([&] {
-        platform::MediaPlayer& music = *r.tabletWindow->Music();
+        platform::MusicPlayer& music = *r.tabletWindow->Music();
         const qint64 length = music.Length();
         QVERIFY2(length > 1500 && length < 4000, qPrintable(QString::number(length)));
 
@@ -112,12 +112,12 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
 
 void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
 {
-    Readme r(m_media.get());
+    Readme r(m_music.get());
     r.game.write("Music/100.mp3", clip());
     bool played = false;
     QVERIFY(r.open([&] { QTRY_VERIFY((played = r.tabletWindow->Music()->Position() > 0)); }));
     QVERIFY(played);
-    platform::MediaPlayer& music = *r.tabletWindow->Music();
+    platform::MusicPlayer& music = *r.tabletWindow->Music();
     QVERIFY(!music.IsPlaying());
     QCOMPARE(music.Position(), 0);
     // Closed means closed: space has nothing to play until the read-me opens again.
@@ -138,7 +138,7 @@ void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
 
 void ReadmeMusicTest::missingMusicFile()
 {
-    Readme r(m_media.get());
+    Readme r(m_music.get());
     r.tabletControl("desktop")->show();
     QVERIFY(!r.open());
     QCOMPARE(r.fakes.errors.messages.size(), 1);
@@ -147,7 +147,7 @@ void ReadmeMusicTest::missingMusicFile()
     QVERIFY(!r.tabletWindow->Music()->IsPlaying());
 
     // The box says what the media system says, with at most a full stop added.
-    auto player = m_media->NewPlayer();
+    auto player = m_music->NewPlayer();
     player->SetFileName(r.game.file("Music/100.mp3"));
     QString description;
     try {
@@ -161,7 +161,7 @@ void ReadmeMusicTest::missingMusicFile()
 
 void ReadmeMusicTest::demoMusicIsAMinuteLong()
 {
-    auto player = m_media->NewPlayer();
+    auto player = m_music->NewPlayer();
     player->SetFileName(QStringLiteral(AZC_DEMO_GAME_DIR "/Music/100.mp3"));
     player->Open();
     QVERIFY2(player->Length() > 45000 && player->Length() < 90000,

@@ -118,7 +118,7 @@ void ReadmeWindowTest::placeIsKeptAcrossOpenings()
     QVERIFY(r.open([&] { topWhenShownAgain = r.top(); }));
     QCOMPARE(topWhenShownAgain, -70);
     // The music starts from the beginning again: opened anew, then played.
-    QCOMPARE(r.fakes.media.log.mid(r.fakes.media.log.size() - 4),
+    QCOMPARE(r.fakes.music.log.mid(r.fakes.music.log.size() - 4),
              (QStringList{"Open", "Play", "Stop", "Close"}));
 }
 
@@ -149,12 +149,12 @@ void ReadmeWindowTest::keys()
     bool stayedOpen = true;
     QStringList heard;
     QVERIFY(r.open([&] {
-        const qsizetype before = r.fakes.media.log.size();
+        const qsizetype before = r.fakes.music.log.size();
         for (int i = 0; i < 3; ++i) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated && i > 0);
             QCoreApplication::sendEvent(r.readMe.get(), &press);
         }
-        heard = r.fakes.media.log.mid(before);
+        heard = r.fakes.music.log.mid(before);
         stayedOpen = r.readMe->isVisible();
     }));
     QCOMPARE(heard, calls);
@@ -170,7 +170,7 @@ void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()
     QStringList whenShown;
     bool playing = false, modal = false;
     QVERIFY(r.open([&] {
-        whenShown = r.fakes.media.log;
+        whenShown = r.fakes.music.log;
         playing = r.tabletWindow->Music() && r.tabletWindow->Music()->IsPlaying();
         modal = r.readMe->isModal();
     }));
@@ -178,12 +178,12 @@ void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()
     QCOMPARE(whenShown, (QStringList{"new", "file " + music, "Open", "Play"}));
     QVERIFY(playing);
     QVERIFY(modal);
-    QCOMPARE(r.fakes.media.log.mid(4), (QStringList{"Stop", "Close"}));
+    QCOMPARE(r.fakes.music.log.mid(4), (QStringList{"Stop", "Close"}));
 
     // One player for the whole run.
     QVERIFY(r.open());
-    QCOMPARE(r.fakes.media.log.count("new"), 1);
-    QCOMPARE(r.fakes.media.log.size(), 11);
+    QCOMPARE(r.fakes.music.log.count("new"), 1);
+    QCOMPARE(r.fakes.music.log.size(), 11);
     QVERIFY(r.fakes.errors.messages.isEmpty());
 }
 
@@ -202,11 +202,11 @@ void ReadmeWindowTest::musicThatCannotBeOpened()
     QFETCH(QString, description);
     QFETCH(QString, message);
     Readme r;
-    r.fakes.media.openFailure = description;
+    r.fakes.music.openFailure = description;
     r.tabletControl("desktop")->show();
     QVERIFY(!r.open());
     QCOMPARE(r.fakes.errors.messages, QStringList{message});
-    QCOMPARE(r.fakes.media.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
+    QCOMPARE(r.fakes.music.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
     QCOMPARE(r.flags(), QString("F---"));
     QVERIFY(!r.readMe->isVisible());
 }

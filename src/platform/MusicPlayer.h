@@ -1,6 +1,6 @@
 // Music played from a file, as the read-me viewer plays it while it is open. The media
-// framework behind it is heavy, so the real service loads it from a module of its own the
-// first time a player is made; a start that never plays music loads none of it.
+// framework behind it is heavy, so the real service loads the media module (MediaModule.h)
+// the first time a player is made; a start that never plays music loads none of it.
 #pragma once
 
 #include <QString>
@@ -11,9 +11,9 @@ namespace platform {
 
 // One music file at a time, played in the background on the user-interface thread's
 // event loop.
-class MediaPlayer {
+class MusicPlayer {
 public:
-    virtual ~MediaPlayer() = default;
+    virtual ~MusicPlayer() = default;
 
     // The file Open opens next: a path of this system.
     virtual void SetFileName(const QString& path) = 0;
@@ -41,14 +41,14 @@ public:
     virtual QString LastError() const = 0;
 };
 
-// The system's media services.
-class Media {
+// The system's music: makes the players.
+class Music {
 public:
-    virtual ~Media() = default;
+    virtual ~Music() = default;
 
     // A new player with nothing open. Throws std::runtime_error with a message for the
-    // player when the media services cannot be loaded.
-    virtual std::unique_ptr<MediaPlayer> NewPlayer() = 0;
+    // player when the media framework cannot be loaded.
+    virtual std::unique_ptr<MusicPlayer> NewPlayer() = 0;
 };
 
 } // namespace platform

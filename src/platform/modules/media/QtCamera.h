@@ -13,7 +13,7 @@
 
 class QCamera;
 
-namespace media {
+namespace modules::media {
 
 class QtCamera final : public QObject, public platform::Camera {
 public:
@@ -33,4 +33,4 @@ private:
     QMetaObject::Connection m_areaGone;
 };
 
-} // namespace media
+} // namespace modules::media

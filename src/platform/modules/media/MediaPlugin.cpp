@@ -1,11 +1,12 @@
-// The media module's entry point: the program loads this plugin on first use of the webcam
-// or of a sound, and asks it for the real services.
+// The media module's entry point: the program loads this plugin on first use of the webcam,
+// of a sound or of the music, and asks it for the real services.
 #include "platform/MediaModule.h"
 
 #include "QtCamera.h"
+#include "QtMusicPlayer.h"
 #include "QtSoundPlayer.h"
 
-namespace media {
+namespace modules::media {
 
 class MediaPlugin final : public QObject, public platform::MediaModule {
     Q_OBJECT
@@ -22,8 +23,13 @@ public:
     {
         return std::make_unique<QtSoundPlayer>();
     }
+
+    std::unique_ptr<platform::MusicPlayer> CreateMusicPlayer() override
+    {
+        return std::make_unique<QtMusicPlayer>();
+    }
 };
 
-} // namespace media
+} // namespace modules::media
 
 #include "MediaPlugin.moc"

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace media {
+namespace modules::media {
 
 QtCamera::QtCamera()
 {
@@ -83,4 +83,4 @@ QImage QtCamera::LatestFrame() const
     return FrameToRgb888(m_frames.Latest());
 }
 
-} // namespace media
+} // namespace modules::media

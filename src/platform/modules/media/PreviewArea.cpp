@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 
-namespace media {
+namespace modules::media {
 
 PreviewArea::PreviewArea(QWidget* videoArea, std::function<QVideoFrame()> frame)
     : QWidget(videoArea), m_frame(std::move(frame))
@@ -37,4 +37,4 @@ void PreviewArea::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), image);
 }
 
-} // namespace media
+} // namespace modules::media

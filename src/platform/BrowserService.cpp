@@ -1,6 +1,6 @@
-// The browser service the program holds: it prepares for the engine and loads the browser
-// module the first time a browser control is needed, so that a start which never shows a
-// web page pays nothing for the engine.
+// The browser the program is built with. It stands in for the real one of the browser
+// module: it prepares for the engine and loads the module the first time a browser control
+// is needed, so that a start which never shows a web page pays nothing for the engine.
 #include "platform/BrowserEngine.h"
 #include "platform/BrowserModule.h"
 #include "platform/Module.h"
@@ -10,31 +10,39 @@ namespace platform {
 
 namespace {
 
-class ModuleBrowser : public Browser {
+class LateLoadedBrowser final : public Browser {
 public:
     std::unique_ptr<BrowserView> CreateView(QWidget* parent) override
     {
-        const QString module = QString::fromLatin1(kBrowserModule);
-        if (!ModuleLoaded(module)) {
+        return real().CreateView(parent);
+    }
+
+private:
+    Browser& real()
+    {
+        if (m_real)
+            return *m_real;
+        if (!ModuleLoaded<BrowserModule>()) {
             DisableBrowserSandboxWhereItCannotRun();
             ProvideSharedGlContext();
         }
-        Browser* engine = nullptr;
         try {
-            engine = &LoadModule<Browser>(module);
+            m_real = LoadModule<BrowserModule>().CreateBrowser();
         } catch (const std::exception& error) {
             throw std::runtime_error(std::string("The web browser cannot be started. ") +
                                      error.what());
         }
-        return engine->CreateView(parent);
+        return *m_real;
     }
+
+    std::unique_ptr<Browser> m_real;
 };
 
 } // namespace
 
 std::unique_ptr<Browser> MakeSystemBrowser()
 {
-    return std::make_unique<ModuleBrowser>();
+    return std::make_unique<LateLoadedBrowser>();
 }
 
 } // namespace platform

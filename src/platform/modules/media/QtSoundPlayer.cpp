@@ -9,7 +9,7 @@
 #include <QMetaObject>
 #include <QWaveDecoder>
 
-namespace media {
+namespace modules::media {
 
 struct QtSoundPlayer::Playing {
     explicit Playing(const QString& path) : file(path), decoder(&file) {}
@@ -60,4 +60,4 @@ void QtSoundPlayer::finished(Playing* playing)
         Qt::QueuedConnection);
 }
 
-} // namespace media
+} // namespace modules::media

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace media {
+namespace modules::media {
 
 class QtSoundPlayer final : public platform::SoundPlayer {
 public:
@@ -21,4 +21,4 @@ private:
     std::unique_ptr<Playing> m_playing;
 };
 
-} // namespace media
+} // namespace modules::media

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace media {
+namespace modules::media {
 
 class PreviewArea final : public QWidget {
 public:
@@ -21,4 +21,4 @@ private:
     std::function<QVideoFrame()> m_frame;
 };
 
-} // namespace media
+} // namespace modules::media

@@ -1,16 +1,13 @@
-// The browser module: the real platform::Browser, a Qt WebEngine view per browser control.
-// Only this module links the engine; the program loads it on first use, after it has
-// prepared what the engine needs (platform/BrowserEngine.h).
-#include "platform/BrowserModule.h"
+#include "WebEngineBrowser.h"
 
 #include <QPointer>
 #include <QWebEngineView>
 
-namespace platform {
+namespace modules::browser {
 
 namespace {
 
-class WebEngineBrowserView : public BrowserView {
+class WebEngineBrowserView final : public platform::BrowserView {
 public:
     explicit WebEngineBrowserView(QWidget* parent) : m_view(new QWebEngineView(parent))
     {
@@ -39,18 +36,9 @@ private:
 
 } // namespace
 
-class WebEngineBrowser : public QObject, public Browser {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID AZC_BROWSER_IID)
-    Q_INTERFACES(platform::Browser)
+std::unique_ptr<platform::BrowserView> WebEngineBrowser::CreateView(QWidget* parent)
+{
+    return std::make_unique<WebEngineBrowserView>(parent);
+}
 
-public:
-    std::unique_ptr<BrowserView> CreateView(QWidget* parent) override
-    {
-        return std::make_unique<WebEngineBrowserView>(parent);
-    }
-};
-
-} // namespace platform
-
-#include "WebEngineBrowser.moc"
+} // namespace modules::browser
