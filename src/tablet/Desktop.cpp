@@ -101,6 +101,7 @@ void TabletWindow::createDesktop()
         new ImageControl(Fomenu, QStringLiteral("Image3"), Fomenu->rect(), QPixmap(art::kDesktop));
 
     Label1 = new QLabel(Fomenu);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(kit::Tahoma(16, true));
     // Only its look is transparent: the pointer on the caption's text is on the caption,
