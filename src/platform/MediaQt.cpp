@@ -1,4 +1,5 @@
 // The real media services: the music module is loaded the first time a player is made.
+#include "platform/CheckedMusic.h"
 #include "platform/Module.h"
 #include "platform/MusicModule.h"
 #include "platform/SystemServices.h"
@@ -11,7 +12,8 @@ class ModuleMedia : public Media {
 public:
     std::unique_ptr<MediaPlayer> NewPlayer() override
     {
-        return LoadModule<MusicModule>(QString::fromLatin1(kMusicModuleName)).NewPlayer();
+        return WithFileChecks(
+            LoadModule<MusicModule>(QString::fromLatin1(kMusicModuleName)).NewPlayer());
     }
 };
 
