@@ -159,11 +159,16 @@ void PasswordGateTest::failures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("counterPageLoading");
     const QString served = "served";
-    QTest::newRow("refused") << "refused" << QByteArray() << "Connection refused." << false;
-    QTest::newRow("404") << "404" << QByteArray() << "HTTP/1.1 404 Not Found." << false;
-    QTest::newRow("301") << "301" << QByteArray() << "HTTP/1.1 301 Moved Permanently." << false;
+    // "{counter}": the counter's address
+    const QString failed = "The visitor counter could not be read from {counter}: ";
+    QTest::newRow("refused") << "refused" << QByteArray() << failed + "Connection refused."
+                             << false;
+    QTest::newRow("404") << "404" << QByteArray() << failed + "HTTP/1.1 404 Not Found." << false;
+    QTest::newRow("301") << "301" << QByteArray() << failed + "HTTP/1.1 301 Moved Permanently."
+                         << false;
     QTest::newRow("never answers")
-        << "never" << QByteArray() << "Reading the answer from 127.0.0.1 timed out." << false;
+        << "never" << QByteArray() << failed + "the answer did not arrive within 1.5 seconds."
+        << false;
     QTest::newRow("empty body") << served << QByteArray() << "'' is not a valid integer value."
                                 << true;
     QTest::newRow("line break after")
@@ -180,8 +185,11 @@ void PasswordGateTest::failures_data()
         << "The visitor counter '2147483647' cannot count one more visitor." << true;
     QTest::newRow("over-long body")
         << served << QByteArray(5000, '4')
-        << "The answer from 127.0.0.1 is longer than 4096 bytes, too long for a visitor counter."
+        << failed + "the answer is longer than 4096 bytes, too long for a visitor counter."
         << false;
+    QTest::newRow("NUL in the body")
+        << served << QByteArray("4") + '\0' + "1"
+        << failed + "the answer holds a NUL byte, so it is no text." << false;
     QTest::newRow("no browser") << "no browser" << QByteArray("41")
                                 << "The web browser is not available." << false;
 }
@@ -193,11 +201,13 @@ void PasswordGateTest::failures()
     QFETCH(QString, message);
     QFETCH(bool, counterPageLoading);
     Gate g;
+    QByteArray site = g.server.base();
     if (setup == "refused") // the site base names a port where nothing listens
-        g.game.write("AzureCryptTablet.ini",
-                     "[Tablet]\r\nSiteBase=http://127.0.0.1:" +
-                         QByteArray::number(HttpTestServer::refusingPort()) +
-                         "\r\nBrowserPasswordHash=" + TestPasswordHash() + "\r\n");
+        site = "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort());
+    g.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
+                                             "\r\nBrowserPasswordHash=" + TestPasswordHash() +
+                                             "\r\n");
+    message.replace("{counter}", QString::fromLatin1(site + kCounterPath));
     if (setup == "301")
         g.server.answer(kCounterPath, {301,
                                        "Moved Permanently",
