@@ -116,8 +116,9 @@ void PasswordWindow::Edit1Change()
 
     const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
     if (!stored.empty()) {
+        const QString picture = FromAddress(config, gamefolder::web::kHieroglyphPicture);
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
-        m_webPage->Navigate(FromAddress(config, gamefolder::web::kHieroglyphPicture));
+        m_webPage->Navigate(picture);
         m_webPage->FollowVisitorNumber();
         m_webPage->ShowScreen();
         Edit1->setText(QString()); // runs the gate once more, which finds no password

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void passwordTypedOrPasted_data();
     void passwordTypedOrPasted();
     void secondEntryShowsTheStoredNumber();
+    void unusableSiteBaseWithAStoredNumber();
     void failures_data();
     void failures();
     void newAttemptAfterAFailure();
@@ -152,6 +153,26 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
     QCOMPARE(g.fakes.errors.messages, QStringList());
 }
 
+void PasswordGateTest::unusableSiteBaseWithAStoredNumber()
+{
+    Gate g;
+    g.game.write("AzureCryptTablet.ini",
+                 "[Tablet]\r\nSiteBase=javascript:alert(1)\r\nBrowserPasswordHash=" +
+                     TestPasswordHash() + "\r\n");
+    g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
+    g.open();
+    g.type(kPassword);
+
+    QCOMPARE(g.fakes.errors.messages.size(), 1);
+    QVERIFY2(g.fakes.errors.messages.first().contains("SiteBase=javascript:alert(1) in \"" +
+                                                      g.game.file("AzureCryptTablet.ini") + "\""),
+             qPrintable(g.fakes.errors.messages.first()));
+    QVERIFY(g.fakes.browser.navigations.isEmpty());
+    QVERIFY(g.page()->isHidden());
+    QCOMPARE(g.page()->Label9->text(), QString("0"));
+    QVERIFY(g.form4->isVisible());
+}
+
 void PasswordGateTest::failures_data()
 {
     QTest::addColumn<QString>("setup");
@@ -190,6 +211,12 @@ void PasswordGateTest::failures_data()
     QTest::newRow("NUL in the body")
         << served << QByteArray("4") + '\0' + "1"
         << failed + "the answer holds a NUL byte, so it is no text." << false;
+    QTest::newRow("unusable site base")
+        << "unusable site base" << QByteArray("41")
+        << "The web site address SiteBase=ftp://127.0.0.1 in \"{ini}\" is not usable: it must be "
+           "http:// or https:// and a host name or address, with nothing after it but an optional "
+           ":port."
+        << false;
     QTest::newRow("no browser") << "no browser" << QByteArray("41")
                                 << "The web browser is not available." << false;
 }
@@ -204,10 +231,13 @@ void PasswordGateTest::failures()
     QByteArray site = g.server.base();
     if (setup == "refused") // the site base names a port where nothing listens
         site = "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort());
+    else if (setup == "unusable site base") // and not replaced by any other
+        site = "ftp://127.0.0.1";
     g.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
                                              "\r\nBrowserPasswordHash=" + TestPasswordHash() +
                                              "\r\n");
     message.replace("{counter}", QString::fromLatin1(site + kCounterPath));
+    message.replace("{ini}", g.game.file("AzureCryptTablet.ini"));
     if (setup == "301")
         g.server.answer(kCounterPath, {301,
                                        "Moved Permanently",
@@ -232,6 +262,8 @@ void PasswordGateTest::failures()
     QCOMPARE(g.form4->Edit1->text(), kPassword);
     QVERIFY(g.form4->isVisible());
     QCOMPARE(g.fakes.browser.navigations.size(), counterPageLoading ? 1 : 0);
+    if (setup == "unusable site base")
+        QVERIFY(g.server.requests.isEmpty());
 }
 
 void PasswordGateTest::newAttemptAfterAFailure()
