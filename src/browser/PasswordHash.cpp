@@ -16,8 +16,6 @@ namespace {
 constexpr char kScheme[] = "pbkdf2-sha256";
 constexpr qsizetype kSaltBytes = 16;
 constexpr qsizetype kHashBytes = 32;
-// A stored form asking for more would freeze the password window at every check.
-constexpr int kMaxIterations = 10'000'000;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
@@ -57,7 +55,7 @@ std::optional<Stored> parse(const std::string& stored)
     const int iterations = count.toInt();
     const auto salt = strictBase64(parts[2]);
     const auto hash = strictBase64(parts[3]);
-    if (iterations > kMaxIterations || !salt || !hash || hash->size() != kHashBytes)
+    if (iterations > kMaxPasswordIterations || !salt || !hash || hash->size() != kHashBytes)
         return std::nullopt;
     return Stored{iterations, *salt, *hash};
 }
@@ -76,7 +74,7 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 
 QString MakePasswordHash(const QString& password, int iterations)
 {
-    Q_ASSERT(iterations > 0 && iterations <= kMaxIterations);
+    Q_ASSERT(iterations > 0 && iterations <= kMaxPasswordIterations);
     std::array<quint32, kSaltBytes / sizeof(quint32)> words;
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray salt(reinterpret_cast<const char*>(words.data()), kSaltBytes);

@@ -15,6 +15,12 @@ namespace browser {
 // configuration costly, quick enough to run while someone types. The gate may skip the
 // check for texts that are not eight characters long, since no browser password is.
 inline constexpr int kDefaultPasswordIterations = 15000;
+// The range of iterations a stored form may ask for. Each check runs on the user-
+// interface thread while the password window waits, so the most keeps one check under a
+// quarter of a second (measured: about 140 ms of processor time on the 2-core machine
+// the program is built on); a stored form beyond it never matches.
+inline constexpr int kMinPasswordIterations = 1000;
+inline constexpr int kMaxPasswordIterations = 100'000;
 
 // A stored form for `password`, with a fresh random 16-byte salt from the system's
 // random source.

@@ -116,8 +116,9 @@ void PasswordWindow::onPasswordChanged()
 
     const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
     if (!stored.empty()) {
+        const QString picture = FromAddress(config, gamefolder::web::kHieroglyphPicture);
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
-        m_webPage->Navigate(FromAddress(config, gamefolder::web::kHieroglyphPicture));
+        m_webPage->Navigate(picture);
         m_webPage->FollowVisitorNumber();
         m_webPage->ShowScreen();
         m_passwordEdit->setText(QString()); // runs the gate once more, which finds no password

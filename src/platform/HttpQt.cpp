@@ -1,9 +1,15 @@
 // The counter request over Qt Network: a fresh manager for the one GET, no proxy, no
-// cookies, no credentials, no redirects, HTTP/1.1, with time-outs and a size cap that
-// the answer of a misbehaving server cannot get past.
+// cookies, no credentials, no redirects, no compression, HTTP/1.1, with time-outs and a
+// size cap that the answer of a misbehaving server cannot get past.
+//
+// The steps, one function each: check the address, build the request, wait until it is
+// sent, wait for the answer's head, judge the head, read the body within the cap, judge
+// the body. The answer's time-out runs from the moment the request is out and covers the
+// whole answer, head and body alike, however slowly a server drips it.
 #include "platform/BusyWait.h"
 #include "platform/SystemServices.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -11,6 +17,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace platform {
@@ -19,6 +26,9 @@ namespace {
 
 const QByteArray kUserAgent =
     QByteArrayLiteral("azurecrypt-tablet/1.0 (Kestra Vale and the Azure Crypt)");
+
+// The most of a server's reason phrase that an error message repeats.
+constexpr qsizetype kMaxReasonLength = 200;
 
 class QtHttp : public Http {
 public:
@@ -30,10 +40,53 @@ private:
     HttpLimits m_limits;
 };
 
+// Every failure names the address that was asked, so the player can see where it went.
+std::runtime_error failure(const std::string& address, const QString& why)
+{
+    return std::runtime_error("The visitor counter could not be read from " + address + ": " +
+                              why.toStdString());
+}
+
+QString seconds(std::chrono::milliseconds time)
+{
+    const auto ms = time.count();
+    if (ms == 1000)
+        return QStringLiteral("1 second");
+    if (ms % 1000 == 0)
+        return QStringLiteral("%1 seconds").arg(ms / 1000);
+    return QStringLiteral("%1 seconds").arg(double(ms) / 1000.0, 0, 'f', 1);
+}
+
+// Text from the server as it may be shown: printable, and not endless.
+QString printable(const QByteArray& text)
+{
+    QString shown = QString::fromLatin1(text.left(kMaxReasonLength));
+    for (QChar& c : shown)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    if (text.size() > kMaxReasonLength)
+        shown += QStringLiteral("...");
+    return shown;
+}
+
+// Step 1: only an http or https address of a host is asked.
+QUrl checkedUrl(const std::string& address)
+{
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw std::runtime_error("The address \"" + address + "\" is not a web address");
+    return url;
+}
+
+// Step 2: the request. The body is asked for as it is: a compressed answer could unpack
+// to any size, and a counter is a few digits.
 QNetworkRequest makeRequest(const QUrl& url)
 {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "text/html, */*");
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setRawHeader("User-Agent", kUserAgent);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -47,92 +100,152 @@ QNetworkRequest makeRequest(const QUrl& url)
     return request;
 }
 
+// One GET in flight, and the waits on it. A wait runs the event loop (windows paint,
+// input is dropped) until its condition holds or its deadline passes; every signal of
+// the reply wakes it to look again.
+class Exchange {
+public:
+    Exchange(const std::string& address, QNetworkReply& reply) : m_address(address), m_reply(reply)
+    {
+        QObject::connect(&m_reply, &QNetworkReply::requestSent, &m_reply,
+                         [this] { m_sent = true; });
+    }
+
+    // False when the deadline passed first.
+    bool waitUntil(const QDeadlineTimer& deadline, const std::function<bool()>& done)
+    {
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QEventLoop loop;
+            bool woken = false;
+            const auto wake = [&] {
+                woken = true;
+                loop.quit();
+            };
+            QObject::connect(&m_reply, &QNetworkReply::requestSent, &loop, wake);
+            QObject::connect(&m_reply, &QNetworkReply::metaDataChanged, &loop, wake);
+            QObject::connect(&m_reply, &QNetworkReply::readyRead, &loop, wake);
+            QObject::connect(&m_reply, &QNetworkReply::finished, &loop, wake);
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &loop, wake);
+            timer.start(std::chrono::milliseconds(deadline.remainingTime()));
+            m_busy.Run(loop);
+            if (!woken) {
+                // Only the program's end quits the loop otherwise.
+                m_reply.abort();
+                throw std::runtime_error("The request to " + m_address + " was cancelled");
+            }
+        }
+        return true;
+    }
+
+    // Step 3: the request is out, within the connection's time.
+    void waitUntilSent(std::chrono::milliseconds limit)
+    {
+        if (!waitUntil(QDeadlineTimer(limit), [this] { return m_sent || m_reply.isFinished(); }))
+            fail(QStringLiteral("no connection to %1 within %2")
+                     .arg(m_reply.url().host(), seconds(limit)));
+    }
+
+    // Step 4: the answer's status line and headers, within the answer's time.
+    void waitForHead(const QDeadlineTimer& answer, std::chrono::milliseconds limit)
+    {
+        if (!waitUntil(answer, [this] { return hasHead() || m_reply.isFinished(); }))
+            fail(QStringLiteral("the answer did not arrive within %1").arg(seconds(limit)));
+        if (!hasHead())
+            fail(m_reply.errorString());
+    }
+
+    // Step 5: only a 2xx answer counts, and only one that is not too long or compressed.
+    void judgeHead(long long maxBodyBytes)
+    {
+        const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 200 || status > 299) {
+            const QByteArray reason =
+                m_reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+            fail(QStringLiteral("HTTP/1.1 %1 %2").arg(status).arg(printable(reason)));
+        }
+        const QByteArray encoding = m_reply.rawHeader("Content-Encoding").trimmed();
+        if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+            fail(QStringLiteral("the answer came compressed (%1), which was not asked for")
+                     .arg(printable(encoding)));
+        const QVariant length = m_reply.header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBodyBytes)
+            tooLong(maxBodyBytes);
+    }
+
+    // Step 6: the body, within the cap and what is left of the answer's time.
+    QByteArray readBody(const QDeadlineTimer& answer, std::chrono::milliseconds limit,
+                        long long maxBodyBytes)
+    {
+        QByteArray body;
+        const bool whole = waitUntil(answer, [&] {
+            body += m_reply.readAll();
+            return body.size() > maxBodyBytes || m_reply.isFinished();
+        });
+        if (body.size() > maxBodyBytes)
+            tooLong(maxBodyBytes);
+        if (!whole)
+            fail(QStringLiteral("the answer did not arrive within %1").arg(seconds(limit)));
+        body += m_reply.readAll();
+        if (body.size() > maxBodyBytes)
+            tooLong(maxBodyBytes);
+        if (m_reply.error() != QNetworkReply::NoError)
+            fail(m_reply.errorString());
+        return body;
+    }
+
+    [[noreturn]] void fail(const QString& why)
+    {
+        m_reply.abort();
+        throw failure(m_address, why);
+    }
+
+private:
+    bool hasHead() const
+    {
+        return m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    }
+
+    [[noreturn]] void tooLong(long long maxBodyBytes)
+    {
+        fail(QStringLiteral("the answer is longer than %1 bytes, too long for a visitor counter")
+                 .arg(maxBodyBytes));
+    }
+
+    const std::string& m_address;
+    QNetworkReply& m_reply;
+    BusyWait m_busy;
+    bool m_sent = false;
+};
+
+// Step 7: a counter is text; a NUL byte would also cut every message that quotes it.
+void judgeBody(const std::string& address, const QByteArray& body)
+{
+    if (body.contains('\0'))
+        throw failure(address, QStringLiteral("the answer holds a NUL byte, so it is no text"));
+}
+
 std::string Get(const std::string& address, const HttpLimits& limits)
 {
-    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw std::runtime_error("The address \"" + address + "\" is not a web address");
-
+    const QUrl url = checkedUrl(address);
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(manager.get(makeRequest(url)));
-
-    QByteArray body;
-    bool tooLong = false;
-    QString timedOut;
-    bool sent = false;
-    const QString host = url.host();
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QEventLoop loop;
-
-    const auto giveUp = [&](const QString& why) {
-        timedOut = why;
-        reply->abort();
-    };
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        // Until the request is out, the time-out is the connection's.
-        if (sent)
-            giveUp(QStringLiteral("Reading the answer from %1 timed out").arg(host));
-        else
-            giveUp(QStringLiteral("Connecting to %1 timed out").arg(host));
-    });
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, &loop, [&] {
-        if (!sent) {
-            sent = true;
-            deadline.start(limits.transferTimeout);
-        }
-    });
-    const auto takeBody = [&] {
-        body += reply->readAll();
-        if (body.size() > limits.maxBodyBytes && !tooLong) {
-            tooLong = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, takeBody);
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limits.maxBodyBytes && !tooLong) {
-            tooLong = true;
-            reply->abort();
-        }
-    });
     // No credentials are ever given: a server that asks gets its 401 back as a failure.
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    std::unique_ptr<QNetworkReply> reply(manager.get(makeRequest(url)));
+    // Qt keeps no more of the body than this in memory before it is taken.
+    reply->setReadBufferSize(limits.maxBodyBytes + 1);
 
-    deadline.start(limits.connectTimeout);
-    if (!reply->isFinished()) {
-        BusyWait busy;
-        busy.Run(loop);
-    }
-    deadline.stop();
-    if (!reply->isFinished()) {
-        // Only the program's end quits the loop early.
-        reply->abort();
-        throw std::runtime_error("The request to " + host.toStdString() + " was cancelled");
-    }
-    if (!tooLong)
-        takeBody();
-
-    if (tooLong)
-        throw std::runtime_error("The answer from " + host.toStdString() + " is longer than " +
-                                 std::to_string(limits.maxBodyBytes) +
-                                 " bytes, too long for a visitor counter");
-    if (!timedOut.isEmpty())
-        throw std::runtime_error(timedOut.toStdString());
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        const QByteArray reason =
-            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-        throw std::runtime_error("HTTP/1.1 " + std::to_string(status.toInt()) + " " +
-                                 reason.toStdString());
-    }
-    if (reply->error() != QNetworkReply::NoError)
-        throw std::runtime_error(reply->errorString().toStdString());
+    Exchange exchange(address, *reply);
+    exchange.waitUntilSent(limits.connectTimeout);
+    const QDeadlineTimer answer(limits.transferTimeout);
+    exchange.waitForHead(answer, limits.transferTimeout);
+    exchange.judgeHead(limits.maxBodyBytes);
+    const QByteArray body = exchange.readBody(answer, limits.transferTimeout, limits.maxBodyBytes);
+    judgeBody(address, body);
     return body.toStdString();
 }
 

@@ -4,6 +4,7 @@
 // settings window, loads nothing of the media stack. Calls that need no device (stopping,
 // asking for a frame) never load it.
 #include "platform/MediaModule.h"
+#include "platform/CheckedMusic.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
 
@@ -67,7 +68,7 @@ class LateLoadedMusic final : public Music {
 public:
     std::unique_ptr<MusicPlayer> NewPlayer() override
     {
-        return LoadModule<MediaModule>().CreateMusicPlayer();
+        return WithFileChecks(LoadModule<MediaModule>().CreateMusicPlayer());
     }
 };
 

@@ -21,7 +21,8 @@ public:
 
     // Closes whatever is open, then opens the file and waits (the event loop keeps
     // running) until it is ready to play from its start. Throws std::runtime_error whose
-    // message is the media system's description of the failure; nothing is open then.
+    // message names the file and gives the media system's description of the failure (or
+    // why the file was not handed to it: only a regular file is); nothing is open then.
     virtual void Open() = 0;
 
     // The three below never throw: a failure is kept in LastError and the music is

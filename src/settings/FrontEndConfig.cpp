@@ -193,7 +193,26 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
     };
 
     FrontEndConfig config;
-    config.siteBase = lookUp("SiteBase", usableSiteBase).value_or(std::string(kDefaultSiteBase));
+    config.siteBase = std::string(kDefaultSiteBase);
+    // Where requests go is not guessed: the first file that names a site base decides,
+    // and one it cannot use is reported when an address is needed.
+    for (const fs::path& file : files) {
+        const std::string value = settings::ReadProfileString(file, kFrontEndSection, "SiteBase");
+        if (value.empty())
+            continue;
+        if (std::optional<std::string> usable = usableSiteBase(value)) {
+            config.siteBase = *usable;
+        } else {
+            config.siteBase.clear();
+            const std::u8string path = file.u8string();
+            config.siteBaseProblem =
+                "The web site address SiteBase=" + value + " in \"" +
+                std::string(path.begin(), path.end()) +
+                "\" is not usable: it must be http:// or https:// and a host name or address, "
+                "with nothing after it but an optional :port";
+        }
+        break;
+    }
     config.contactAddress = lookUp("ContactAddress", usableContactAddress)
                                 .value_or(std::string(kDefaultContactAddress));
     config.browserPasswordHash = lookUp("BrowserPasswordHash", anyPasswordHash).value_or("");
@@ -202,6 +221,8 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
 
 std::string WebAddress(const FrontEndConfig& config, std::string_view path)
 {
+    if (!config.siteBaseProblem.empty())
+        throw ConfigError(config.siteBaseProblem);
     std::string address = config.siteBase;
     address.append(path);
     return address;

@@ -109,6 +109,7 @@ void TabletWindow::createDesktop()
                                            m_desktop->rect(), QPixmap(art::kDesktop));
 
     m_hoverCaption = new QLabel(m_desktop);
+    m_hoverCaption->setTextFormat(Qt::PlainText);
     m_hoverCaption->setObjectName(QStringLiteral("hoverCaption"));
     m_hoverCaption->setFont(kit::Tahoma(16, true));
     // Only its look is transparent: the pointer on the caption's text is on the caption,

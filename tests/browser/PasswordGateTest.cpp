@@ -18,6 +18,7 @@ private Q_SLOTS:
     void passwordTypedOrPasted_data();
     void passwordTypedOrPasted();
     void secondEntryShowsTheStoredNumber();
+    void unusableSiteBaseWithAStoredNumber();
     void failures_data();
     void failures();
     void newAttemptAfterAFailure();
@@ -157,6 +158,26 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
     QCOMPARE(g.fakes.errors.messages, QStringList());
 }
 
+void PasswordGateTest::unusableSiteBaseWithAStoredNumber()
+{
+    Gate g;
+    g.game.write("AzureCryptTablet.ini",
+                 "[Tablet]\r\nSiteBase=javascript:alert(1)\r\nBrowserPasswordHash=" +
+                     TestPasswordHash() + "\r\n");
+    g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
+    g.open();
+    g.type(kPassword);
+
+    QCOMPARE(g.fakes.errors.messages.size(), 1);
+    QVERIFY2(g.fakes.errors.messages.first().contains("SiteBase=javascript:alert(1) in \"" +
+                                                      g.game.file("AzureCryptTablet.ini") + "\""),
+             qPrintable(g.fakes.errors.messages.first()));
+    QVERIFY(g.fakes.browser.navigations.isEmpty());
+    QVERIFY(g.page()->isHidden());
+    QCOMPARE(g.visitorNumber()->text(), QString("0"));
+    QVERIFY(g.passwordWindow->isVisible());
+}
+
 void PasswordGateTest::failures_data()
 {
     QTest::addColumn<QString>("setup");
@@ -164,11 +185,16 @@ void PasswordGateTest::failures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("counterPageLoading");
     const QString served = "served";
-    QTest::newRow("refused") << "refused" << QByteArray() << "Connection refused." << false;
-    QTest::newRow("404") << "404" << QByteArray() << "HTTP/1.1 404 Not Found." << false;
-    QTest::newRow("301") << "301" << QByteArray() << "HTTP/1.1 301 Moved Permanently." << false;
+    // "{counter}": the counter's address
+    const QString failed = "The visitor counter could not be read from {counter}: ";
+    QTest::newRow("refused") << "refused" << QByteArray() << failed + "Connection refused."
+                             << false;
+    QTest::newRow("404") << "404" << QByteArray() << failed + "HTTP/1.1 404 Not Found." << false;
+    QTest::newRow("301") << "301" << QByteArray() << failed + "HTTP/1.1 301 Moved Permanently."
+                         << false;
     QTest::newRow("never answers")
-        << "never" << QByteArray() << "Reading the answer from 127.0.0.1 timed out." << false;
+        << "never" << QByteArray() << failed + "the answer did not arrive within 1.5 seconds."
+        << false;
     QTest::newRow("empty body") << served << QByteArray() << "'' is not a valid integer value."
                                 << true;
     QTest::newRow("line break after")
@@ -185,7 +211,16 @@ void PasswordGateTest::failures_data()
         << "The visitor counter '2147483647' cannot count one more visitor." << true;
     QTest::newRow("over-long body")
         << served << QByteArray(5000, '4')
-        << "The answer from 127.0.0.1 is longer than 4096 bytes, too long for a visitor counter."
+        << failed + "the answer is longer than 4096 bytes, too long for a visitor counter."
+        << false;
+    QTest::newRow("NUL in the body")
+        << served << QByteArray("4") + '\0' + "1"
+        << failed + "the answer holds a NUL byte, so it is no text." << false;
+    QTest::newRow("unusable site base")
+        << "unusable site base" << QByteArray("41")
+        << "The web site address SiteBase=ftp://127.0.0.1 in \"{ini}\" is not usable: it must be "
+           "http:// or https:// and a host name or address, with nothing after it but an optional "
+           ":port."
         << false;
     QTest::newRow("no browser") << "no browser" << QByteArray("41")
                                 << "The web browser is not available." << false;
@@ -198,11 +233,16 @@ void PasswordGateTest::failures()
     QFETCH(QString, message);
     QFETCH(bool, counterPageLoading);
     Gate g;
+    QByteArray site = g.server.base();
     if (setup == "refused") // the site base names a port where nothing listens
-        g.game.write("AzureCryptTablet.ini",
-                     "[Tablet]\r\nSiteBase=http://127.0.0.1:" +
-                         QByteArray::number(HttpTestServer::refusingPort()) +
-                         "\r\nBrowserPasswordHash=" + TestPasswordHash() + "\r\n");
+        site = "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort());
+    else if (setup == "unusable site base") // and not replaced by any other
+        site = "ftp://127.0.0.1";
+    g.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
+                                             "\r\nBrowserPasswordHash=" + TestPasswordHash() +
+                                             "\r\n");
+    message.replace("{counter}", QString::fromLatin1(site + kCounterPath));
+    message.replace("{ini}", g.game.file("AzureCryptTablet.ini"));
     if (setup == "301")
         g.server.answer(kCounterPath, {301,
                                        "Moved Permanently",
@@ -227,6 +267,8 @@ void PasswordGateTest::failures()
     QCOMPARE(g.passwordEdit()->text(), kPassword);
     QVERIFY(g.passwordWindow->isVisible());
     QCOMPARE(g.fakes.browser.navigations.size(), counterPageLoading ? 1 : 0);
+    if (setup == "unusable site base")
+        QVERIFY(g.server.requests.isEmpty());
 }
 
 void PasswordGateTest::newAttemptAfterAFailure()

@@ -30,6 +30,8 @@ class FrontEndConfigTest : public QObject {
 private Q_SLOTS:
     void sources_data();
     void sources();
+    void unusableSiteBaseIsReportedNotReplaced_data();
+    void unusableSiteBaseIsReportedNotReplaced();
     void webAddressJoinsSiteBaseAndPath();
     void gameFolderFileFoundInOtherCase();
 };
@@ -81,40 +83,6 @@ void FrontEndConfigTest::sources_data()
             << QByteArray("[Tablet]\nSiteBase=" + good + "\n") << QByteArray() << good
             << kDefaultContact << QByteArray();
 
-    // Values that would make a launch open something other than the site or a mail.
-    const QList<QByteArray> badSites = {"file:///etc",
-                                        "javascript:alert(1)",
-                                        "https://",
-                                        "https:///path",
-                                        "https://a b.example",
-                                        "https://game.example?x=",
-                                        "https://user@game.example",
-                                        "game.example",
-                                        "ftp://game.example",
-                                        "https://[",
-                                        "https://[::1",
-                                        "https://[::1]x",
-                                        "https://[1::2::3]",
-                                        "https://[1:2:3:4:5:6:7:8:9]",
-                                        "https://[::g]",
-                                        "https://game.example:99999",
-                                        "https://game.example:0",
-                                        "https://game.example:",
-                                        "https://game.example:80x",
-                                        "https://game.example:-1",
-                                        "https://g\xE9me.example",
-                                        "https://g\xC3\xA9me.example",
-                                        "https://game..example",
-                                        "https://-game.example",
-                                        "https://game.example/mirror",
-                                        "https://game.example#top",
-                                        "https://game.example\\x",
-                                        "https://game.example%2F"};
-    for (const QByteArray& bad : badSites)
-        QTest::addRow("unusable site base %s", bad.constData())
-            << QByteArray("[Tablet]\nSiteBase=" + bad + "\n") << fullFile("prog")
-            << QByteArray("https://prog.example") << QByteArray("prog@mail.example")
-            << QByteArray("hash-prog");
     const QList<QByteArray> badContacts = {"nobody",
                                            "a@b@c.example",
                                            "@mail.example",
@@ -127,6 +95,78 @@ void FrontEndConfigTest::sources_data()
         QTest::addRow("unusable contact %s", bad.constData())
             << QByteArray("[Tablet]\nContactAddress=" + bad + "\n") << QByteArray() << kDefaultSite
             << kDefaultContact << QByteArray();
+}
+
+// Values that would make a launch open something other than the game's web site.
+const QList<QByteArray> kBadSites = {"file:///etc",
+                                     "javascript:alert(1)",
+                                     "https://",
+                                     "https:///path",
+                                     "https://a b.example",
+                                     "https://game.example?x=",
+                                     "https://user@game.example",
+                                     "game.example",
+                                     "ftp://game.example",
+                                     "https://[",
+                                     "https://[::1",
+                                     "https://[::1]x",
+                                     "https://[1::2::3]",
+                                     "https://[1:2:3:4:5:6:7:8:9]",
+                                     "https://[::g]",
+                                     "https://game.example:99999",
+                                     "https://game.example:0",
+                                     "https://game.example:",
+                                     "https://game.example:80x",
+                                     "https://game.example:-1",
+                                     "https://g\xE9me.example",
+                                     "https://g\xC3\xA9me.example",
+                                     "https://game..example",
+                                     "https://-game.example",
+                                     "https://game.example/mirror",
+                                     "https://game.example#top",
+                                     "https://game.example\\x",
+                                     "https://game.example%2F"};
+
+void FrontEndConfigTest::unusableSiteBaseIsReportedNotReplaced_data()
+{
+    QTest::addColumn<QByteArray>("site");
+    QTest::addColumn<bool>("inGameFolder"); // else beside the program, with none in the game folder
+    for (const QByteArray& bad : kBadSites)
+        QTest::addRow("%s", bad.constData()) << bad << true;
+    QTest::newRow("beside the program") << QByteArray("file:///etc") << false;
+}
+
+void FrontEndConfigTest::unusableSiteBaseIsReportedNotReplaced()
+{
+    QFETCH(QByteArray, site);
+    QFETCH(bool, inGameFolder);
+    GameFolder game;
+    QTemporaryDir program;
+    const QString programFile = QDir(program.path()).filePath(kIni);
+    const QByteArray unusable = "[Tablet]\nSiteBase=" + site + "\n";
+    QFile file(programFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(inGameFolder ? fullFile("prog") : unusable);
+    file.close();
+    if (inGameFolder)
+        game.write(kIni, unusable);
+
+    const gamefolder::FrontEndConfig config =
+        gamefolder::LoadFrontEndConfig(program.path().toStdString());
+    QCOMPARE(QByteArray::fromStdString(config.siteBase), QByteArray());
+    // Nothing can be asked of the site; the other keys are still read.
+    QByteArray message;
+    try {
+        gamefolder::WebAddress(config, gamefolder::web::kCounterText);
+    } catch (const gamefolder::ConfigError& e) {
+        message = e.what();
+    }
+    const QString named = inGameFolder ? game.file(kIni) : programFile;
+    QCOMPARE(message, "The web site address SiteBase=" + site + " in \"" + named.toUtf8() +
+                          "\" is not usable: it must be http:// or https:// and a host name or "
+                          "address, with nothing after it but an optional :port");
+    if (inGameFolder)
+        QCOMPARE(config.contactAddress, "prog@mail.example");
 }
 
 void FrontEndConfigTest::sources()

@@ -2,6 +2,7 @@
 // the command-line tool from standard input.
 #include "browser/PasswordHash.h"
 
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -14,6 +15,23 @@ const std::string kRfcVector =
     "pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw=";
 const std::string kUtf8Vector =
     "pbkdf2-sha256$1000$MDEyMzQ1Njc4OWFiY2RlZg==$FyQ8eFCEivujngeQoo+yvmlzuBjBrc2dOkOwg1wcIHQ=";
+
+// PBKDF2-HMAC-SHA256, one 32-byte block, written out from RFC 8018.
+QByteArray pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    mac.addData(salt + QByteArray("\0\0\0\1", 4));
+    QByteArray u = mac.result();
+    QByteArray result = u;
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype b = 0; b < result.size(); ++b)
+            result[b] = char(result[b] ^ u[b]);
+    }
+    return result;
+}
 
 struct ToolRun {
     int exitCode;
@@ -43,6 +61,7 @@ private Q_SLOTS:
     void agreesWithOtherImplementations();
     void malformedStoredFormNeverMatches_data();
     void malformedStoredFormNeverMatches();
+    void costlyStoredFormNeverMatches();
     void toolMakesHashFromStandardInput_data();
     void toolMakesHashFromStandardInput();
     void toolRefuses_data();
@@ -94,7 +113,8 @@ void PasswordHashTest::malformedStoredFormNeverMatches_data()
     QTest::newRow("negative iterations") << form("pbkdf2-sha256", "-1", salt, hash);
     QTest::newRow("leading zero") << form("pbkdf2-sha256", "01", salt, hash);
     QTest::newRow("iterations not a number") << form("pbkdf2-sha256", "1x", salt, hash);
-    QTest::newRow("iterations beyond limit") << form("pbkdf2-sha256", "10000001", salt, hash);
+    QTest::newRow("iterations beyond limit") << form(
+        "pbkdf2-sha256", QByteArray::number(browser::kMaxPasswordIterations + 1), salt, hash);
     QTest::newRow("iterations overflow") << form("pbkdf2-sha256", "99999999999", salt, hash);
     QTest::newRow("empty salt") << form("pbkdf2-sha256", "1", "", hash);
     QTest::newRow("salt not base64") << form("pbkdf2-sha256", "1", "c2Fs!A==", hash);
@@ -114,6 +134,26 @@ void PasswordHashTest::malformedStoredFormNeverMatches()
     QVERIFY(!browser::PasswordMatches("", stored.toStdString()));
 }
 
+void PasswordHashTest::costlyStoredFormNeverMatches()
+{
+    // Each check runs while the password window waits: a stored form that asks for more
+    // than the most is refused, however right the password.
+    const QByteArray salt = "0123456789abcdef";
+    const int tooMany = browser::kMaxPasswordIterations + 1;
+    const std::string costly = "pbkdf2-sha256$" + std::to_string(tooMany) + "$" +
+                               salt.toBase64().toStdString() + "$" +
+                               pbkdf2("31415926", salt, tooMany).toBase64().toStdString();
+    QVERIFY(!browser::PasswordMatches("31415926", costly));
+    // The most is still taken.
+    const QString most = browser::MakePasswordHash("31415926", browser::kMaxPasswordIterations);
+    QVERIFY(browser::PasswordMatches("31415926", most.toStdString()));
+    // The written-out hash is right where the count is taken: the count alone refuses the
+    // costly one.
+    QVERIFY(browser::PasswordMatches("31415926",
+                                     "pbkdf2-sha256$1000$" + salt.toBase64().toStdString() + "$" +
+                                         pbkdf2("31415926", salt, 1000).toBase64().toStdString()));
+}
+
 void PasswordHashTest::toolMakesHashFromStandardInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -126,6 +166,9 @@ void PasswordHashTest::toolMakesHashFromStandardInput_data()
     QTest::newRow("no line end") << QStringList() << QByteArray("31415926") << QByteArray("15000");
     QTest::newRow("own iterations")
         << QStringList{"--iterations", "2000"} << QByteArray("31415926\n") << QByteArray("2000");
+    const QByteArray most = QByteArray::number(browser::kMaxPasswordIterations);
+    QTest::newRow("the most iterations") << QStringList{"--iterations", QString::fromLatin1(most)}
+                                         << QByteArray("31415926\n") << most;
 }
 
 void PasswordHashTest::toolMakesHashFromStandardInput()
@@ -160,6 +203,9 @@ void PasswordHashTest::toolRefuses_data()
         << QStringList{"--iterations", "10"} << QByteArray("12345678\n") << 1;
     QTest::newRow("iterations not a number")
         << QStringList{"--iterations", "many"} << QByteArray("12345678\n") << 1;
+    QTest::newRow("too many iterations")
+        << QStringList{"--iterations", QString::number(browser::kMaxPasswordIterations + 1)}
+        << QByteArray("12345678\n") << 1;
 }
 
 void PasswordHashTest::toolRefuses()

@@ -9,6 +9,10 @@
 
 #include <filesystem>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace gamefolder;
 
 class GamePathsTest : public QObject {
@@ -121,6 +125,10 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing_data()
     QTest::newRow("no source") << "no source";
     QTest::newRow("read-only target") << "read-only target";
     QTest::newRow("no target folder") << "no target folder";
+#ifndef Q_OS_WIN
+    // A pipe would hold the copy up until something writes into it.
+    QTest::newRow("source is a pipe") << "pipe";
+#endif
 }
 
 void GamePathsTest::copyThatCannotBeDoneChangesNothing()
@@ -134,6 +142,12 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing()
         source = "\\Data\\missing.dat";
     else if (situation == "read-only target")
         game.setReadOnly("out/script.dat", true);
+#ifndef Q_OS_WIN
+    else if (situation == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(game.file("Data/pipe.dat")).constData(), 0600), 0);
+        source = "\\Data\\pipe.dat";
+    }
+#endif
     else
         target = "\\nowhere\\script.dat";
 

@@ -343,6 +343,10 @@ void PlayerSettingsTest::choosingAPictureFile_data()
                                        << "Unknown picture file extension (.gif)";
     QTest::newRow("damaged") << "bad.bmp" << QByteArray("BMxx") << QSize(33, 22)
                              << "The file \"%1\" is not a valid bitmap.";
+    QTest::newRow("cut short") << "cut.bmp" << encoded(testImage({800, 600}), "BMP").chopped(4000)
+                               << QSize(33, 22)
+                               << "The picture file \"%1\" is damaged: it ends before the picture "
+                                  "does.";
     QTest::newRow("typed name of no file") << "nobody.bmp" << QByteArray() << QSize(33, 22)
                                            << "Cannot open file \"%1\". No such file or directory.";
 }

@@ -175,6 +175,15 @@ void RegistrationTest::galleryOpensInTheBrowser()
     QCOMPARE(call.directory, QString());
     QCOMPARE(call.show, platform::ShowCommand::Maximized);
     QVERIFY(call.hasOwner);
+
+    // One that cannot be used is named, not replaced by another site.
+    s.fakes.shell.calls.clear();
+    s.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=https://game.example/mirror\r\n");
+    button(*s.window, "galleryButton")->click();
+    QVERIFY(s.fakes.shell.calls.isEmpty());
+    QCOMPARE(s.fakes.errors.messages.size(), 1);
+    QVERIFY2(s.fakes.errors.messages.first().contains("SiteBase=https://game.example/mirror"),
+             qPrintable(s.fakes.errors.messages.first()));
 }
 
 void RegistrationTest::closingLabelsFollowTheBoldText_data()

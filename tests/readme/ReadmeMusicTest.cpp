@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // How far the music may be ahead of the time that passed since it was started: what the
@@ -37,7 +41,8 @@ private Q_SLOTS:
     void initTestCase();
     void musicFollowsTheWindowAndTheSpaceKey();
     void closingWhilePlayingSilencesTheMusic();
-    void missingMusicFile();
+    void musicFileThatCannotBePlayed_data();
+    void musicFileThatCannotBePlayed();
     void demoMusicIsAMinuteLong();
 
 private:
@@ -136,27 +141,69 @@ void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
     QVERIFY(position >= 0 && position <= sinceClick.elapsed() + kLeadMs);
 }
 
-void ReadmeMusicTest::missingMusicFile()
+void ReadmeMusicTest::musicFileThatCannotBePlayed_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // after the file's name; empty: the media system's words
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory.";
+    QTest::newRow("not music") << "noise"
+                               << "";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder.";
+#ifndef Q_OS_WIN
+    // Handed to the media framework, a pipe would hold the program up until a writer came,
+    // and a device would be read without end.
+    QTest::newRow("pipe") << "pipe"
+                          << "It is not a file but a device, pipe or socket.";
+    QTest::newRow("endless device") << "device"
+                                    << "It is not a file but a device, pipe or socket.";
+#endif
+}
+
+void ReadmeMusicTest::musicFileThatCannotBePlayed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
     Readme r(m_music.get());
+    const QString music = r.game.file("Music/100.mp3");
+    r.game.mkdir("Music");
+    if (kind == "noise")
+        r.game.write("Music/100.mp3", QByteArray(4096, '\x5A'));
+    else if (kind == "folder")
+        r.game.mkdir("Music/100.mp3");
+#ifndef Q_OS_WIN
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(music).constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/urandom", music));
+#endif
     r.tabletControl("desktop")->show();
     QVERIFY(!r.open());
+
+    // The box names the file, then says why: the media system's words, with at most a
+    // full stop added, or why the file was not handed to it.
     QCOMPARE(r.fakes.errors.messages.size(), 1);
-    QVERIFY(!r.fakes.errors.messages.first().isEmpty());
+    const QString message = r.fakes.errors.messages.first();
+    const QString named =
+        "Cannot play the music file \"" + QDir::toNativeSeparators(music) + "\". ";
+    if (why.isEmpty()) {
+        QVERIFY2(message.startsWith(named) && message.size() > named.size() + 1,
+                 qPrintable(message));
+        auto player = m_music->NewPlayer();
+        player->SetFileName(music);
+        QString description;
+        try {
+            player->Open();
+        } catch (const std::exception& e) {
+            description = QString::fromStdString(e.what());
+        }
+        QVERIFY(message.startsWith(description));
+    } else {
+        QCOMPARE(message, named + why);
+    }
     QCOMPARE(r.flags(), QString("F---"));
     QVERIFY(!r.tabletWindow->Music()->IsPlaying());
-
-    // The box says what the media system says, with at most a full stop added.
-    auto player = m_music->NewPlayer();
-    player->SetFileName(r.game.file("Music/100.mp3"));
-    QString description;
-    try {
-        player->Open();
-    } catch (const std::exception& e) {
-        description = QString::fromStdString(e.what());
-    }
-    QVERIFY(!description.isEmpty());
-    QVERIFY(r.fakes.errors.messages.first().startsWith(description));
 }
 
 void ReadmeMusicTest::demoMusicIsAMinuteLong()

@@ -14,6 +14,7 @@ class DesktopTest : public QObject {
 private Q_SLOTS:
     void iconStarts_data();
     void iconStarts();
+    void unusableSiteBaseOpensNoPage();
     void desktopToolsAreTheShells();
     void shellFolders();
     void sdlpopStartsFromItsFolderAndComesBack_data();
@@ -64,6 +65,23 @@ void DesktopTest::iconStarts()
     QCOMPARE(call.show, show);
     QVERIFY(call.hasOwner);
     QCOMPARE(t.flags(), QString("F---")); // the tablet stays on the desktop
+}
+
+void DesktopTest::unusableSiteBaseOpensNoPage()
+{
+    // A site base that cannot be used is not swapped for the built-in one: the page
+    // would then come from elsewhere.
+    Tablet t;
+    t.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=file:///etc\r\n");
+    t.setFlags("F---");
+    Tablet::click(t.window->findChild<QWidget*>("calendarIcon"));
+
+    QVERIFY(t.fakes.shell.calls.isEmpty());
+    QCOMPARE(t.fakes.errors.messages.size(), 1);
+    QVERIFY2(t.fakes.errors.messages.first().startsWith(
+                 "The web site address SiteBase=file:///etc in \"" +
+                 t.game.file("AzureCryptTablet.ini") + "\" is not usable"),
+             qPrintable(t.fakes.errors.messages.first()));
 }
 
 void DesktopTest::desktopToolsAreTheShells()

@@ -55,7 +55,7 @@ std::optional<std::string> readLine(const char* prompt, bool interactive)
     return line;
 }
 
-int fail(std::string_view message)
+int fail(const std::string& message)
 {
     std::cerr << "azurecrypt-password-hash: " << message << '\n';
     return 1;
@@ -76,9 +76,12 @@ int main(int argc, char** argv)
             const std::string_view count = argv[++i];
             const auto [end, error] =
                 std::from_chars(count.data(), count.data() + count.size(), iterations);
-            if (error != std::errc() || end != count.data() + count.size() || iterations < 1000 ||
-                iterations > 10'000'000)
-                return fail("--iterations takes a whole number from 1000 to 10000000");
+            if (error != std::errc() || end != count.data() + count.size() ||
+                iterations < browser::kMinPasswordIterations ||
+                iterations > browser::kMaxPasswordIterations)
+                return fail("--iterations takes a whole number from " +
+                            std::to_string(browser::kMinPasswordIterations) + " to " +
+                            std::to_string(browser::kMaxPasswordIterations));
             continue;
         }
         // Whatever else it is, it might be the password: do not echo it back.

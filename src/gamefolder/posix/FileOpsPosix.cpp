@@ -322,7 +322,9 @@ bool WriteFileAtomically(const fs::path& target, std::string_view bytes)
 
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 {
-    Descriptor in(::open(source.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+    // Opened without waiting, so that a pipe in place of a game file (which would wait
+    // for a writer) is refused like any other file that is not a regular one.
+    Descriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
