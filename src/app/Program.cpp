@@ -102,16 +102,21 @@ std::function<platform::MusicPlayer*()> Program::TabletMusic() const
     return [tablet = m_tablet.get()] { return tablet->Music(); };
 }
 
+void LinkPlayerSettings(player::PlayerSettingsWindow& window,
+                        player::RegistrationWindow* registration, platform::ErrorPresenter& errors)
+{
+    if (registration)
+        kit::ConnectHandler(&window, &player::PlayerSettingsWindow::registrationRequested,
+                            registration, errors, &player::RegistrationWindow::ShowRegistration);
+    kit::RunGuarded(errors, [&] { window.FormCreate(); });
+}
+
 void Program::ShowPlayerSettings()
 {
     // Destroyed when this returns, whatever happens while it shows. A failed create
     // handler is shown and the window still opens, as at start-up.
     const auto window = std::make_unique<player::PlayerSettingsWindow>(m_services);
-    if (player::RegistrationWindow* registration = m_registration.get())
-        kit::ConnectHandler(window.get(), &player::PlayerSettingsWindow::registrationRequested,
-                            registration, m_services.errors,
-                            &player::RegistrationWindow::ShowRegistration);
-    kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
+    LinkPlayerSettings(*window, m_registration.get(), m_services.errors);
     window->exec();
 }
 

@@ -13,10 +13,12 @@
 #include "player/PictureBox.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
+#include "readme/ReadMeWindow.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,26 @@
 #include <QTimer>
 
 namespace {
+// Closes every modal window as soon as it is up, as its close box would, and counts them.
+class ModalCloser {
+public:
+    explicit ModalCloser(QObject* context)
+    {
+        m_poll.setInterval(0);
+        QObject::connect(&m_poll, &QTimer::timeout, context, [this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++opened;
+                modal->reject();
+            }
+        });
+        m_poll.start();
+    }
+    int opened = 0;
+
+private:
+    QTimer m_poll;
+};
+
 // Runs `answer` on the modal window that the next click opens, once it is open.
 template <typename Answer> void whenModalOpens(QObject* context, Answer answer)
 {
@@ -47,6 +69,9 @@ private Q_SLOTS:
     void playerSettingsOpenTheRegistration();
     void graphicsInformationAccompaniesTheSetup_data();
     void graphicsInformationAccompaniesTheSetup();
+    void eachRequestHasOneAnswer_data();
+    void eachRequestHasOneAnswer();
+    void readMeOpensOnceAndClosesWithItsMusic();
 };
 
 void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
@@ -172,3 +197,54 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
 
 QTEST_MAIN(WindowLinksTest)
 #include "WindowLinksTest.moc"
+
+void WindowLinksTest::eachRequestHasOneAnswer_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("password window") << "password";
+    QTest::newRow("player settings") << "player settings";
+    QTest::newRow("read-me") << "read-me";
+}
+
+void WindowLinksTest::eachRequestHasOneAnswer()
+{
+    // A request connected twice would be answered twice: the window opens again as soon
+    // as it was closed.
+    QFETCH(QString, request);
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    tablet::TabletWindow* tabletWindow = program.tablet();
+    ModalCloser closer(tabletWindow);
+    for (int round = 1; round <= 2; ++round) {
+        if (request == "password")
+            Q_EMIT tabletWindow->passwordWindowRequested();
+        else if (request == "player settings")
+            Q_EMIT tabletWindow->playerSettingsRequested();
+        else
+            Q_EMIT tabletWindow->readMeRequested();
+        QTest::qWait(20);
+        QCOMPARE(closer.opened, round);
+    }
+    QVERIFY(fakes.errors.messages.isEmpty());
+}
+
+void WindowLinksTest::readMeOpensOnceAndClosesWithItsMusic()
+{
+    GameFolder game;
+    game.mkdir("Music");
+    game.write("Music/100.mp3", "music");
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    tablet::TabletWindow* tabletWindow = program.tablet();
+    FindControl(*tabletWindow, "desktop")->show();
+    ModalCloser closer(tabletWindow);
+    mouse::Click(FindControl(*tabletWindow, "readMeIcon"));
+    QTest::qWait(20);
+    QCOMPARE(closer.opened, 1);
+    QVERIFY(!program.readMeWindow()->isVisible());
+    // Played while open, stopped and closed with the one close.
+    QCOMPARE(fakes.music.log.count("Play"), 1);
+    QCOMPARE(fakes.music.log.mid(fakes.music.log.size() - 2), (QStringList{"Stop", "Close"}));
+    QVERIFY(!tabletWindow->Music()->IsPlaying());
+}

@@ -7,6 +7,7 @@
 #include "FindControl.h"
 #include "GameFolder.h"
 #include "HttpTestServer.h"
+#include "app/Program.h"
 #include "browser/PasswordHash.h"
 #include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
@@ -35,18 +36,17 @@ struct Gate {
     GameFolder game;
     HttpTestServer server;
     FakeServices fakes;
-    std::unique_ptr<tablet::TabletWindow> tabletWindow;
-    std::unique_ptr<browser::PasswordWindow> passwordWindow;
+    std::unique_ptr<app::Program> program;
+    tablet::TabletWindow* tabletWindow = nullptr;
+    browser::PasswordWindow* passwordWindow = nullptr;
 
     explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
     {
         game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + server.base() +
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
-        tabletWindow = std::make_unique<tablet::TabletWindow>(fakes.services);
-        tabletWindow->FormCreate();
-        passwordWindow = std::make_unique<browser::PasswordWindow>(fakes.services, tabletWindow->WebPage());
-        kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::passwordWindowRequested,
-                            passwordWindow.get(), fakes.errors, &browser::PasswordWindow::exec);
+        program = std::make_unique<app::Program>(fakes.services);
+        tabletWindow = program->tablet();
+        passwordWindow = program->passwordWindow();
     }
 
     ~Gate() { passwordWindow->hide(); }
@@ -63,7 +63,7 @@ struct Gate {
     void open() const
     {
         passwordWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(passwordWindow.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(passwordWindow));
     }
 
     QLineEdit* passwordEdit() const

@@ -5,6 +5,7 @@
 #include "FakeServices.h"
 #include "FindControl.h"
 #include "GameFolder.h"
+#include "app/Program.h"
 #include "kit/Handler.h"
 #include "player/PictureBox.h"
 #include "player/PlayerSettingsWindow.h"
@@ -120,10 +121,7 @@ struct PlayerSettings {
     player::PlayerSettingsWindow& open()
     {
         window = std::make_unique<player::PlayerSettingsWindow>(fakes.services);
-        kit::ConnectHandler(window.get(), &player::PlayerSettingsWindow::registrationRequested,
-                            registration.get(), fakes.errors,
-                            &player::RegistrationWindow::ShowRegistration);
-        kit::RunGuarded(fakes.errors, [this] { window->FormCreate(); });
+        app::LinkPlayerSettings(*window, registration.get(), fakes.errors);
         window->show();
         return *window;
     }

@@ -6,6 +6,7 @@
 #include "FindControl.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "app/Program.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
 #include "platform/MusicPlayer.h"
@@ -23,8 +24,9 @@ struct Readme {
     GameFolder game;
     FakeServices fakes;
     platform::Services services;
-    std::unique_ptr<tablet::TabletWindow> tabletWindow;
-    std::unique_ptr<readme::ReadMeWindow> readMe;
+    std::unique_ptr<app::Program> program;
+    tablet::TabletWindow* tabletWindow = nullptr;
+    readme::ReadMeWindow* readMe = nullptr;
 
     // `music`: the service that makes the tablet's player (the recording fake if none).
     // The windows are linked as the program links them.
@@ -34,12 +36,9 @@ struct Readme {
                    fakes.pictureDialog, fakes.folders,    music ? *music : fakes.music,
                    *fakes.http,         fakes.browser}
     {
-        tabletWindow = std::make_unique<tablet::TabletWindow>(services);
-        readMe = std::make_unique<readme::ReadMeWindow>([this] { return tabletWindow->Music(); });
-        kit::ConnectHandler(tabletWindow.get(), &tablet::TabletWindow::readMeRequested, readMe.get(),
-                            fakes.errors, &readme::ReadMeWindow::exec);
-        tabletWindow->FormCreate();
-        readMe->FormCreate();
+        program = std::make_unique<app::Program>(services);
+        tabletWindow = program->tablet();
+        readMe = program->readMeWindow();
     }
 
     // Clicks the read-me icon; `whileOpen` runs once the read-me window is up, and the
@@ -50,7 +49,7 @@ struct Readme {
         bool shown = false;
         QTimer poll;
         poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, readMe.get(), [&] {
+        QObject::connect(&poll, &QTimer::timeout, readMe, [&] {
             if (!readMe->isVisible())
                 return;
             poll.stop();
@@ -71,7 +70,7 @@ struct Readme {
         const QPoint angle = horizontal ? QPoint(delta, 0) : QPoint(0, delta);
         QWheelEvent event(at, readMe->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(readMe.get(), &event);
+        QCoreApplication::sendEvent(readMe, &event);
     }
 
     // The read-me picture; its top edge is the scroll position.

@@ -71,7 +71,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
 
         // Space stops it mid-track, where it stays...
         QTRY_VERIFY(music.Position() >= 500);
-        pressSpace(r.readMe.get());
+        pressSpace(r.readMe);
         QVERIFY(!music.IsPlaying());
         const qint64 stoppedAt = music.Position();
         QVERIFY(stoppedAt < length);
@@ -81,7 +81,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         // ...and space again goes on from there, not from the start.
         QElapsedTimer sinceResume;
         sinceResume.start();
-        pressSpace(r.readMe.get());
+        pressSpace(r.readMe);
         QVERIFY(music.IsPlaying());
         QVERIFY(music.Position() >= stoppedAt - 50);
         QTRY_VERIFY(music.Position() > stoppedAt + 100);
@@ -101,13 +101,13 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         // ...and space starts it over from the beginning.
         QElapsedTimer sinceRestart;
         sinceRestart.start();
-        pressSpace(r.readMe.get());
+        pressSpace(r.readMe);
         QVERIFY(music.IsPlaying());
         QTRY_VERIFY(music.Position() > 0);
         QVERIFY(music.Position() <= sinceRestart.elapsed() + kLeadMs);
 
         // Stopped again before the window closes: closing still stops and closes.
-        pressSpace(r.readMe.get());
+        pressSpace(r.readMe);
         QVERIFY(!music.IsPlaying());
     }));
     QVERIFY(!r.tabletWindow->Music()->IsPlaying());

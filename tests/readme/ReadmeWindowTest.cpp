@@ -90,7 +90,7 @@ void ReadmeWindowTest::wheelMovesThePictureWithoutDrawingItAnew()
     PaintedArea painted;
     r.picture()->installEventFilter(&painted);
     r.readMe->show();
-    QVERIFY(QTest::qWaitForWindowExposed(r.readMe.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(r.readMe));
     QTRY_VERIFY(painted.pixels > 0);
     const qint64 whole = painted.pixels; // the visible part of the picture, drawn once
     QCOMPARE(whole, qint64(800) * 654);
@@ -152,7 +152,7 @@ void ReadmeWindowTest::keys()
         const qsizetype before = r.fakes.music.log.size();
         for (int i = 0; i < 3; ++i) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated && i > 0);
-            QCoreApplication::sendEvent(r.readMe.get(), &press);
+            QCoreApplication::sendEvent(r.readMe, &press);
         }
         heard = r.fakes.music.log.mid(before);
         stayedOpen = r.readMe->isVisible();

@@ -194,7 +194,7 @@ void GameScreenTest::setupRunWaitsWhileTheTabletWorks()
     installStandIn(t.game);
     t.setFlags("-K--");
     bool checked = false;
-    QTimer::singleShot(0, t.window.get(), [&] {
+    QTimer::singleShot(0, t.window, [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
         QVERIFY(t.graphicsAdvice->isVisible());
         QCOMPARE(t.game.read(QStringLiteral("started-%1").arg(startedStandIns(t.game)[0])),
@@ -216,9 +216,9 @@ void GameScreenTest::nestedSetupRunsEndInnerFirst()
     Tablet t;
     installStandIn(t.game);
     QStringList events;
-    QTimer::singleShot(0, t.window.get(), [&] {
+    QTimer::singleShot(0, t.window, [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        QTimer::singleShot(0, t.window.get(), [&] {
+        QTimer::singleShot(0, t.window, [&] {
             QTRY_COMPARE(startedStandIns(t.game).size(), 2);
             // The first setup ends, yet its wait resumes only after the second.
             release(t.game, startedStandIns(t.game)[0]);
@@ -242,7 +242,7 @@ void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning()
     Tablet t;
     installStandIn(t.game);
     t.window->show();
-    QTimer::singleShot(0, t.window.get(), [&] {
+    QTimer::singleShot(0, t.window, [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
         t.window->close();
     });

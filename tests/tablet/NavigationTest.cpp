@@ -90,7 +90,7 @@ void NavigationTest::powerButtonOnTheDesktopClosesTheTablet()
     t.setFlags(flags);
     t.moveOver("powerButton");
     QCOMPARE(t.control("powerButton")->toolTip(), QString("Turn off Tablet"));
-    QSignalSpy closed(t.window.get(), &tablet::TabletWindow::closed);
+    QSignalSpy closed(t.window, &tablet::TabletWindow::closed);
     t.click("powerButton");
     QCOMPARE(closed.count(), 1);
     QVERIFY(t.window->IsClosing());
@@ -196,7 +196,7 @@ void NavigationTest::screensStackAsOnTheDevice()
 {
     Tablet t;
     t.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(t.window));
     t.setFlags("FKTW");
     const auto topAt = [&](QPoint windowPos) { return t.window->childAt(windowPos); };
     const QPoint screenCentre(81 + 321, 72 + 241);

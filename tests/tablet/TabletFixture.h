@@ -1,12 +1,12 @@
-// A tablet window over a real temporary game folder, with recording stand-ins for
-// what would leave the machine, and the graphics-settings window linked to it as the
-// program links them.
+// The program's windows over a real temporary game folder, with recording stand-ins for
+// what would leave the machine; the tablet and the graphics advice window are linked as
+// the program links them.
 #pragma once
 
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
-#include "kit/Handler.h"
+#include "app/Program.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/MailScreen.h"
 #include "tablet/TabletWindow.h"
@@ -19,21 +19,10 @@
 struct Tablet {
     GameFolder game;
     FakeServices fakes;
-    std::unique_ptr<tablet::GraphicsAdviceWindow> graphicsAdvice =
-        std::make_unique<tablet::GraphicsAdviceWindow>();
-    std::unique_ptr<tablet::TabletWindow> window =
-        std::make_unique<tablet::TabletWindow>(fakes.services);
-
-    Tablet()
-    {
-        kit::ConnectHandler(window.get(), &tablet::TabletWindow::graphicsInfoShowRequested,
-                            graphicsAdvice.get(), fakes.errors,
-                            &tablet::GraphicsAdviceWindow::ShowInFront);
-        kit::ConnectHandler(window.get(), &tablet::TabletWindow::graphicsInfoCloseRequested,
-                            graphicsAdvice.get(), fakes.errors,
-                            &tablet::GraphicsAdviceWindow::close);
-        window->FormCreate();
-    }
+    // The program's windows, made and linked as the program makes and links them.
+    app::Program program{fakes.services};
+    tablet::TabletWindow* window = program.tablet();
+    tablet::GraphicsAdviceWindow* graphicsAdvice = program.graphicsAdviceWindow();
 
     // The tablet's control with the object name `name`; a name the tablet does not have
     // ends the test.
