@@ -1,5 +1,7 @@
 #include "platform/Module.h"
 
+#include "settings/Installation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
@@ -29,7 +31,13 @@ std::string Quoted(const QString& name)
 
 QString ModuleFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modules"));
+    // Built, or kept in a folder of its own with its modules: "modules" beside the
+    // program. Installed: the installation's library folder, found from the program's.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    if (programFolder.exists(QStringLiteral("modules")))
+        return programFolder.filePath(QStringLiteral("modules"));
+    return QDir::cleanPath(programFolder.filePath(QString::fromUtf8(
+        installation::kModuleFolder.data(), qsizetype(installation::kModuleFolder.size()))));
 }
 
 namespace detail {

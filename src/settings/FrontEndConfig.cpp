@@ -2,6 +2,7 @@
 
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/IgnoringCase.h"
+#include "settings/Installation.h"
 #include "settings/ProfileFile.h"
 
 #include <algorithm>
@@ -182,6 +183,11 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
     const fs::path besideProgram = programDir / kFrontEndConfigName;
     if (fs::is_regular_file(besideProgram, ec) && !fs::equivalent(besideProgram, inGameFolder, ec))
         files.push_back(besideProgram);
+    // An installed program's defaults, e.g. /usr/share/azurecrypt-tablet; a program run
+    // from its build folder has none.
+    const fs::path installed = programDir / installation::kDataFolder / kFrontEndConfigName;
+    if (fs::is_regular_file(installed, ec))
+        files.push_back(installed);
 
     // The first usable value of a key, in the order of `files`.
     const auto lookUp = [&files](std::string_view key, auto usable) -> std::optional<std::string> {

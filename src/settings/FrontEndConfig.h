@@ -9,7 +9,8 @@
 //   BrowserPasswordHash=pbkdf2-sha256$<iterations>$<salt>$<hash>
 //
 // Each key is looked up on its own, first in the game folder's file, then in the file
-// beside the program, then among the built-in values: a file that sets only some keys
+// beside the program, then in the installed program's data folder (share/azurecrypt-tablet
+// beside its bin/), then among the built-in values: a file that sets only some keys
 // leaves the others to the next source. A key that is missing or empty falls through;
 // so does a contact address that is not a plain address. A site base is where requests
 // go, so it is never replaced: the first file that sets one decides, and a value that is

@@ -109,6 +109,7 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
         QSKIP("needs xwininfo and xprop (x11-utils) to find the program's window");
 
     GameFolder game;
+    game.write("AzureCrypt.exe", {}); // started in a game folder: no question asked
     QProcess tablet;
     tablet.setWorkingDirectory(game.path());
     tablet.setProcessChannelMode(QProcess::ForwardedChannels);
