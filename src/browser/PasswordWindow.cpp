@@ -1,11 +1,11 @@
 #include "browser/PasswordWindow.h"
 
-#include "browser/PasswordHash.h"
-#include "browser/StrictInteger.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
+#include "platform/PasswordHash.h"
+#include "rules/StrictInteger.h"
 #include "settings/FrontEndConfig.h"
 #include "settings/Settings.h"
 
@@ -111,7 +111,7 @@ void PasswordWindow::onPasswordChanged()
         return;
     const gamefolder::FrontEndConfig config =
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-    if (!PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
+    if (!platform::PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
         return;
 
     const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
@@ -130,7 +130,7 @@ void PasswordWindow::onPasswordChanged()
         m_services.http.Get(gamefolder::WebAddress(config, gamefolder::web::kCounterText));
     // The counter page starts loading before the counter is judged.
     m_webPage->Navigate(FromAddress(config, gamefolder::web::kCounterPage));
-    const std::int32_t count = StrToInt(counter);
+    const std::int32_t count = rules::StrToInt(counter);
     if (count == std::numeric_limits<std::int32_t>::max())
         throw kit::Error("The visitor counter '" + counter + "' cannot count one more visitor");
     const std::string visitor = std::to_string(count + 1);

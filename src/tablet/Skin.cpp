@@ -2,7 +2,7 @@
 
 #include "art/Art.h"
 
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +13,7 @@ namespace tablet {
 QRegion SkinMask()
 {
     QRegion region;
-    for (const SkinRect& r : SkinRegion())
+    for (const rules::SkinRect& r : rules::SkinRegion())
         region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     return region;
 }
@@ -21,7 +21,7 @@ QRegion SkinMask()
 Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
 {
     setObjectName(QStringLiteral("skin"));
-    setGeometry(0, 0, kSkinWidth, kSkinHeight);
+    setGeometry(0, 0, rules::kSkinWidth, rules::kSkinHeight);
 }
 
 void Skin::paintEvent(QPaintEvent*)

@@ -9,11 +9,11 @@
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "kit/ImageControl.h"
+#include "rules/DisplayVariant.h"
+#include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
-#include "tablet/DisplayVariant.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
-#include "tablet/SkinRegion.h"
 #include "tablet/WebPageScreen.h"
 
 #include <QCloseEvent>
@@ -34,7 +34,7 @@ TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
     setFont(kit::WindowFont());
-    setFixedSize(kSkinWidth, kSkinHeight);
+    setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
     setMask(SkinMask());
 
     createFrame();
@@ -97,7 +97,7 @@ void TabletWindow::FormCreate()
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
             .siteBase));
     const QSize screen = m_services.screen.PrimarySize();
-    PrepareGameFolder(screen.width(), screen.height());
+    rules::PrepareGameFolder(screen.width(), screen.height());
 }
 
 void TabletWindow::onPowerClicked()

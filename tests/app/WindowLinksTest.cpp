@@ -7,7 +7,7 @@
 #include "Mouse.h"
 
 #include "app/Program.h"
-#include "browser/PasswordHash.h"
+#include "platform/PasswordHash.h"
 #include "browser/PasswordWindow.h"
 #include "kit/ImageControl.h"
 #include "player/PictureBox.h"
@@ -97,7 +97,7 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     GameFolder game;
     game.write("AzureCryptTablet.ini",
                "[Tablet]\r\nSiteBase=http://127.0.0.1:9\r\nBrowserPasswordHash=" +
-                   browser::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
+                   platform::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
     game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     FakeServices fakes;
     app::Program program(fakes.services);

@@ -8,7 +8,7 @@
 #include "GameFolder.h"
 #include "HttpTestServer.h"
 #include "app/Program.h"
-#include "browser/PasswordHash.h"
+#include "platform/PasswordHash.h"
 #include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
 #include "settings/Settings.h"
@@ -28,7 +28,7 @@ inline const QByteArray kCounterPath = "/kestravale/szamlalo/szamlalo.txt";
 // Made once: a check of a real hash costs tens of milliseconds.
 inline QByteArray TestPasswordHash()
 {
-    static const QByteArray hash = browser::MakePasswordHash(kPassword, 1000).toLatin1();
+    static const QByteArray hash = platform::MakePasswordHash(kPassword, 1000).toLatin1();
     return hash;
 }
 

@@ -1,6 +1,6 @@
 // The browser password's stored form: made, checked, refused when malformed, and made by
 // the command-line tool from standard input.
-#include "browser/PasswordHash.h"
+#include "platform/PasswordHash.h"
 
 #include <QMessageAuthenticationCode>
 #include <QProcess>
@@ -70,27 +70,27 @@ private Q_SLOTS:
 
 void PasswordHashTest::roundTrip()
 {
-    const QString stored = browser::MakePasswordHash("20240917");
+    const QString stored = platform::MakePasswordHash("20240917");
     static const QRegularExpression form(
         R"(^pbkdf2-sha256\$15000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=$)");
     QVERIFY2(form.match(stored).hasMatch(), qPrintable(stored));
     QVERIFY(!stored.contains("20240917"));
 
     const std::string text = stored.toStdString();
-    QVERIFY(browser::PasswordMatches("20240917", text));
+    QVERIFY(platform::PasswordMatches("20240917", text));
     for (const char* wrong : {"20240918", "2024091", "202409170", "", " 20240917", "20240917 "})
-        QVERIFY2(!browser::PasswordMatches(wrong, text), wrong);
+        QVERIFY2(!platform::PasswordMatches(wrong, text), wrong);
 
     // A fresh salt each time: the same password never gives the same stored form.
-    QVERIFY(browser::MakePasswordHash("20240917", 1000) !=
-            browser::MakePasswordHash("20240917", 1000));
+    QVERIFY(platform::MakePasswordHash("20240917", 1000) !=
+            platform::MakePasswordHash("20240917", 1000));
 }
 
 void PasswordHashTest::agreesWithOtherImplementations()
 {
-    QVERIFY(browser::PasswordMatches("passwd", kRfcVector));
-    QVERIFY(!browser::PasswordMatches("Passwd", kRfcVector));
-    QVERIFY(browser::PasswordMatches(QString::fromUtf8("jelsz\xC3\xB3"
+    QVERIFY(platform::PasswordMatches("passwd", kRfcVector));
+    QVERIFY(!platform::PasswordMatches("Passwd", kRfcVector));
+    QVERIFY(platform::PasswordMatches(QString::fromUtf8("jelsz\xC3\xB3"
                                                        "12"),
                                      kUtf8Vector));
 }
@@ -114,7 +114,7 @@ void PasswordHashTest::malformedStoredFormNeverMatches_data()
     QTest::newRow("leading zero") << form("pbkdf2-sha256", "01", salt, hash);
     QTest::newRow("iterations not a number") << form("pbkdf2-sha256", "1x", salt, hash);
     QTest::newRow("iterations beyond limit") << form(
-        "pbkdf2-sha256", QByteArray::number(browser::kMaxPasswordIterations + 1), salt, hash);
+        "pbkdf2-sha256", QByteArray::number(platform::kMaxPasswordIterations + 1), salt, hash);
     QTest::newRow("iterations overflow") << form("pbkdf2-sha256", "99999999999", salt, hash);
     QTest::newRow("empty salt") << form("pbkdf2-sha256", "1", "", hash);
     QTest::newRow("salt not base64") << form("pbkdf2-sha256", "1", "c2Fs!A==", hash);
@@ -130,8 +130,8 @@ void PasswordHashTest::malformedStoredFormNeverMatches_data()
 void PasswordHashTest::malformedStoredFormNeverMatches()
 {
     QFETCH(QByteArray, stored);
-    QVERIFY(!browser::PasswordMatches("passwd", stored.toStdString()));
-    QVERIFY(!browser::PasswordMatches("", stored.toStdString()));
+    QVERIFY(!platform::PasswordMatches("passwd", stored.toStdString()));
+    QVERIFY(!platform::PasswordMatches("", stored.toStdString()));
 }
 
 void PasswordHashTest::costlyStoredFormNeverMatches()
@@ -139,17 +139,17 @@ void PasswordHashTest::costlyStoredFormNeverMatches()
     // Each check runs while the password window waits: a stored form that asks for more
     // than the most is refused, however right the password.
     const QByteArray salt = "0123456789abcdef";
-    const int tooMany = browser::kMaxPasswordIterations + 1;
+    const int tooMany = platform::kMaxPasswordIterations + 1;
     const std::string costly = "pbkdf2-sha256$" + std::to_string(tooMany) + "$" +
                                salt.toBase64().toStdString() + "$" +
                                pbkdf2("31415926", salt, tooMany).toBase64().toStdString();
-    QVERIFY(!browser::PasswordMatches("31415926", costly));
+    QVERIFY(!platform::PasswordMatches("31415926", costly));
     // The most is still taken.
-    const QString most = browser::MakePasswordHash("31415926", browser::kMaxPasswordIterations);
-    QVERIFY(browser::PasswordMatches("31415926", most.toStdString()));
+    const QString most = platform::MakePasswordHash("31415926", platform::kMaxPasswordIterations);
+    QVERIFY(platform::PasswordMatches("31415926", most.toStdString()));
     // The written-out hash is right where the count is taken: the count alone refuses the
     // costly one.
-    QVERIFY(browser::PasswordMatches("31415926",
+    QVERIFY(platform::PasswordMatches("31415926",
                                      "pbkdf2-sha256$1000$" + salt.toBase64().toStdString() + "$" +
                                          pbkdf2("31415926", salt, 1000).toBase64().toStdString()));
 }
@@ -166,7 +166,7 @@ void PasswordHashTest::toolMakesHashFromStandardInput_data()
     QTest::newRow("no line end") << QStringList() << QByteArray("31415926") << QByteArray("15000");
     QTest::newRow("own iterations")
         << QStringList{"--iterations", "2000"} << QByteArray("31415926\n") << QByteArray("2000");
-    const QByteArray most = QByteArray::number(browser::kMaxPasswordIterations);
+    const QByteArray most = QByteArray::number(platform::kMaxPasswordIterations);
     QTest::newRow("the most iterations") << QStringList{"--iterations", QString::fromLatin1(most)}
                                          << QByteArray("31415926\n") << most;
 }
@@ -182,8 +182,8 @@ void PasswordHashTest::toolMakesHashFromStandardInput()
     QVERIFY2(run.out.endsWith('\n') && run.out.count('\n') == 1, run.out.constData());
     const std::string stored = run.out.trimmed().toStdString();
     QVERIFY(stored.starts_with("pbkdf2-sha256$" + iterations.toStdString() + "$"));
-    QVERIFY(browser::PasswordMatches("31415926", stored));
-    QVERIFY(!browser::PasswordMatches("31415927", stored));
+    QVERIFY(platform::PasswordMatches("31415926", stored));
+    QVERIFY(!platform::PasswordMatches("31415927", stored));
 }
 
 void PasswordHashTest::toolRefuses_data()
@@ -204,7 +204,7 @@ void PasswordHashTest::toolRefuses_data()
     QTest::newRow("iterations not a number")
         << QStringList{"--iterations", "many"} << QByteArray("12345678\n") << 1;
     QTest::newRow("too many iterations")
-        << QStringList{"--iterations", QString::number(browser::kMaxPasswordIterations + 1)}
+        << QStringList{"--iterations", QString::number(platform::kMaxPasswordIterations + 1)}
         << QByteArray("12345678\n") << 1;
 }
 

@@ -1,5 +1,5 @@
 // Which art set each screen size gets.
-#include "tablet/DisplayVariant.h"
+#include "rules/DisplayVariant.h"
 
 #include <QTest>
 
@@ -37,7 +37,7 @@ void DisplayVariantTest::selects()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, suffix);
-    const std::string_view got = tablet::SelectDisplayVariant(width, height);
+    const std::string_view got = rules::SelectDisplayVariant(width, height);
     QCOMPARE(QString::fromLatin1(got.data(), qsizetype(got.size())), suffix);
 }
 

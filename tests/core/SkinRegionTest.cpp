@@ -1,18 +1,18 @@
 // The tablet's outline: the rectangles the window's shape and the skin's drawing share.
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <vector>
 
-using tablet::SkinRect;
+using rules::SkinRect;
 
 namespace {
 std::vector<SkinRect> bandsBetween(int top, int bottom)
 {
     std::vector<SkinRect> out;
-    for (const SkinRect& r : tablet::SkinRegion())
+    for (const SkinRect& r : rules::SkinRegion())
         if (r.top >= top && r.bottom <= bottom)
             out.push_back(r);
     return out;
@@ -30,7 +30,7 @@ private Q_SLOTS:
 
 void SkinRegionTest::bandsCoverTheWindowFromTopToBottom()
 {
-    const auto region = tablet::SkinRegion();
+    const auto region = rules::SkinRegion();
     QCOMPARE(region.size(), std::size_t(68));
     int left = 10000, right = 0, bottom = 0;
     for (std::size_t i = 0; i < region.size(); ++i) {

@@ -1,7 +1,7 @@
 // What start-up puts in place in a real game folder: the art for the screen size and
 // the story script for the chosen outfit.
 #include "GameFolder.h"
-#include "tablet/DisplayVariant.h"
+#include "rules/DisplayVariant.h"
 
 #include <QTest>
 
@@ -41,7 +41,7 @@ void StartupPreparationTest::copiesTheVariantForTheScreen()
 {
     GameFolder game;
     writeVariants(game);
-    tablet::PrepareGameFolder(1920, 1080);
+    rules::PrepareGameFolder(1920, 1080);
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
@@ -55,8 +55,8 @@ void StartupPreparationTest::secondStartOnAnotherScreenLeavesItsOwnCopies()
 {
     GameFolder game;
     writeVariants(game);
-    tablet::PrepareGameFolder(1920, 1200);
-    tablet::PrepareGameFolder(1024, 768);
+    rules::PrepareGameFolder(1920, 1200);
+    rules::PrepareGameFolder(1024, 768);
     QCOMPARE(game.read("data.dat"), QByteArray("Art001"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004"));
     QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005"));
@@ -68,7 +68,7 @@ void StartupPreparationTest::missingVariantFileLeavesThatTargetAlone()
     writeVariants(game);
     QVERIFY(QFile::remove(game.file("Art/Arts/Art004_6.art")));
     game.setReadOnly("Art/Art005.art", true);
-    tablet::PrepareGameFolder(1920, 1080);
+    rules::PrepareGameFolder(1920, 1080);
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("old 4"));
@@ -98,7 +98,7 @@ void StartupPreparationTest::outfitChoosesTheScript()
     writeVariants(game);
     if (!settingsFile.isEmpty())
         game.write("AzureCrypt.dat", settingsFile);
-    tablet::PrepareGameFolder(800, 600);
+    rules::PrepareGameFolder(800, 600);
     QCOMPARE(game.read("script.dat"), script);
 }
 
@@ -109,7 +109,7 @@ void StartupPreparationTest::missingScriptLeavesTheOldOne()
     game.write("script.dat", "previous");
     game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
     QVERIFY(QFile::remove(game.file("Data/dat13.dat")));
-    tablet::PrepareGameFolder(1920, 1080);
+    rules::PrepareGameFolder(1920, 1080);
     QCOMPARE(game.read("script.dat"), QByteArray("previous"));
 }
 
@@ -117,7 +117,7 @@ void StartupPreparationTest::emptyFolderChangesNothing()
 {
     // Started with a working directory that is not a game folder.
     GameFolder game;
-    tablet::PrepareGameFolder(1920, 1080);
+    rules::PrepareGameFolder(1920, 1080);
     QVERIFY(QDir(game.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 

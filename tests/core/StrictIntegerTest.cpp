@@ -1,6 +1,6 @@
 // The strict conversion of the visitor counter: what it takes, what it refuses, and the
 // message of a refusal.
-#include "browser/StrictInteger.h"
+#include "rules/StrictInteger.h"
 
 #include <QTest>
 
@@ -71,23 +71,23 @@ void StrictIntegerTest::conversion()
     QFETCH(QByteArray, text);
     QFETCH(Result, expected);
     const std::string_view view(text.constData(), size_t(text.size()));
-    QCOMPARE(browser::TryStrToInt(view), expected);
+    QCOMPARE(rules::TryStrToInt(view), expected);
     if (expected) {
-        QCOMPARE(browser::StrToInt(view), *expected);
+        QCOMPARE(rules::StrToInt(view), *expected);
     } else {
-        QVERIFY_THROWS_EXCEPTION(browser::ConversionError, browser::StrToInt(view));
+        QVERIFY_THROWS_EXCEPTION(rules::ConversionError, rules::StrToInt(view));
     }
 }
 
 void StrictIntegerTest::refusalNamesTheWholeText()
 {
     try {
-        browser::StrToInt("41\n");
+        rules::StrToInt("41\n");
         QFAIL("no exception");
-    } catch (const browser::ConversionError& e) {
+    } catch (const rules::ConversionError& e) {
         QCOMPARE(QByteArray(e.what()), QByteArray("'41\n' is not a valid integer value"));
     }
-    QCOMPARE(browser::NotAnIntegerMessage(""), std::string("'' is not a valid integer value"));
+    QCOMPARE(rules::NotAnIntegerMessage(""), std::string("'' is not a valid integer value"));
 }
 
 QTEST_GUILESS_MAIN(StrictIntegerTest)

@@ -5,7 +5,7 @@
 #include "kit/HandCursor.h"
 #include "kit/ImageControl.h"
 #include "tablet/Skin.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
-namespace tablet {
+namespace rules {
 
 namespace {
 // The outline of the tablet skin: left, top, right, bottom in window pixels (right and
@@ -33,4 +33,4 @@ std::span<const SkinRect> SkinRegion()
     return kRects;
 }
 
-} // namespace tablet
+} // namespace rules

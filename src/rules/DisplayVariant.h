@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tablet {
+namespace rules {
 
 // The suffix of the display variant for a primary screen of width x height pixels:
 // "_2" to "_8", or "" for the base variant.
@@ -18,4 +18,4 @@ void ApplyDisplayVariant(std::string_view suffix);
 // the display variant, and the story script of the stored outfit.
 void PrepareGameFolder(int screenWidth, int screenHeight);
 
-} // namespace tablet
+} // namespace rules

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace browser {
+namespace platform {
 
 // One check costs about 35 ms here: slow enough to make guessing from a copied
 // configuration costly, quick enough to run while someone types. The gate may skip the
@@ -30,4 +30,4 @@ QString MakePasswordHash(const QString& password, int iterations = kDefaultPassw
 // malformed stored form. The comparison takes the same time wherever the hashes differ.
 bool PasswordMatches(const QString& candidate, const std::string& stored);
 
-} // namespace browser
+} // namespace platform

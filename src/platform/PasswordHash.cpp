@@ -1,4 +1,4 @@
-#include "browser/PasswordHash.h"
+#include "platform/PasswordHash.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace browser {
+namespace platform {
 
 namespace {
 
@@ -91,4 +91,4 @@ bool PasswordMatches(const QString& candidate, const std::string& stored)
     return sameBytes(derive(candidate, parsed->salt, parsed->iterations), parsed->hash);
 }
 
-} // namespace browser
+} // namespace platform

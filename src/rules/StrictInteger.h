@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace browser {
+namespace rules {
 
 // Thrown by StrToInt; what() is "'<text>' is not a valid integer value".
 class ConversionError : public std::runtime_error {
@@ -28,4 +28,4 @@ std::int32_t StrToInt(std::string_view text);
 // The message of a refused text.
 std::string NotAnIntegerMessage(std::string_view text);
 
-} // namespace browser
+} // namespace rules

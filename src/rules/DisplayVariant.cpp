@@ -1,11 +1,11 @@
-#include "tablet/DisplayVariant.h"
+#include "rules/DisplayVariant.h"
 
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/OutfitScript.h"
 #include "settings/Settings.h"
 
-namespace tablet {
+namespace rules {
 
 std::string_view SelectDisplayVariant(int w, int h)
 {
@@ -48,4 +48,4 @@ void PrepareGameFolder(int screenWidth, int screenHeight)
     gamefolder::ApplyOutfitScript(settings::ReadSetting(settings::kOutfitCode));
 }
 
-} // namespace tablet
+} // namespace rules

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace tablet {
+namespace rules {
 
 struct SkinRect {
     int left, top, right, bottom; // right and bottom exclusive
@@ -16,4 +16,4 @@ inline constexpr int kSkinHeight = 627;
 
 std::span<const SkinRect> SkinRegion();
 
-} // namespace tablet
+} // namespace rules

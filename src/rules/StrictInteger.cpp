@@ -1,6 +1,6 @@
-#include "browser/StrictInteger.h"
+#include "rules/StrictInteger.h"
 
-namespace browser {
+namespace rules {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::int32_t StrToInt(std::string_view text)
     throw ConversionError(NotAnIntegerMessage(text));
 }
 
-} // namespace browser
+} // namespace rules
