@@ -10,6 +10,7 @@
 //                                             QT_QPA_PLATFORM says otherwise)
 #include "kit/Fonts.h"
 #include "platform/SystemServices.h"
+#include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
 
@@ -104,7 +105,15 @@ int main(int argc, char* argv[])
     platform::SystemServices system;
     tablet::GraphicsAdviceWindow graphicsAdvice;
     graphicsAdvice.FormCreate();
-    tablet::TabletWindow tablet(system.services());
+    const platform::Services& services = system.services();
+    const gamefolder::FrontEndConfig config; // the bench opens no web page and writes no mail
+    tablet::TabletWindow tablet({.shell = services.shell,
+                                 .processes = services.processes,
+                                 .screen = services.screen,
+                                 .errors = services.errors,
+                                 .music = services.music,
+                                 .browser = services.browser},
+                                config);
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoShowRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::ShowInFront);
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &graphicsAdvice,

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "browser/PasswordWindow.h"
+#include "gamefolder/GameDir.h"
 #include "kit/Handler.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
@@ -15,34 +16,76 @@
 
 namespace app {
 
+namespace {
+
+// The configuration of this start. The game folder is the working directory by now (see
+// GameFolderStart.h); it is taken as GameDir here, before the tablet's create handler takes
+// it again, so that the configuration is read from it.
+gamefolder::FrontEndConfig ReadStartConfig()
+{
+    gamefolder::CaptureGameDir();
+    return ReadFrontEndConfig();
+}
+
+// What each window is handed of the program's services.
+tablet::TabletWindow::Services TabletServices(const platform::Services& services)
+{
+    return {.shell = services.shell,
+            .processes = services.processes,
+            .screen = services.screen,
+            .errors = services.errors,
+            .music = services.music,
+            .browser = services.browser};
+}
+
+player::PlayerSettingsWindow::Services PlayerSettingsServices(const platform::Services& services)
+{
+    return {.shell = services.shell,
+            .errors = services.errors,
+            .camera = services.camera,
+            .sounds = services.sounds,
+            .pictureDialog = services.pictureDialog,
+            .folders = services.folders};
+}
+
+} // namespace
+
+gamefolder::FrontEndConfig ReadFrontEndConfig()
+{
+    return gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
+}
+
 Program::Program(platform::Services& services, std::function<void(const QString&)> trace)
-    : m_services(services), m_trace(std::move(trace))
+    : m_services(services), m_trace(std::move(trace)), m_config(ReadStartConfig())
 {
     // A window's steps after its making run only when it was made: a failed constructor
     // leaves its pointer null.
-    step(QStringLiteral("TabletWindow"),
-         [&] { m_tablet = std::make_unique<tablet::TabletWindow>(services); });
+    step(QStringLiteral("TabletWindow"), [&] {
+        m_tablet = std::make_unique<tablet::TabletWindow>(TabletServices(services), m_config);
+    });
     if (m_tablet)
         step(QStringLiteral("TabletWindow.FormCreate"), [&] { m_tablet->FormCreate(); });
-    step(QStringLiteral("PlayerSettingsWindow"),
-         [&] { m_playerSettings = std::make_unique<player::PlayerSettingsWindow>(services); });
+    step(QStringLiteral("PlayerSettingsWindow"), [&] {
+        m_playerSettings = std::make_unique<player::PlayerSettingsWindow>(
+            PlayerSettingsServices(services), m_config);
+    });
     if (m_playerSettings)
         step(QStringLiteral("PlayerSettingsWindow.FormCreate"),
              [&] { m_playerSettings->FormCreate(); });
     // The password window works the tablet's web page screen through a narrow link.
     step(QStringLiteral("PasswordWindow"), [&] {
         m_password = std::make_unique<browser::PasswordWindow>(
-            services, m_tablet ? m_tablet->WebPage() : nullptr);
+            browser::PasswordWindow::Services{.errors = services.errors, .http = services.http},
+            m_config, m_tablet ? m_tablet->WebPage() : nullptr);
     });
     step(QStringLiteral("ReadMeWindow"),
          [&] { m_readMe = std::make_unique<readme::ReadMeWindow>(TabletMusic()); });
     if (m_readMe)
         step(QStringLiteral("ReadMeWindow.FormCreate"), [&] { m_readMe->FormCreate(); });
     step(QStringLiteral("RegistrationWindow"), [&] {
-        const gamefolder::FrontEndConfig config =
-            gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
         m_registration = std::make_unique<player::RegistrationWindow>(
-            services.errors, QString::fromStdString(config.contactAddress));
+            player::RegistrationWindow::Services{.errors = services.errors},
+            QString::fromStdString(m_config.contactAddress));
     });
     step(QStringLiteral("GraphicsAdviceWindow"),
          [&] { m_graphicsAdvice = std::make_unique<tablet::GraphicsAdviceWindow>(); });
@@ -115,7 +158,8 @@ void Program::ShowPlayerSettings()
 {
     // Destroyed when this returns, whatever happens while it shows. A failed create
     // handler is shown and the window still opens, as at start-up.
-    const auto window = std::make_unique<player::PlayerSettingsWindow>(m_services);
+    const auto window = std::make_unique<player::PlayerSettingsWindow>(
+        PlayerSettingsServices(m_services), m_config);
     LinkPlayerSettings(*window, m_registration.get(), m_services.errors);
     window->exec();
 }

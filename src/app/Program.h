@@ -14,9 +14,15 @@
 // for each use (the player settings) is made, linked, shown and destroyed by a function
 // of Program that its request is connected to. A window that could not be made has no
 // links, and requests to it do nothing.
+//
+// What windows are handed. Each window gets only the services it uses, as the `Services`
+// struct of references declared in its own class, which Program fills from the program's
+// platform::Services; and the front-end's configuration, read once when Program is made
+// and kept by it for as long as the windows live.
 #pragma once
 
 #include "platform/Services.h"
+#include "settings/FrontEndConfig.h"
 
 #include <QString>
 
@@ -46,6 +52,11 @@ namespace app {
 void LinkPlayerSettings(player::PlayerSettingsWindow& window,
                         player::RegistrationWindow* registration, platform::ErrorPresenter& errors);
 
+// The front-end's configuration as a start reads it: from the game folder (GameDir), beside
+// the program and from the installed program's data folder. Program reads it once, when it
+// is made; a test that makes a window itself reads it the same way.
+gamefolder::FrontEndConfig ReadFrontEndConfig();
+
 class Program {
 public:
     // Creates the six windows in order: the tablet, the player settings, the password
@@ -53,7 +64,8 @@ public:
     // whose making or create handler fails shows its message and start-up goes on with the next
     // window; the steps of a window that could not be made are skipped. `trace`, when given, hears
     // each step just before it runs ("TabletWindow", "TabletWindow.FormCreate", ...); a trace that
-    // throws fails that step.
+    // throws fails that step. Before the first window, the working directory becomes GameDir
+    // and the configuration is read from it.
     explicit Program(platform::Services& services, std::function<void(const QString&)> trace = {});
     ~Program();
     Program(const Program&) = delete;
@@ -82,6 +94,8 @@ private:
 
     platform::Services& m_services;
     std::function<void(const QString&)> m_trace;
+    // Read once, before the windows are made; they keep references to it.
+    const gamefolder::FrontEndConfig m_config;
     std::unique_ptr<tablet::TabletWindow> m_tablet;
     std::unique_ptr<player::PlayerSettingsWindow> m_playerSettings;
     std::unique_ptr<browser::PasswordWindow> m_password;

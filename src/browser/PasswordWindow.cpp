@@ -9,7 +9,6 @@
 #include "settings/FrontEndConfig.h"
 #include "settings/Settings.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,10 +44,10 @@ QString FromAddress(const gamefolder::FrontEndConfig& config, std::string_view p
 
 } // namespace
 
-PasswordWindow::PasswordWindow(platform::Services& services, kit::WebPageLink* webPage,
-                               QWidget* parent)
+PasswordWindow::PasswordWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+                               kit::WebPageLink* webPage, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152)),
-      m_services(services), m_webPage(webPage)
+      m_services(services), m_config(config), m_webPage(webPage)
 {
     setObjectName(QStringLiteral("PasswordWindow"));
     setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
@@ -109,14 +108,12 @@ void PasswordWindow::onPasswordChanged()
     const QString text = m_passwordEdit->text();
     if (!CouldBePassword(text))
         return;
-    const gamefolder::FrontEndConfig config =
-        gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-    if (!platform::PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
+    if (!platform::PasswordMatches(text, m_config.browserPasswordHash) || !m_webPage)
         return;
 
     const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
     if (!stored.empty()) {
-        const QString picture = FromAddress(config, gamefolder::web::kHieroglyphPicture);
+        const QString picture = FromAddress(m_config, gamefolder::web::kHieroglyphPicture);
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
         m_webPage->Navigate(picture);
         m_webPage->FollowVisitorNumber();
@@ -127,9 +124,9 @@ void PasswordWindow::onPasswordChanged()
     }
 
     const std::string counter =
-        m_services.http.Get(gamefolder::WebAddress(config, gamefolder::web::kCounterText));
+        m_services.http.Get(gamefolder::WebAddress(m_config, gamefolder::web::kCounterText));
     // The counter page starts loading before the counter is judged.
-    m_webPage->Navigate(FromAddress(config, gamefolder::web::kCounterPage));
+    m_webPage->Navigate(FromAddress(m_config, gamefolder::web::kCounterPage));
     const std::int32_t count = rules::StrToInt(counter);
     if (count == std::numeric_limits<std::int32_t>::max())
         throw kit::Error("The visitor counter '" + counter + "' cannot count one more visitor");

@@ -6,19 +6,31 @@
 
 #include "kit/FormBase.h"
 #include "kit/WebPageLink.h"
-#include "platform/Services.h"
+#include "platform/ErrorPresenter.h"
+#include "platform/Http.h"
 
 class QLineEdit;
+
+namespace gamefolder {
+struct FrontEndConfig;
+} // namespace gamefolder
 
 namespace browser {
 
 class PasswordWindow : public kit::FormBase {
     Q_OBJECT
 public:
+    // The services the gate uses.
+    struct Services {
+        platform::ErrorPresenter& errors;
+        platform::Http& http;
+    };
+
     // `webPage` is the tablet's web page screen, which the gate opens; without one (the
-    // tablet could not be made) the gate never opens.
-    PasswordWindow(platform::Services& services, kit::WebPageLink* webPage,
-                   QWidget* parent = nullptr);
+    // tablet could not be made) the gate never opens. `config` (the site base and the
+    // password's hash) is the program's, read at its start; it outlives the window.
+    PasswordWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+                   kit::WebPageLink* webPage, QWidget* parent = nullptr);
 
 protected:
     // The window has no cancel button, so Escape does not close it.
@@ -30,7 +42,8 @@ private:
     // Closes the window, keeping whatever is typed.
     void onExitClicked();
 
-    platform::Services& m_services;
+    const Services m_services;
+    const gamefolder::FrontEndConfig& m_config;
     kit::WebPageLink* m_webPage;
     QLineEdit* m_passwordEdit = nullptr;
 };

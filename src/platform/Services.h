@@ -1,4 +1,5 @@
-// Everything a window needs from the outside world, handed to each window's constructor.
+// Everything the windows need from the outside world. app::Program hands each window only
+// its share, as the Services struct that the window declares.
 #pragma once
 
 #include "platform/Browser.h"

@@ -60,10 +60,12 @@ void setLabelText(QLabel* label, const QString& text)
 
 } // namespace
 
-PlayerSettingsWindow::PlayerSettingsWindow(platform::Services& services, QWidget* parent)
+PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
+                                           const gamefolder::FrontEndConfig& config,
+                                           QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("Kestra Vale and the Azure Crypt - Player settings"),
                     QSize(571, 443)),
-      m_services(services)
+      m_services(services), m_config(config)
 {
     setObjectName(QStringLiteral("PlayerSettingsWindow"));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "kit/FormBase.h"
+#include "platform/Camera.h"
+#include "platform/ErrorPresenter.h"
+#include "platform/PictureDialog.h"
 #include "platform/Pictures.h"
-#include "platform/Services.h"
+#include "platform/Shell.h"
+#include "platform/UserFolders.h"
 
 class QComboBox;
 class QGroupBox;
@@ -12,6 +16,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace gamefolder {
+struct FrontEndConfig;
+} // namespace gamefolder
 namespace player {
 class PictureBox;
 } // namespace player
@@ -21,7 +28,20 @@ namespace player {
 class PlayerSettingsWindow : public kit::FormBase {
     Q_OBJECT
 public:
-    explicit PlayerSettingsWindow(platform::Services& services, QWidget* parent = nullptr);
+    // The services the window, its webcam and its registration use.
+    struct Services {
+        platform::Shell& shell;
+        platform::ErrorPresenter& errors;
+        platform::Camera& camera;
+        platform::SoundPlayer& sounds;
+        platform::PictureDialog& pictureDialog;
+        platform::UserFolders& folders;
+    };
+
+    // `config` (the site base of the gallery) is the program's, read at its start; it
+    // outlives the window.
+    PlayerSettingsWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+                         QWidget* parent = nullptr);
     ~PlayerSettingsWindow() override;
 
     // Reads the stored choices into the window; runs for every new window.
@@ -64,7 +84,8 @@ private:
     void onRegistrationClicked();
     void onGalleryClicked();
 
-    platform::Services& m_services;
+    const Services m_services;
+    const gamefolder::FrontEndConfig& m_config;
 
     // The controls the handlers work with; the others are only made and placed.
     QLabel* m_introLabel = nullptr;

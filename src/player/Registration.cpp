@@ -7,7 +7,6 @@
 #include "settings/FrontEndConfig.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,11 +37,9 @@ void PlayerSettingsWindow::onRegistrationClicked()
 
 void PlayerSettingsWindow::onGalleryClicked()
 {
-    const gamefolder::FrontEndConfig config =
-        gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
     m_services.shell.LaunchShell(
         QStringLiteral("open"), this,
-        QString::fromStdString(gamefolder::WebAddress(config, gamefolder::web::kGalleryPage)), {},
+        QString::fromStdString(gamefolder::WebAddress(m_config, gamefolder::web::kGalleryPage)), {},
         {}, platform::ShowCommand::Maximized);
 }
 

@@ -23,8 +23,8 @@ QLabel* closingLabel(QWidget* parent, const char* name, const QLabel* bold, int 
 
 } // namespace
 
-RegistrationWindow::RegistrationWindow(platform::ErrorPresenter& errors,
-                                       const QString& contactAddress, QWidget* parent)
+RegistrationWindow::RegistrationWindow(const Services& services, const QString& contactAddress,
+                                       QWidget* parent)
     : kit::FormBase(parent,
                     QStringLiteral("Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"),
                     QSize(537, 253))
@@ -69,7 +69,7 @@ RegistrationWindow::RegistrationWindow(platform::ErrorPresenter& errors,
 
     QPushButton* exitButton =
         NewButton(this, "exitButton", {181, 212, 168, 33}, QStringLiteral("Exit"));
-    kit::ConnectHandler(exitButton, &QPushButton::clicked, this, errors,
+    kit::ConnectHandler(exitButton, &QPushButton::clicked, this, services.errors,
                         [this] { onExitClicked(); });
 }
 

@@ -17,9 +17,14 @@ namespace player {
 class RegistrationWindow : public kit::FormBase {
     Q_OBJECT
 public:
+    // The services the window uses.
+    struct Services {
+        platform::ErrorPresenter& errors;
+    };
+
     // `contactAddress` is where players send their portrait.
-    explicit RegistrationWindow(platform::ErrorPresenter& errors, const QString& contactAddress,
-                                QWidget* parent = nullptr);
+    RegistrationWindow(const Services& services, const QString& contactAddress,
+                       QWidget* parent = nullptr);
 
     // Shows the window modally with `portrait` as its picture (its own copy), or with
     // the picture it already has when `portrait` is empty.

@@ -14,7 +14,6 @@
 #include "platform/MusicPlayer.h"
 #include "settings/FrontEndConfig.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace tablet {
@@ -22,11 +21,6 @@ namespace tablet {
 using kit::ImageControl;
 
 namespace {
-
-gamefolder::FrontEndConfig currentConfig()
-{
-    return gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-}
 
 QString fromGame(const std::string& text)
 {
@@ -163,7 +157,7 @@ void TabletWindow::onPaintClicked()
 void TabletWindow::onPostClicked()
 {
     // Passed on unencoded, as typed; the shell makes a URL of it.
-    launch(QStringLiteral("mailto:") + fromGame(currentConfig().contactAddress) +
+    launch(QStringLiteral("mailto:") + fromGame(m_config.contactAddress) +
            QStringLiteral("?subject=") + fromGame(std::string(gamefolder::kGameTitle)) +
            QStringLiteral("&body="));
 }
@@ -185,7 +179,7 @@ void TabletWindow::onRecycleBinClicked()
 
 void TabletWindow::onCalendarClicked()
 {
-    launch(fromGame(gamefolder::WebAddress(currentConfig(), gamefolder::web::kCalendarContents)),
+    launch(fromGame(gamefolder::WebAddress(m_config, gamefolder::web::kCalendarContents)),
            platform::ShowCommand::Maximized);
 }
 

@@ -17,7 +17,6 @@
 #include "tablet/WebPageScreen.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 
@@ -25,8 +24,9 @@ namespace tablet {
 
 using kit::ImageControl;
 
-TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
+TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services), m_config(config)
 {
     setObjectName(QStringLiteral("TabletWindow"));
     // The tablet has no caption bar, but a taskbar or window list names it by its title.
@@ -93,9 +93,7 @@ void TabletWindow::FormCreate()
 
     gamefolder::CaptureGameDir();
     // The address field starts at the game's web site, which the game folder may name.
-    m_webPageScreen->SetSiteBase(QString::fromStdString(
-        gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
-            .siteBase));
+    m_webPageScreen->SetSiteBase(QString::fromStdString(m_config.siteBase));
     const QSize screen = m_services.screen.PrimarySize();
     rules::PrepareGameFolder(screen.width(), screen.height());
 }

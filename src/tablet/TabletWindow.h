@@ -2,7 +2,12 @@
 // stacked screens (desktop, game screen, story mail, web page) and a power button.
 #pragma once
 
-#include "platform/Services.h"
+#include "platform/Browser.h"
+#include "platform/ErrorPresenter.h"
+#include "platform/MusicPlayer.h"
+#include "platform/Processes.h"
+#include "platform/Screen.h"
+#include "platform/Shell.h"
 
 #include <QWidget>
 
@@ -11,6 +16,9 @@
 
 class QLabel;
 
+namespace gamefolder {
+struct FrontEndConfig;
+} // namespace gamefolder
 namespace kit {
 class ImageControl;
 class WebPageLink;
@@ -27,7 +35,19 @@ namespace tablet {
 class TabletWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TabletWindow(platform::Services& services, QWidget* parent = nullptr);
+    // The services the tablet and its screens use.
+    struct Services {
+        platform::Shell& shell;
+        platform::Processes& processes;
+        platform::Screen& screen;
+        platform::ErrorPresenter& errors;
+        platform::Music& music;
+        platform::Browser& browser;
+    };
+
+    // `config` is the program's, read at its start; it outlives the tablet.
+    TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+                 QWidget* parent = nullptr);
     ~TabletWindow() override;
 
     // Start-up: the hand cursor, the game folder, and the game files the screen size
@@ -117,7 +137,8 @@ private:
     // In the order they are laid on the desktop, so later ones lie above earlier ones.
     static const std::vector<DesktopIcon>& desktopIcons();
 
-    platform::Services& m_services;
+    const Services m_services;
+    const gamefolder::FrontEndConfig& m_config;
     bool m_closing = false;
     bool m_placed = false;
 

@@ -82,8 +82,8 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
 {
     GameFolder game;
     FakeServices fakes;
-    tablet::TabletWindow tablet(fakes.services);
-    tablet.FormCreate();
+    app::Program program(fakes.services);
+    tablet::TabletWindow& tablet = *program.tablet();
     tablet.move(200, 150);
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));

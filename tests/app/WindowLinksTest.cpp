@@ -72,6 +72,7 @@ private Q_SLOTS:
     void eachRequestHasOneAnswer_data();
     void eachRequestHasOneAnswer();
     void readMeOpensOnceAndClosesWithItsMusic();
+    void configurationIsReadOncePerStart();
 };
 
 void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
@@ -193,6 +194,55 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
     QVERIFY(shownDuringTheRun);
     // Closed when the setup has ended; left shown when it could not start.
     QCOMPARE(program.graphicsAdviceWindow()->isVisible(), !setupRuns);
+}
+
+void WindowLinksTest::configurationIsReadOncePerStart()
+{
+    // The program reads its configuration when it starts: a change to the file while it
+    // runs reaches none of its windows, not even a player settings window made after the
+    // change; the next start reads the changed file.
+    GameFolder game;
+    const auto configure = [&game](const QByteArray& name) {
+        game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=http://" + name +
+                                               ".example\r\nContactAddress=" + name +
+                                               "@kestravale.example\r\n");
+    };
+    // What the windows of a start name: the mail link, the calendar and the gallery that
+    // they hand to the shell, and the registration window's address.
+    const auto named = [](app::Program& program, FakeServices& fakes) {
+        fakes.shell.calls.clear();
+        QWidget* tablet = program.tablet();
+        mouse::Click(tablet->findChild<QWidget*>("postIcon"));
+        mouse::Click(tablet->findChild<QWidget*>("calendarIcon"));
+        whenModalOpens(tablet, [](QWidget* modal) {
+            FindControl<QPushButton>(*modal, "galleryButton")->click();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        mouse::Click(tablet->findChild<QWidget*>("playerButton"));
+        QStringList names;
+        for (const ShellCall& call : fakes.shell.calls)
+            names << call.file;
+        names << FindControl<QLabel>(*program.registrationWindow(), "contactAddressLabel")->text();
+        return names;
+    };
+    const auto expected = [](const QString& name) {
+        return QStringList{"mailto:" + name +
+                               "@kestravale.example?subject=Kestra Vale and the Azure Crypt&body=",
+                           "http://" + name + ".example/orblendarium/tartalomjegyzek.html",
+                           "http://" + name + ".example/kestravale/adventurers.html",
+                           name + "@kestravale.example"};
+    };
+
+    FakeServices fakes;
+    configure("first");
+    {
+        app::Program program(fakes.services);
+        configure("second");
+        QCOMPARE(named(program, fakes), expected("first"));
+    }
+    app::Program nextStart(fakes.services);
+    QCOMPARE(named(nextStart, fakes), expected("second"));
+    QVERIFY(fakes.errors.messages.isEmpty());
 }
 
 QTEST_MAIN(WindowLinksTest)

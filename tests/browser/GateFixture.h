@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 inline const QString kPassword = QStringLiteral("20240917");
@@ -35,14 +36,21 @@ inline QByteArray TestPasswordHash()
 struct Gate {
     GameFolder game;
     HttpTestServer server;
+    // The configured site base.
+    const QByteArray site;
     FakeServices fakes;
     std::unique_ptr<app::Program> program;
     tablet::TabletWindow* tabletWindow = nullptr;
     browser::PasswordWindow* passwordWindow = nullptr;
 
-    explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
+    // The configuration names `passwordHash` and a site base: the test server's, or the one
+    // `siteBase` chooses once the server is up. It is written before the program starts,
+    // which reads it once.
+    explicit Gate(const QByteArray& passwordHash = TestPasswordHash(),
+                  const std::function<QByteArray(const HttpTestServer&)>& siteBase = {})
+        : site(siteBase ? siteBase(server) : server.base())
     {
-        game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + server.base() +
+        game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
         program = std::make_unique<app::Program>(fakes.services);
         tabletWindow = program->tablet();

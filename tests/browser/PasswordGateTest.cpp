@@ -160,10 +160,7 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
 
 void PasswordGateTest::unusableSiteBaseWithAStoredNumber()
 {
-    Gate g;
-    g.game.write("AzureCryptTablet.ini",
-                 "[Tablet]\r\nSiteBase=javascript:alert(1)\r\nBrowserPasswordHash=" +
-                     TestPasswordHash() + "\r\n");
+    Gate g(TestPasswordHash(), [](const HttpTestServer&) { return "javascript:alert(1)"; });
     g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     g.open();
     g.type(kPassword);
@@ -232,15 +229,14 @@ void PasswordGateTest::failures()
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
     QFETCH(bool, counterPageLoading);
-    Gate g;
-    QByteArray site = g.server.base();
-    if (setup == "refused") // the site base names a port where nothing listens
-        site = "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort());
-    else if (setup == "unusable site base") // and not replaced by any other
-        site = "ftp://127.0.0.1";
-    g.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
-                                             "\r\nBrowserPasswordHash=" + TestPasswordHash() +
-                                             "\r\n");
+    Gate g(TestPasswordHash(), [&setup](const HttpTestServer& server) -> QByteArray {
+        if (setup == "refused") // the site base names a port where nothing listens
+            return "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort());
+        if (setup == "unusable site base") // and not replaced by any other
+            return "ftp://127.0.0.1";
+        return server.base();
+    });
+    const QByteArray& site = g.site;
     message.replace("{counter}", QString::fromLatin1(site + kCounterPath));
     message.replace("{ini}", g.game.file("AzureCryptTablet.ini"));
     if (setup == "301")

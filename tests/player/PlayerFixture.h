@@ -104,15 +104,23 @@ struct PlayerSettings {
     GameFolder game;
     FakeServices fakes;
     QTemporaryDir home;
+    // Read as a start reads it, once, when the fixture is made.
+    gamefolder::FrontEndConfig config;
     std::unique_ptr<player::RegistrationWindow> registration;
     std::unique_ptr<player::PlayerSettingsWindow> window;
 
-    PlayerSettings()
+    // `frontEndConfig`, when given, is the game folder's AzureCryptTablet.ini, written
+    // before the configuration is read.
+    explicit PlayerSettings(const QByteArray& frontEndConfig = {})
     {
         fakes.folders.documents = QDir(home.path()).filePath("Documents");
         QDir().mkpath(fakes.folders.documents);
+        if (!frontEndConfig.isEmpty())
+            game.write("AzureCryptTablet.ini", frontEndConfig);
+        config = app::ReadFrontEndConfig();
         registration = std::make_unique<player::RegistrationWindow>(
-            fakes.errors, "adventurers@kestravale.example");
+            player::RegistrationWindow::Services{.errors = fakes.errors},
+            QString::fromStdString(config.contactAddress));
         writeGameFiles(game);
     }
 
@@ -120,7 +128,14 @@ struct PlayerSettings {
     // to the registration window as the program links it.
     player::PlayerSettingsWindow& open()
     {
-        window = std::make_unique<player::PlayerSettingsWindow>(fakes.services);
+        window = std::make_unique<player::PlayerSettingsWindow>(
+            player::PlayerSettingsWindow::Services{.shell = fakes.shell,
+                                                   .errors = fakes.errors,
+                                                   .camera = fakes.camera,
+                                                   .sounds = fakes.sounds,
+                                                   .pictureDialog = fakes.pictureDialog,
+                                                   .folders = fakes.folders},
+            config);
         app::LinkPlayerSettings(*window, registration.get(), fakes.errors);
         window->show();
         return *window;

@@ -163,22 +163,23 @@ void RegistrationTest::exportThatCannotBeWritten()
 
 void RegistrationTest::galleryOpensInTheBrowser()
 {
-    PlayerSettings s;
-    s.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=http://127.0.0.1:8642\r\n");
-    s.open();
-    button(*s.window, "galleryButton")->click();
-    QCOMPARE(s.fakes.shell.calls.size(), 1);
-    const ShellCall& call = s.fakes.shell.calls.front();
-    QCOMPARE(call.verb, QString("open"));
-    QCOMPARE(call.file, QString("http://127.0.0.1:8642/kestravale/adventurers.html"));
-    QCOMPARE(call.parameters, QString());
-    QCOMPARE(call.directory, QString());
-    QCOMPARE(call.show, platform::ShowCommand::Maximized);
-    QVERIFY(call.hasOwner);
+    {
+        PlayerSettings s("[Tablet]\r\nSiteBase=http://127.0.0.1:8642\r\n");
+        s.open();
+        button(*s.window, "galleryButton")->click();
+        QCOMPARE(s.fakes.shell.calls.size(), 1);
+        const ShellCall& call = s.fakes.shell.calls.front();
+        QCOMPARE(call.verb, QString("open"));
+        QCOMPARE(call.file, QString("http://127.0.0.1:8642/kestravale/adventurers.html"));
+        QCOMPARE(call.parameters, QString());
+        QCOMPARE(call.directory, QString());
+        QCOMPARE(call.show, platform::ShowCommand::Maximized);
+        QVERIFY(call.hasOwner);
+    }
 
     // One that cannot be used is named, not replaced by another site.
-    s.fakes.shell.calls.clear();
-    s.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=https://game.example/mirror\r\n");
+    PlayerSettings s("[Tablet]\r\nSiteBase=https://game.example/mirror\r\n");
+    s.open();
     button(*s.window, "galleryButton")->click();
     QVERIFY(s.fakes.shell.calls.isEmpty());
     QCOMPARE(s.fakes.errors.messages.size(), 1);
@@ -198,7 +199,7 @@ void RegistrationTest::closingLabelsFollowTheBoldText()
 {
     QFETCH(QString, address);
     RecordingErrors errors;
-    player::RegistrationWindow w(errors, address);
+    player::RegistrationWindow w({.errors = errors}, address);
     QCOMPARE(w.windowTitle(),
              QString("Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"));
     QCOMPARE(w.size(), QSize(537, 253));

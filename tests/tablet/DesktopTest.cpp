@@ -71,8 +71,7 @@ void DesktopTest::unusableSiteBaseOpensNoPage()
 {
     // A site base that cannot be used is not swapped for the built-in one: the page
     // would then come from elsewhere.
-    Tablet t;
-    t.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=file:///etc\r\n");
+    Tablet t("[Tablet]\r\nSiteBase=file:///etc\r\n");
     t.setFlags("F---");
     Tablet::click(t.window->findChild<QWidget*>("calendarIcon"));
 

@@ -20,9 +20,20 @@ struct Tablet {
     GameFolder game;
     FakeServices fakes;
     // The program's windows, made and linked as the program makes and links them.
-    app::Program program{fakes.services};
-    tablet::TabletWindow* window = program.tablet();
-    tablet::GraphicsAdviceWindow* graphicsAdvice = program.graphicsAdviceWindow();
+    std::unique_ptr<app::Program> program;
+    tablet::TabletWindow* window = nullptr;
+    tablet::GraphicsAdviceWindow* graphicsAdvice = nullptr;
+
+    // `frontEndConfig`, when given, is the game folder's AzureCryptTablet.ini, written
+    // before the program starts: the program reads it once, at its start.
+    explicit Tablet(const QByteArray& frontEndConfig = {})
+    {
+        if (!frontEndConfig.isEmpty())
+            game.write("AzureCryptTablet.ini", frontEndConfig);
+        program = std::make_unique<app::Program>(fakes.services);
+        window = program->tablet();
+        graphicsAdvice = program->graphicsAdviceWindow();
+    }
 
     // The tablet's control with the object name `name`; a name the tablet does not have
     // ends the test.

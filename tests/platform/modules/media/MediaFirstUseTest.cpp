@@ -82,7 +82,15 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
     QVERIFY(!BrowserLoaded());
     {
         // What the Player hot-spot makes, without its modal loop.
-        auto settings = std::make_unique<player::PlayerSettingsWindow>(services);
+        const gamefolder::FrontEndConfig config = app::ReadFrontEndConfig();
+        auto settings = std::make_unique<player::PlayerSettingsWindow>(
+            player::PlayerSettingsWindow::Services{.shell = services.shell,
+                                                   .errors = services.errors,
+                                                   .camera = services.camera,
+                                                   .sounds = services.sounds,
+                                                   .pictureDialog = services.pictureDialog,
+                                                   .folders = services.folders},
+            config);
         settings->FormCreate();
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
