@@ -5,6 +5,7 @@
 #include "art/Art.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/IndicatorStyle.h"
 #include "player/FormControls.h"
 #include "player/PictureBox.h"
 #include "player/Texts.h"
@@ -29,6 +30,8 @@ QRadioButton* radioButton(QWidget* parent, const char* name, QRect geometry, con
 {
     auto* button = kit::Place(new QRadioButton(text, parent), name, geometry);
     button->setFont(kit::Tahoma(11));
+    // The boxes were made for the text after a Windows radio button's indicator.
+    kit::SetDesignedIndicator(*button);
     return button;
 }
 
