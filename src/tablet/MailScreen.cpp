@@ -4,6 +4,7 @@
 
 #include "art/Art.h"
 
+#include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "tablet/Letters.h"
@@ -159,6 +160,21 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
                                  m_answerLetter};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // What assistive tools read: each header field named by its caption, the letters by
+    // their subjects, and the picture behind them.
+    m_invitationSenderCaption->setBuddy(m_invitationSender);
+    m_invitationSubjectCaption->setBuddy(m_invitationSubject);
+    m_invitationDateCaption->setBuddy(m_invitationDate);
+    m_answerSenderCaption->setBuddy(m_answerSender);
+    m_answerSubjectCaption->setBuddy(m_answerSubject);
+    m_answerDateCaption->setBuddy(m_answerDate);
+    m_invitationLetter->setAccessibleName(m_invitationSubject->text().trimmed());
+    m_answerLetter->setAccessibleName(m_answerSubject->text().trimmed());
+    kit::DescribePicture(m_background, QStringLiteral("ORBmail LIVE"),
+                         QStringLiteral("The mail service's logo with its name at the top "
+                                        "left, a speech bubble beside the first letter and a "
+                                        "small portrait of Kestra Vale beside her answer."));
 
     connect(m_closeMailButton, &QPushButton::clicked, this, &MailScreen::closeMailClicked);
     connect(m_dontShowAgainBox, &QCheckBox::toggled, this, &MailScreen::dontShowAgainToggled);

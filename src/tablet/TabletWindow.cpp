@@ -12,6 +12,7 @@
 #include "rules/DisplayVariant.h"
 #include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
+#include "tablet/HotSpotFocus.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
 #include "tablet/WebPageScreen.h"
@@ -44,6 +45,7 @@ TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
     connectFrame();
     connectGameScreen();
     connectDesktop();
+    setUpKeyboardAndNames();
 }
 
 TabletWindow::~TabletWindow() = default;
@@ -112,20 +114,22 @@ void TabletWindow::onPowerClicked()
         m_desktop->show();
 }
 
-void TabletWindow::onPowerMouseMoved()
+QString TabletWindow::PowerHint() const
 {
     const bool f = !m_desktop->isHidden(), k = !m_gameScreen->isHidden();
     const bool t = !m_mailScreen->isHidden(), w = !m_webPageScreen->isHidden();
-    QString hint;
     if (t)
-        hint = QStringLiteral("Back to the Main menu");
-    else if (!f && !k)
-        hint = QStringLiteral("Turn on Tablet");
-    else if ((k && !f) || w)
-        hint = QStringLiteral("Back to the Desktop");
-    else
-        hint = QStringLiteral("Turn off Tablet");
-    m_powerButton->setToolTip(hint);
+        return QStringLiteral("Back to the Main menu");
+    if (!f && !k)
+        return QStringLiteral("Turn on Tablet");
+    if ((k && !f) || w)
+        return QStringLiteral("Back to the Desktop");
+    return QStringLiteral("Turn off Tablet");
+}
+
+void TabletWindow::onPowerMouseMoved()
+{
+    m_powerButton->setToolTip(PowerHint());
 }
 
 void TabletWindow::onGameClicked()

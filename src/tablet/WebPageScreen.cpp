@@ -6,6 +6,7 @@
 #include "art/Art.h"
 
 #include "gamefolder/GamePaths.h"
+#include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/HandCursor.h"
@@ -86,6 +87,15 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     m_addressField = Place(new QLineEdit(this), "addressField", QRect(108, 32, 429, 21));
     m_addressField->setFont(kit::Tahoma(TextHeight, true));
     m_addressField->setFrame(false);
+
+    // What assistive tools read: the search button by its tooltip, the address field, and
+    // the picture behind them.
+    m_searchButton->MakeButton(m_searchButton->toolTip());
+    m_addressField->setAccessibleName(QStringLiteral("Address"));
+    kit::DescribePicture(m_background, QStringLiteral("ORBnet LIVE"),
+                         QStringLiteral("The portal's header: a globe and the brand ORBnet "
+                                        "LIVE at the top left, a magnifying glass at the top "
+                                        "right."));
 
     connect(m_searchButton, &kit::ImageControl::clicked, this, &WebPageScreen::searchClicked);
 }
