@@ -31,6 +31,7 @@ const QString kSurvivorBack = resource(FileOf(Picture::SurvivorBack));
 const QString kClassicFront = resource(FileOf(Picture::ClassicFront));
 const QString kClassicBack = resource(FileOf(Picture::ClassicBack));
 const QString kReadme = QStringLiteral(":/readme/readme.jpg");
+const QString kReadmeText = QStringLiteral(":/readme/readme.txt");
 
 QString IconPath(Icon icon, int size)
 {

@@ -17,6 +17,7 @@ extern const QString kMail;       // the mail screen, 642 x 482, 24-bit bitmap
 extern const QString kWebPage;    // the web page screen, 642 x 482, 24-bit bitmap
 extern const QString kHandCursor; // 32 x 32 with alpha
 extern const QString kReadme;     // the read-me document, 800 x 4855, JPEG
+extern const QString kReadmeText; // the same document as plain text, UTF-8
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip
 
 // The heroine's portrait and the globe, square pictures with alpha, at a size the

@@ -280,6 +280,42 @@ private:
 
 } // namespace
 
+QString PlainText(const QList<Block>& blocks)
+{
+    QStringList paragraphs;
+    for (const Block& b : blocks) {
+        switch (b.kind) {
+        case Block::Banner:
+            paragraphs.append(b.parts.join(QLatin1Char('\n')));
+            break;
+        case Block::Contents: {
+            QStringList contents{QStringLiteral("Contents")};
+            for (const Block& heading : blocks)
+                if (heading.kind == Block::Heading)
+                    contents.append(heading.parts.value(0));
+            paragraphs.append(contents.join(QLatin1Char('\n')));
+            break;
+        }
+        case Block::Heading:
+        case Block::Subheading:
+        case Block::Paragraph:
+        case Block::Quote:
+            paragraphs.append(b.parts.value(0));
+            break;
+        case Block::Bullet:
+            paragraphs.append(QStringLiteral("\u2022 ") + b.parts.value(0));
+            break;
+        case Block::TableRow:
+            paragraphs.append(b.parts.join(QStringLiteral(": ")));
+            break;
+        case Block::Ornament:
+        case Block::End:
+            break;
+        }
+    }
+    return paragraphs.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+}
+
 QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
 {
     Typesetter measure(size, nullptr);

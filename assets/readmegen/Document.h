@@ -44,6 +44,10 @@ QList<Block> ParseDocument(const QString& markup);
 // the reason in `error`) when the document does not fit.
 QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error);
 
+// The document as plain text in the order it is read: what assistive tools read out in
+// place of the picture. One block a paragraph, a table row's cells joined by ": ".
+QString PlainText(const QList<Block>& blocks);
+
 // The title banner and the ornaments, drawn in the palette of the document.
 void DrawBanner(QPainter& p, const QRect& area, const QStringList& lines);
 void DrawOrnament(QPainter& p, const QRect& area, bool closing);
