@@ -280,7 +280,7 @@ private:
 
 } // namespace
 
-QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
+QImage RenderDocument(const QList<Block>& blocks, QSize size, int scale, QString* error)
 {
     Typesetter measure(size, nullptr);
     measure.run(blocks);
@@ -291,7 +291,10 @@ QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
                      .arg(measure.height() - room);
         return {};
     }
-    QImage picture(size, QImage::Format_RGB32);
+    // The painter lays the page out in logical pixels; the picture's scale makes it draw
+    // every letter and line at the finer grid.
+    QImage picture(size * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::black);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
