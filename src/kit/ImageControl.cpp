@@ -1,5 +1,8 @@
 #include "kit/ImageControl.h"
 
+#include "kit/PictureSet.h"
+
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,8 +19,22 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
     setAttribute(Qt::WA_NoSystemBackground, m_picture.isNull());
 }
 
+ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
+                           const QString& picturePath)
+    : QWidget(parent), m_picturePath(picturePath)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground, !QFile::exists(picturePath));
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    if (!m_picturePath.isEmpty() && m_pictureRatio != devicePixelRatioF()) {
+        m_pictureRatio = devicePixelRatioF();
+        m_picture = LoadPicture(m_picturePath, m_pictureRatio);
+    }
     if (m_picture.isNull())
         return;
     QPainter painter(this);

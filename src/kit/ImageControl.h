@@ -12,6 +12,10 @@ class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent, const QString& name, QRect geometry,
                           const QPixmap& picture = {});
+    // A control showing one of the program's own pictures (a resource path of art/): it
+    // is decoded when the control is first drawn, from the set that suits the control's
+    // screen, and again should the control move to a screen of another pixel ratio.
+    ImageControl(QWidget* parent, const QString& name, QRect geometry, const QString& picturePath);
 
 Q_SIGNALS:
     // A left-button press and release both on the control.
@@ -27,6 +31,8 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_picturePath;  // empty for a picture given as pixels
+    qreal m_pictureRatio{}; // the device pixel ratio m_picture was loaded for
     bool m_pressed = false;
 };
 

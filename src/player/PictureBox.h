@@ -29,6 +29,7 @@ protected:
 private:
     mutable platform::Picture m_picture;
     mutable QString m_pending; // a stored picture not decoded yet
+    QString m_stored;          // the stored picture shown, drawn from the screen's set
 };
 
 // A picture frame: a single border around a lowered bevel.

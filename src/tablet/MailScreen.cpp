@@ -6,6 +6,7 @@
 
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/PictureSet.h"
 #include "tablet/Letters.h"
 
 #include <QCheckBox>
@@ -94,7 +95,7 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     // Created first so that it lies beneath every other control.
     Image17 = Place(new QLabel(this), "Image17", QRect(0, 0, 642, 482));
     Image17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kMail);
+    const QPixmap background = kit::LoadPicture(art::kMail, devicePixelRatioF());
     if (!background.isNull()) {
         Image17->setPixmap(background);
     } else {

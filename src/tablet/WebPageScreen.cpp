@@ -9,6 +9,7 @@
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/ImageControl.h"
+#include "kit/PictureSet.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QFrame>
@@ -55,7 +56,7 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     // Created in this order, so later controls lie above earlier ones.
     Image19 = Place(new QLabel(this), "Image19", QRect(0, 0, 642, 482));
     Image19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kWebPage);
+    const QPixmap background = kit::LoadPicture(art::kWebPage, devicePixelRatioF());
     if (!background.isNull())
         Image19->setPixmap(background);
     // White behind the picture too: the screen must hide the desktop even without it.
