@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     }
     using namespace artgen;
     const QString dir = out.path() + QLatin1Char('/');
-    QStringList written;
+    QStringList written, fine; // every file, and those of the fine set
     bool ok = true;
     auto write = [&](const QImage& picture, const std::string& file) {
         const QString name = QString::fromStdString(file);
@@ -88,9 +88,11 @@ int main(int argc, char* argv[])
         const bool saved = name.endsWith(QLatin1String(".bmp"))   ? SaveBmp24(picture, path)
                            : name.endsWith(QLatin1String(".jpg")) ? SaveJpeg(picture, path, 90)
                                                                   : SavePng(picture, path);
-        if (saved)
+        if (saved) {
             written << name;
-        else {
+            if (picture.devicePixelRatio() != 1)
+                fine << name;
+        } else {
             QTextStream(stderr) << "azc-artgen: cannot write " << path << '\n';
             ok = false;
         }
@@ -117,8 +119,12 @@ int main(int argc, char* argv[])
     }
     QTextStream qrc(&list);
     qrc << "<RCC>\n  <qresource prefix=\"/art\">\n";
+    // The fine set is opened only on fine screens: its bitmaps are compressed whenever that
+    // saves a tenth (the compiler's own rule, 70 %, would leave some whole), at the cost
+    // of unpacking them there. The ordinary set stays as the compiler stores it.
     for (const QString& name : written)
-        qrc << "    <file>" << name << "</file>\n";
+        qrc << (fine.contains(name) ? "    <file threshold=\"10\">" : "    <file>") << name
+            << "</file>\n";
     qrc << "  </qresource>\n</RCC>\n";
     return 0;
 }
