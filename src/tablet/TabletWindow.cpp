@@ -2,6 +2,7 @@
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
+#include "gamefolder/StartupCopies.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
@@ -47,7 +48,10 @@ TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
     connectDesktop();
 }
 
-TabletWindow::~TabletWindow() = default;
+TabletWindow::~TabletWindow()
+{
+    gamefolder::FinishStartupCopies(); // they may still be writing into the game folder
+}
 
 void TabletWindow::createFrame()
 {
@@ -93,7 +97,8 @@ void TabletWindow::FormCreate()
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
             .siteBase));
     const QSize screen = m_services.screen.PrimarySize();
-    PrepareGameFolder(screen.width(), screen.height());
+    // Copied while the other windows are built; the tablet waits for them before it shows.
+    StartPreparingGameFolder(screen.width(), screen.height());
 }
 
 void TabletWindow::Button1Click()
@@ -144,6 +149,7 @@ void TabletWindow::ShowHoverCaption(const QString& text)
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
+    gamefolder::FinishStartupCopies(); // the game's files are in place before the tablet shows
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {

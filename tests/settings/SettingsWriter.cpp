@@ -7,8 +7,11 @@
 //       the error's message and exits with 1
 //   azc-settings-writer GAMEDIR read KEY           prints ReadSetting's value
 //   azc-settings-writer GAMEDIR copy TARGET SOURCE one CopyGameFile of game paths
+//   azc-settings-writer GAMEDIR copies TARGET SOURCE1 SOURCE2   copies the two sources
+//       over the target in turn, as start-up copies, until it is killed
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GameDir.h"
+#include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
 
 #include <cstdio>
@@ -39,6 +42,16 @@ int main(int argc, char** argv)
     if (command == "copy" && argc == 5) {
         gamefolder::CopyGameFile(argv[3], argv[4]);
         return 0;
+    }
+    if (command == "copies" && argc == 6) {
+        for (unsigned round = 0;; ++round) {
+            gamefolder::CopyFileStamped(gamefolder::NativePath(argv[4 + round % 2]),
+                                        gamefolder::NativePath(argv[3]));
+            if (round == 0) {
+                std::puts("copying");
+                std::fflush(stdout);
+            }
+        }
     }
     if (argc != 3)
         return 2;
