@@ -16,8 +16,20 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
     setAttribute(Qt::WA_NoSystemBackground, m_picture.isNull());
 }
 
+void ImageControl::SetStoredPicture(const QString& resourcePath)
+{
+    m_picture = {};
+    m_pending = resourcePath;
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    if (!m_pending.isEmpty()) {
+        m_picture = QPixmap(m_pending);
+        m_pending.clear();
+    }
     if (m_picture.isNull())
         return;
     QPainter painter(this);

@@ -13,6 +13,10 @@ public:
     explicit ImageControl(QWidget* parent, const QString& name, QRect geometry,
                           const QPixmap& picture = {});
 
+    // One of the program's own pictures (a resource path), decoded when it is first
+    // drawn: most screens of the tablet are not shown at start.
+    void SetStoredPicture(const QString& resourcePath);
+
 Q_SIGNALS:
     // A left-button press and release both on the control.
     void clicked();
@@ -27,6 +31,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_pending; // a stored picture not decoded yet
     bool m_pressed = false;
 };
 

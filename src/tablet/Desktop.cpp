@@ -97,8 +97,8 @@ void TabletWindow::createDesktop()
     Fomenu = kit::Place(new QWidget(this), "Fomenu", {81, 72, 642, 482});
     Fomenu->hide();
 
-    Image3 =
-        new ImageControl(Fomenu, QStringLiteral("Image3"), Fomenu->rect(), QPixmap(art::kDesktop));
+    Image3 = new ImageControl(Fomenu, QStringLiteral("Image3"), Fomenu->rect());
+    Image3->SetStoredPicture(art::kDesktop);
 
     Label1 = new QLabel(Fomenu);
     Label1->setObjectName(QStringLiteral("Label1"));

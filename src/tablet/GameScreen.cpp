@@ -38,8 +38,8 @@ void TabletWindow::createGameScreen()
     Kestrajatek = kit::Place(new QWidget(this), "Kestrajatek", {81, 72, 642, 482});
     Kestrajatek->hide();
 
-    Image2 = new ImageControl(Kestrajatek, QStringLiteral("Image2"), Kestrajatek->rect(),
-                              QPixmap(art::kGameScreen));
+    Image2 = new ImageControl(Kestrajatek, QStringLiteral("Image2"), Kestrajatek->rect());
+    Image2->SetStoredPicture(art::kGameScreen);
     Button7 = new ImageControl(Kestrajatek, QStringLiteral("Button7"), {424, 112, 122, 57});
     Button4 = new ImageControl(Kestrajatek, QStringLiteral("Button4"), {260, 136, 141, 73});
     Button2 = new ImageControl(Kestrajatek, QStringLiteral("Button2"), {94, 272, 124, 57});

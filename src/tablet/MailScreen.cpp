@@ -6,6 +6,7 @@
 
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/StoredPictureLabel.h"
 #include "tablet/Letters.h"
 
 #include <QCheckBox>
@@ -92,18 +93,14 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     setFont(kit::Tahoma(TextHeight));
 
     // Created first so that it lies beneath every other control.
-    Image17 = Place(new QLabel(this), "Image17", QRect(0, 0, 642, 482));
+    Image17 =
+        Place(new kit::StoredPictureLabel(this, art::kMail), "Image17", QRect(0, 0, 642, 482));
     Image17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kMail);
-    if (!background.isNull()) {
-        Image17->setPixmap(background);
-    } else {
-        // Without its picture the screen must still hide the game screen beneath it.
-        QPalette palette = Image17->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        Image17->setPalette(palette);
-        Image17->setAutoFillBackground(true);
-    }
+    // White beneath the picture: without it the screen must still hide the game screen.
+    QPalette palette = Image17->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    Image17->setPalette(palette);
+    Image17->setAutoFillBackground(true);
 
     Bevel1 = MakeBevel(this, "Bevel1", QRect(55, 48, 534, 17), true);
     Bevel2 = MakeBevel(this, "Bevel2", QRect(55, 84, 535, 166));

@@ -9,6 +9,7 @@
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/ImageControl.h"
+#include "kit/StoredPictureLabel.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QFrame>
@@ -53,11 +54,9 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     hide();
 
     // Created in this order, so later controls lie above earlier ones.
-    Image19 = Place(new QLabel(this), "Image19", QRect(0, 0, 642, 482));
+    Image19 =
+        Place(new kit::StoredPictureLabel(this, art::kWebPage), "Image19", QRect(0, 0, 642, 482));
     Image19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kWebPage);
-    if (!background.isNull())
-        Image19->setPixmap(background);
     // White behind the picture too: the screen must hide the desktop even without it.
     QPalette white = Image19->palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -1,0 +1,22 @@
+// A label that shows one of the program's own pictures (a resource path), decoded when
+// the label is first drawn rather than when it is made: the screens it is the background
+// of are hidden at start, and many are never opened.
+#pragma once
+
+#include <QLabel>
+
+namespace kit {
+
+class StoredPictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    StoredPictureLabel(QWidget* parent, const QString& resourcePath);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_pending; // until the first drawing
+};
+
+} // namespace kit
