@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gamefolder {
 
@@ -74,6 +76,13 @@ struct CopyOutcome {
 // copy) and keeps the source's modification time.
 CopyOutcome CopyFileStamped(const std::filesystem::path& source,
                             const std::filesystem::path& target);
+
+// Several copies (source, target), with the outcome of each: the same as CopyFileStamped
+// one after the other in this order, but faster. Each copy is written beside its target
+// while the disk already takes the ones before, and the copies are put in their targets'
+// places once all are written, each only after its content is on the disk.
+std::vector<CopyOutcome> CopyFilesStamped(
+    const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies);
 
 // The user's folder for files that may be lost at any time: $XDG_CACHE_HOME, else
 // ~/.cache; %LOCALAPPDATA% on Windows. Empty when the environment names none.

@@ -51,14 +51,21 @@ void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::
     CopyRecord record =
         recordFile.empty() ? CopyRecord(gameFolder) : CopyRecord::Load(recordFile, gameFolder);
     const CopyRecord before = record;
+    std::vector<const CopyJob*> needed;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> copies;
     for (const CopyJob& job : jobs) {
-        const std::filesystem::path source = NativePath(job.source);
-        const std::filesystem::path target = NativePath(job.target);
+        std::filesystem::path source = NativePath(job.source);
+        std::filesystem::path target = NativePath(job.target);
         if (inPlace(record, job, source, target))
             continue;
-        const CopyOutcome outcome = CopyFileStamped(source, target);
-        if (outcome.source && outcome.target)
-            record.Set(job.target, {job.source, *outcome.source, *outcome.target});
+        needed.push_back(&job);
+        copies.emplace_back(std::move(source), std::move(target));
+    }
+    const std::vector<CopyOutcome> outcomes = CopyFilesStamped(copies);
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        const CopyJob& job = *needed[i];
+        if (outcomes[i].source && outcomes[i].target)
+            record.Set(job.target, {job.source, *outcomes[i].source, *outcomes[i].target});
         else
             record.Erase(job.target);
     }

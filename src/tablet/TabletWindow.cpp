@@ -84,6 +84,12 @@ void TabletWindow::connectFrame()
 
 void TabletWindow::FormCreate()
 {
+    // The game's files first: they are copied while everything else is built, and the
+    // tablet waits for them before it shows.
+    gamefolder::CaptureGameDir();
+    const QSize screen = m_services.screen.PrimarySize();
+    StartPreparingGameFolder(screen.width(), screen.height());
+
     kit::InstallHandCursor();
     for (QWidget* hotSpot : std::initializer_list<QWidget*>{
              Button1, Button2, Button4, Button7, Image1,  Image4,  Image5,
@@ -91,14 +97,10 @@ void TabletWindow::FormCreate()
              Image13, Image14, Image15, Image16, Image18, Image20, Image21})
         kit::SetHandCursor(hotSpot);
 
-    gamefolder::CaptureGameDir();
     // The address field starts at the game's web site, which the game folder may name.
     Webpage->SetSiteBase(QString::fromStdString(
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
             .siteBase));
-    const QSize screen = m_services.screen.PrimarySize();
-    // Copied while the other windows are built; the tablet waits for them before it shows.
-    StartPreparingGameFolder(screen.width(), screen.height());
 }
 
 void TabletWindow::Button1Click()

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void recordThatCannotBeTrustedMeansCopying();
     void recordReadsBackAsWritten();
     void linkedTargetIsWrittenThroughThenLeftAlone();
+    void folderThatTakesNoNewFilesIsWrittenInPlace();
     void outfitSavedRightAfterStartIsNotUndone();
 };
 
@@ -368,6 +369,33 @@ void StartupCopiesTest::linkedTargetIsWrittenThroughThenLeftAlone()
     tablet::PrepareGameFolder(1920, 1080);
     QVERIFY(stampOf(game.file("Saves/other.dat")).inode != other.inode);
     QVERIFY(QFileInfo(game.file("data.dat")).isSymLink());
+}
+
+// A game installed where the player may write the art but add no files.
+void StartupCopiesTest::folderThatTakesNoNewFilesIsWrittenInPlace()
+{
+    GameFolder game;
+    writeGame(game);
+    game.setReadOnly("Art", true);
+    const QMap<QString, Stamp> before = folderState(game);
+
+    tablet::PrepareGameFolder(1920, 1080);
+
+    game.setReadOnly("Art", false);
+    QCOMPARE(game.read("Art/Art001.art"), game.read("Art/Arts/Art001_6.art"));
+    QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
+    QCOMPARE(game.read("data.dat"), game.read("Art/Arts/Art001_6.art"));
+    QCOMPARE(stampOf(game.file("Art/Art004.art")).inode, before["Art/Art004.art"].inode);
+    QVERIFY(stampOf(game.file("data.dat")).inode != before["data.dat"].inode);
+    QCOMPARE(QDir(game.file("Art")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Art001.art", "Art004.art", "Art005.art"}));
+
+    // Recorded all the same.
+    game.setReadOnly("Art", true);
+    const QMap<QString, Stamp> copied = folderState(game);
+    letTheClockMoveOn();
+    tablet::PrepareGameFolder(1920, 1080);
+    QCOMPARE(folderState(game), copied);
 }
 
 // The start-up copies run on their own thread; a script saved while they may still run

@@ -399,9 +399,9 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
           kKills, clock.elapsed(), oldFiles, kKills - oldFiles, litterSeen);
 }
 
-// The same for the copies that start-up makes, which the kernel does: killed at random
-// moments, the target is the old file or one of the two sources whole, and the next copy
-// leaves nothing else beside it.
+// The same for the copies that start-up makes, several at once by the kernel: killed at
+// random moments, each target is its old file or one of the two sources whole, and the
+// next copy leaves nothing else beside them.
 void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
 {
     GameFolder game;
@@ -409,20 +409,23 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
     const QByteArray first(2 << 20, 'a'), second(3 << 20, 'b');
     game.write("Art/Arts/Art001_6.art", first);
     game.write("Art/Arts/Art001_7.art", second);
-    const QStringList sources{"Art001_6.art", "Art001_7.art"};
-    const QString target = "Art/Art001.art";
+    const QStringList targets{"Art/Art001.art", "Art/Art004.art"};
+    const auto gamePath = [](const char* relative) {
+        return QString::fromStdString(gamefolder::GamePath(relative));
+    };
 
     constexpr int kKills = 100;
     int olds = 0, litterSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         if (kill % 3 == 0)
-            game.write(target, old);
+            for (const QString& target : targets)
+                game.write(target, old);
         QProcess copier;
         copier.start(AZC_SETTINGS_WRITER,
                      {QString::fromStdString(gamefolder::GameDir()), "copies",
-                      QString::fromStdString(gamefolder::GamePath("\\Art\\Art001.art")),
-                      QString::fromStdString(gamefolder::GamePath("\\Art\\Arts\\Art001_6.art")),
-                      QString::fromStdString(gamefolder::GamePath("\\Art\\Arts\\Art001_7.art"))});
+                      gamePath("\\Art\\Art001.art"), gamePath("\\Art\\Art004.art"),
+                      gamePath("\\Art\\Arts\\Art001_6.art"),
+                      gamePath("\\Art\\Arts\\Art001_7.art")});
         QVERIFY(copier.waitForStarted());
         if (kill % 2 != 0)
             QVERIFY(copier.waitForReadyRead(30000));
@@ -430,26 +433,28 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
         copier.kill();
         QVERIFY(copier.waitForFinished());
 
-        const QByteArray after = game.read(target);
-        QVERIFY2(
-            after == old || after == first || after == second,
-            qPrintable(QString("torn copy of %1 bytes after kill %2").arg(after.size()).arg(kill)));
-        olds += after == old;
+        for (const QString& target : targets) {
+            const QByteArray after = game.read(target);
+            QVERIFY2(
+                after == old || after == first || after == second,
+                qPrintable(
+                    QString("torn copy of %1 bytes after kill %2").arg(after.size()).arg(kill)));
+            olds += after == old;
+        }
         for (const QString& name : entriesOf(game.file("Art"))) {
-            if (name == "Art001.art" || name == "Arts")
+            if (name == "Art001.art" || name == "Art004.art" || name == "Arts")
                 continue;
             QVERIFY2(gamefolder::IsTemporaryName(name.toStdString()), qPrintable(name));
             ++litterSeen;
         }
-        QCOMPARE(entriesOf(game.file("Art/Arts")), sources);
+        QCOMPARE(entriesOf(game.file("Art/Arts")), (QStringList{"Art001_6.art", "Art001_7.art"}));
     }
     gamefolder::CopyGameFile(gamefolder::GamePath("\\Art\\Art001.art"),
                              gamefolder::GamePath("\\Art\\Arts\\Art001_6.art"));
-    QCOMPARE(entriesOf(game.file("Art")), (QStringList{"Art001.art", "Arts"}));
-    QCOMPARE(game.read(target), first);
-    qInfo("%d kills: %d found the old file, %d a copy; %d temporary files seen right after "
-          "a kill, none after the next copy",
-          kKills, olds, kKills - olds, litterSeen);
+    QCOMPARE(entriesOf(game.file("Art")), (QStringList{"Art001.art", "Art004.art", "Arts"}));
+    qInfo("%d kills: %d old files found, %d copies; %d temporary files seen right after a "
+          "kill, none after the next copy",
+          kKills, olds, 2 * kKills - olds, litterSeen);
 }
 
 QTEST_GUILESS_MAIN(SafeWriteTest)

@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -165,7 +167,9 @@ void takeOverAttributes(int fd, const struct stat& old, std::optional<mode_t> mo
     ::fchmod(fd, mode.value_or(old.st_mode & 07777));
 }
 
-enum class Outcome { Done, Failed, FolderRefused };
+// Done; failed (nothing changed); refused by the folder, which takes no new entries
+// (the file may still be written in place); or written but impossible to give a name.
+enum class Outcome { Done, Failed, FolderRefused, Unnamed };
 
 bool folderRefusal(int error)
 {
@@ -236,44 +240,107 @@ bool nameTemporary(int dirFd, int fd, const std::string& targetName, std::string
     return false;
 }
 
-Outcome replaceThroughFolder(int dirFd, const std::string& targetName, const Filler& fill,
-                             const Finisher& finish, const struct stat* old,
+// One replacement on its way: the file it replaces, and the temporary file that is to
+// take that file's place.
+struct Replacement {
+    fs::path target; // the file itself, links followed
+    std::string targetName;
+    Descriptor dir;
+    bool exists = false;
+    struct stat old {};
+    Descriptor fd;    // the temporary file
+    std::string name; // its name in the folder; empty while it has none
+};
+
+// What a replacement checks before it writes anything; false when it must not be made.
+bool prepareReplacement(const fs::path& requested, Replacement& r)
+{
+    const std::optional<fs::path> target = throughLinks(requested);
+    if (!target || target->filename().empty())
+        return false;
+    r.target = *target;
+    r.targetName = target->filename().string();
+    r.exists = ::lstat(target->c_str(), &r.old) == 0;
+    if (!r.exists && errno != ENOENT)
+        return false;
+    if (r.exists) {
+        if (!S_ISREG(r.old.st_mode) || (r.old.st_mode & S_IWUSR) == 0)
+            return false;
+        // Replacing a file through its folder would overrule the file's own permissions.
+        if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+    }
+    r.dir.reset(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return bool(r.dir);
+}
+
+Outcome discardTemporary(Replacement& r)
+{
+    if (!r.name.empty())
+        ::unlinkat(r.dir.get(), r.name.c_str(), 0);
+    r.name.clear();
+    r.fd.reset();
+    return Outcome::Failed;
+}
+
+// The new content in a new temporary file of the target's folder, unnamed where the system
+// allows it, with the attributes the target is to have; not flushed yet.
+Outcome writeTemporary(Replacement& r, const Filler& fill, const Finisher& finish,
+                       std::optional<mode_t> mode, bool unnamed)
+{
+    const mode_t createMode = r.exists ? 0600 : mode.value_or(0666);
+    const Outcome created =
+        createTemporary(r.dir.get(), r.targetName, createMode, unnamed, r.fd, r.name);
+    if (created != Outcome::Done)
+        return created;
+    if (!fill(r.fd.get()))
+        return discardTemporary(r);
+    if (r.exists)
+        takeOverAttributes(r.fd.get(), r.old, mode);
+    else if (mode)
+        ::fchmod(r.fd.get(), *mode);
+    if (finish && !finish(r.fd.get()))
+        return discardTemporary(r);
+    return Outcome::Done;
+}
+
+// Flushes the temporary file and renames it over the target. The rename reaches the disk
+// with the folder's flush, here or, with `flushFolder` false, the caller's. `result`, when
+// given, gets the new file's status right after.
+Outcome placeTemporary(Replacement& r, bool flushFolder, struct stat* result)
+{
+    if (::fsync(r.fd.get()) != 0)
+        return discardTemporary(r);
+    if (r.name.empty() && !nameTemporary(r.dir.get(), r.fd.get(), r.targetName, r.name)) {
+        r.fd.reset();
+        return Outcome::Unnamed;
+    }
+    if (::renameat(r.dir.get(), r.name.c_str(), r.dir.get(), r.targetName.c_str()) != 0) {
+        const int error = errno;
+        discardTemporary(r);
+        // A sticky folder lets only the owner replace a file; it may still be written.
+        return folderRefusal(error) ? Outcome::FolderRefused : Outcome::Failed;
+    }
+    r.name.clear();
+    // Some file systems cannot flush a folder; the content is on disk all the same.
+    if (flushFolder)
+        ::fsync(r.dir.get());
+    if (result && ::fstat(r.fd.get(), result) != 0)
+        *result = {};
+    return Outcome::Done;
+}
+
+Outcome replaceThroughFolder(Replacement& r, const Filler& fill, const Finisher& finish,
                              std::optional<mode_t> mode, struct stat* result)
 {
     for (const bool unnamed : {true, false}) {
-        Descriptor fd;
-        std::string name;
-        const mode_t createMode = old ? 0600 : mode.value_or(0666);
-        const Outcome created = createTemporary(dirFd, targetName, createMode, unnamed, fd, name);
-        if (created != Outcome::Done)
-            return created;
-        const auto discard = [&] {
-            if (!name.empty())
-                ::unlinkat(dirFd, name.c_str(), 0);
-            return Outcome::Failed;
-        };
-        if (!fill(fd.get()))
-            return discard();
-        if (old)
-            takeOverAttributes(fd.get(), *old, mode);
-        else if (mode)
-            ::fchmod(fd.get(), *mode);
-        if ((finish && !finish(fd.get())) || ::fsync(fd.get()) != 0)
-            return discard();
-        if (name.empty() && !nameTemporary(dirFd, fd.get(), targetName, name))
-            continue; // the system cannot name it after all: write a named one instead
-        if (::renameat(dirFd, name.c_str(), dirFd, targetName.c_str()) != 0) {
-            const int error = errno;
-            discard();
-            // A sticky folder lets only the owner replace a file; it may still be written.
-            return folderRefusal(error) ? Outcome::FolderRefused : Outcome::Failed;
-        }
-        // The rename itself must reach the disk too. Some file systems cannot flush a
-        // folder; the content is on disk all the same.
-        ::fsync(dirFd);
-        if (result && ::fstat(fd.get(), result) != 0)
-            *result = {};
-        return Outcome::Done;
+        const Outcome written = writeTemporary(r, fill, finish, mode, unnamed);
+        if (written != Outcome::Done)
+            return written;
+        const Outcome placed = placeTemporary(r, true, result);
+        if (placed != Outcome::Unnamed)
+            return placed;
+        // The system cannot name it after all: write a named one instead.
     }
     return Outcome::Failed;
 }
@@ -306,31 +373,16 @@ bool rewriteInPlace(const fs::path& target, const Filler& fill, const Finisher& 
 bool replaceFile(const fs::path& requested, const Filler& fill, std::optional<mode_t> mode,
                  const Finisher& finish = {}, struct stat* result = nullptr)
 {
-    const std::optional<fs::path> target = throughLinks(requested);
-    if (!target || target->filename().empty())
+    Replacement r;
+    if (!prepareReplacement(requested, r))
         return false;
-    struct stat old {};
-    const bool exists = ::lstat(target->c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    if (exists) {
-        if (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)
-            return false;
-        // Replacing a file through its folder would overrule the file's own permissions.
-        if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
-            return false;
-    }
-    Descriptor dir(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir)
-        return false;
-    if (folderAcceptsEntries(dir.get())) {
-        removeStaleTemporaries(dir.get());
-        const Outcome outcome = replaceThroughFolder(dir.get(), target->filename().string(), fill,
-                                                     finish, exists ? &old : nullptr, mode, result);
+    if (folderAcceptsEntries(r.dir.get())) {
+        removeStaleTemporaries(r.dir.get());
+        const Outcome outcome = replaceThroughFolder(r, fill, finish, mode, result);
         if (outcome != Outcome::FolderRefused)
             return outcome == Outcome::Done;
     }
-    return exists && rewriteInPlace(*target, fill, finish, mode, result);
+    return r.exists && rewriteInPlace(r.target, fill, finish, mode, result);
 }
 
 // Stamps of file states, and the clock they are read against.
@@ -481,41 +533,78 @@ std::optional<FileStamp> StampOf(const fs::path& path)
 
 namespace {
 
-// The copy; with `stamped`, also what it copied and made (see CopyOutcome).
-CopyOutcome copyFile(const fs::path& source, const fs::path& target, bool stamped)
-{
-    CopyOutcome outcome;
-    Descriptor in(::open(source.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+// The source of a copy, open, and what the copy needs of it.
+struct Source {
+    Descriptor in;
     struct stat st {};
-    if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return outcome;
-    const std::optional<FileStamp> read =
-        stamped ? settledStamp(in.get(), st) : std::optional<FileStamp>();
-    const auto copy = [&](int out) { return copyContent(in.get(), out, st.st_size); };
+    std::optional<FileStamp> read; // its stamp, where one is wanted and can be relied on
+
+    bool open(const fs::path& path, bool stamped)
+    {
+        in.reset(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+        if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        if (stamped)
+            read = settledStamp(in.get(), st);
+        return true;
+    }
+
+    Filler filler()
+    {
+        return [this](int out) { return copyContent(in.get(), out, st.st_size); };
+    }
+
     // The copy keeps the source's modification time, as the Windows copy does. It also
     // proves later that nobody has written the copy since: a write stamps the time of
     // that write, which is later than a settled source's. Setting a time needs the
     // file's ownership; without it the copy is made all the same, only not stamped.
-    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
-    const auto finish = [&times](int out) {
-        ::futimens(out, times);
-        return true;
-    };
+    Finisher finisher()
+    {
+        return [this](int out) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+            ::futimens(out, times);
+            return true;
+        };
+    }
+
+    // The outcome of a copy that has been made into the file `made` describes.
+    CopyOutcome made(const struct stat& made)
+    {
+        CopyOutcome outcome{true, std::nullopt, std::nullopt};
+        if (!read)
+            return outcome;
+        // The source must not have changed while it was read, and the new file must
+        // still be the copy as it was finished.
+        struct stat again {};
+        if (::fstat(in.get(), &again) != 0 || stampOf(again) != *read)
+            return outcome;
+        const FileStamp copied = stampOf(made);
+        if (made.st_ino == 0 || copied.size != read->size || copied.modified != read->modified)
+            return outcome;
+        outcome.source = read;
+        outcome.target = copied;
+        return outcome;
+    }
+};
+
+// The copy; with `stamped`, also what it copied and made (see CopyOutcome).
+CopyOutcome copyFile(const fs::path& source, const fs::path& target, bool stamped)
+{
+    Source from;
+    if (!from.open(source, stamped))
+        return {};
     struct stat made {};
-    outcome.copied = replaceFile(target, copy, st.st_mode & 07777, finish, &made);
-    if (!outcome.copied || !read)
-        return outcome;
-    // The source must not have changed while it was read, and the new file must still
-    // be the copy as it was finished.
-    struct stat again {};
-    if (::fstat(in.get(), &again) != 0 || stampOf(again) != *read)
-        return outcome;
-    const FileStamp copied = stampOf(made);
-    if (made.st_ino == 0 || copied.size != read->size || copied.modified != read->modified)
-        return outcome;
-    outcome.source = read;
-    outcome.target = copied;
-    return outcome;
+    if (!replaceFile(target, from.filler(), from.st.st_mode & 07777, from.finisher(), &made))
+        return {};
+    return from.made(made);
+}
+
+// Starts writing a file's content to the disk without waiting for it.
+void startFlush([[maybe_unused]] int fd)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 } // namespace
@@ -528,6 +617,64 @@ CopyOutcome CopyFileStamped(const fs::path& source, const fs::path& target)
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 {
     return copyFile(source, target, false).copied;
+}
+
+std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, fs::path>>& copies)
+{
+    // First every copy is written into a temporary file beside its target, and the disk
+    // starts on each while the next is copied. Then, in order, each is flushed and
+    // renamed over its target, and at last each folder is flushed once. A copy that
+    // cannot go this way (a folder that takes no new files) is made on its own at its
+    // turn.
+    struct Job {
+        Source from;
+        Replacement to;
+        bool written = false;
+    };
+    std::vector<Job> jobs(copies.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        Job& job = jobs[i];
+        if (!job.from.open(copies[i].first, true) ||
+            !prepareReplacement(copies[i].second, job.to) ||
+            !folderAcceptsEntries(job.to.dir.get()))
+            continue;
+        removeStaleTemporaries(job.to.dir.get());
+        job.written = writeTemporary(job.to, job.from.filler(), job.from.finisher(),
+                                     job.from.st.st_mode & 07777, true) == Outcome::Done;
+        if (job.written)
+            startFlush(job.to.fd.get());
+    }
+
+    std::vector<CopyOutcome> outcomes(copies.size());
+    std::vector<int> renamedIn;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        Job& job = jobs[i];
+        if (job.written) {
+            struct stat made {};
+            const Outcome placed = placeTemporary(job.to, false, &made);
+            if (placed == Outcome::Done) {
+                outcomes[i] = job.from.made(made);
+                renamedIn.push_back(job.to.dir.get());
+                continue;
+            }
+            if (placed == Outcome::Failed)
+                continue;
+        }
+        outcomes[i] = copyFile(copies[i].first, copies[i].second, true);
+    }
+
+    std::vector<std::pair<dev_t, ino_t>> flushed;
+    for (const int dir : renamedIn) {
+        struct stat st {};
+        if (::fstat(dir, &st) != 0)
+            continue;
+        const std::pair<dev_t, ino_t> folder{st.st_dev, st.st_ino};
+        if (std::find(flushed.begin(), flushed.end(), folder) != flushed.end())
+            continue;
+        flushed.push_back(folder);
+        ::fsync(dir);
+    }
+    return outcomes;
 }
 
 fs::path UserCacheFolder()

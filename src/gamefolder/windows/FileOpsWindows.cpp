@@ -184,4 +184,12 @@ CopyOutcome CopyFileStamped(const fs::path& source, const fs::path& target)
     return {CopyFileReplacing(source, target), std::nullopt, std::nullopt};
 }
 
+std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, fs::path>>& copies)
+{
+    std::vector<CopyOutcome> outcomes;
+    for (const auto& [source, target] : copies)
+        outcomes.push_back(CopyFileStamped(source, target));
+    return outcomes;
+}
+
 } // namespace gamefolder
