@@ -22,7 +22,8 @@ std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
 // Media players from the music module, which is loaded when the first one is made.
 std::unique_ptr<Media> MakeSystemMedia();
-// GETs over Qt Network within `limits`.
+// GETs over Qt Network within `limits`, from the HTTP module, which is loaded on the
+// first request.
 std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits = {});
 // The embedded browser; its engine is loaded the first time a browser control is made.
 std::unique_ptr<Browser> MakeSystemBrowser();

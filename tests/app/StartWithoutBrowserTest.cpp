@@ -1,6 +1,6 @@
 // A start that never opens the web page screen pays nothing for the browser: no browser
 // engine and no OpenGL context, neither in the windows the program builds nor in the real
-// program started on an X server.
+// program started on an X server; nor for the counter request's network library.
 #include "GameFolder.h"
 
 #include "app/Program.h"
@@ -123,6 +123,7 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
     QVERIFY(!maps.contains("libQt6WebEngine"));
     QVERIFY(!maps.contains("modules/browser"));
     QVERIFY(!GlDriverLoaded(maps));
+    QVERIFY(!maps.contains("libQt6Network"));
 }
 
 QTEST_MAIN(StartWithoutBrowserTest)
