@@ -1,15 +1,20 @@
 // The tablet front-end of "Kestra Vale and the Azure Crypt". It is started from the game
 // folder, which is its working directory; it reads no command line.
 #include "app/Program.h"
+#include "art/Art.h"
 #include "gamefolder/GameTitle.h"
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
+#include "kit/StoredPicture.h"
 #include "platform/SystemServices.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    // The first frame shows only the tablet's skin: it is decoded while Qt starts.
+    kit::DecodeAhead(art::kSkin);
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.

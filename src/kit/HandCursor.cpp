@@ -1,6 +1,7 @@
 #include "kit/HandCursor.h"
 
 #include "art/Art.h"
+#include "kit/StoredPicture.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -20,7 +21,7 @@ std::optional<QCursor>& handCursor()
 
 void InstallHandCursor()
 {
-    const QPixmap picture(art::kHandCursor);
+    const QPixmap picture = StoredPicture(art::kHandCursor);
     if (picture.isNull())
         handCursor().reset();
     else

@@ -1,6 +1,7 @@
 #include "kit/Icons.h"
 
 #include "art/Art.h"
+#include "kit/StoredPicture.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -69,7 +70,7 @@ private:
         if (!m_decoded) {
             m_decoded.emplace();
             for (const auto& [pixels, path] : *m_files) {
-                const QPixmap picture(path);
+                const QPixmap picture = StoredPicture(path);
                 if (!picture.isNull())
                     m_decoded->addPixmap(picture);
             }

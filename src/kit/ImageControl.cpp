@@ -1,5 +1,7 @@
 #include "kit/ImageControl.h"
 
+#include "kit/StoredPicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +29,7 @@ void ImageControl::SetStoredPicture(const QString& resourcePath)
 void ImageControl::paintEvent(QPaintEvent*)
 {
     if (!m_pending.isEmpty()) {
-        m_picture = QPixmap(m_pending);
+        m_picture = StoredPicture(m_pending);
         m_pending.clear();
     }
     if (m_picture.isNull())

@@ -1,5 +1,7 @@
 #include "kit/StoredPictureLabel.h"
 
+#include "kit/StoredPicture.h"
+
 #include <QPixmap>
 
 namespace kit {
@@ -14,7 +16,7 @@ void StoredPictureLabel::paintEvent(QPaintEvent* event)
     // A picture given meanwhile (setPixmap) stands.
     if (!m_pending.isEmpty()) {
         if (pixmap().isNull())
-            setPixmap(QPixmap(m_pending));
+            setPixmap(StoredPicture(m_pending));
         m_pending.clear();
     }
     QLabel::paintEvent(event);

@@ -2,6 +2,7 @@
 
 #include "art/Art.h"
 
+#include "kit/StoredPicture.h"
 #include "tablet/SkinRegion.h"
 
 #include <QMouseEvent>
@@ -18,10 +19,12 @@ QRegion SkinMask()
     return region;
 }
 
-Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
+Skin::Skin(QWidget* window) : QWidget(window), m_picture(kit::StoredPicture(art::kSkin))
 {
     setObjectName(QStringLiteral("CoolForm1"));
     setGeometry(0, 0, kSkinWidth, kSkinHeight);
+    // It covers the whole window: nothing beneath it need be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Skin::paintEvent(QPaintEvent*)

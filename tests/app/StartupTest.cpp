@@ -210,23 +210,26 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     app::Program program(fakes.services);
     QVERIFY(!program.tablet()->isVisible());
 
-    // What the game's files hold when the tablet first draws itself.
+    // What the game's files hold when the tablet first draws itself (any of its controls).
     QMap<QString, QByteArray> atFirstFrame;
     struct FirstPaint : QObject {
+        QWidget* window = nullptr;
         std::function<void()> action;
-        bool eventFilter(QObject*, QEvent* event) override
+        bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint && action)
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && action && widget && widget->window() == window)
                 std::exchange(action, {})();
             return false;
         }
     } firstPaint;
+    firstPaint.window = program.tablet();
     firstPaint.action = [&] {
         for (const char* file : {"data.dat", "Art/Art004.art", "Art/Art005.art", "script.dat"})
             atFirstFrame[file] = game.read(file);
         QTimer::singleShot(0, program.tablet(), &QWidget::close);
     };
-    program.tablet()->installEventFilter(&firstPaint);
+    qApp->installEventFilter(&firstPaint);
     QCOMPARE(program.Run(), 0);
 
     QVERIFY(atFirstFrame["data.dat"] == art);
