@@ -25,7 +25,12 @@ int main(int argc, char* argv[])
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+    // The application's icon, for windows that have none of their own (the error box). It
+    // is set once the event loop runs: Qt decodes it for every window made before then, the
+    // tablet's included, which shows its own.
+    QTimer::singleShot(0, &application, [] {
+        QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+    });
     kit::LoadProgramFonts();
 
     platform::SystemServices system;
