@@ -61,4 +61,15 @@ void DecodeAhead(const QString& resourcePath)
     }
 }
 
+void FinishDecodingAhead()
+{
+    std::map<QString, std::future<QImage>> untaken;
+    {
+        Ahead& a = ahead();
+        const std::lock_guard<std::mutex> hold(a.lock);
+        untaken.swap(a.pictures);
+    }
+    // Each future waits for its thread as it goes.
+}
+
 } // namespace kit

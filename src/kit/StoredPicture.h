@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <initializer_list>
+
 namespace kit {
 
 // One of the program's own pictures (a resource path), decoded as the kind its name ends
@@ -15,5 +17,22 @@ QPixmap StoredPicture(const QString& resourcePath);
 // when it is first asked for it: the picture the first frame shows is decoded while the
 // rest of the program starts. May be called before the application object exists.
 void DecodeAhead(const QString& resourcePath);
+
+// Waits for the pictures still being decoded ahead, untaken, and drops them.
+void FinishDecodingAhead();
+
+// Decodes pictures ahead for as long as it lives: made at the top of main, it makes sure
+// that no decoding outlives main, whichever way the program ends.
+class DecodingAhead {
+public:
+    explicit DecodingAhead(std::initializer_list<QString> resourcePaths)
+    {
+        for (const QString& path : resourcePaths)
+            DecodeAhead(path);
+    }
+    ~DecodingAhead() { FinishDecodingAhead(); }
+    DecodingAhead(const DecodingAhead&) = delete;
+    DecodingAhead& operator=(const DecodingAhead&) = delete;
+};
 
 } // namespace kit

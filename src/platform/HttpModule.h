@@ -1,6 +1,7 @@
-// What the HTTP module offers the program: the counter request over Qt Network, which
-// the program loads only when it first asks the web site. Only this interface and Http.h
-// are shared with the module (see Module.h).
+// What the HTTP module offers the program: the counter request over Qt Network, which only
+// the module links (see platform/Module.h), so that a start that asks no web site maps
+// nothing of the network stack. The program reaches it through the stand-in of
+// HttpService.cpp.
 #pragma once
 
 #include "platform/Http.h"
@@ -8,24 +9,28 @@
 #include <QtPlugin>
 
 #include <functional>
-#include <string>
+#include <memory>
 
 class QEventLoop;
 
 namespace platform {
 
-inline constexpr char kHttpModuleName[] = "azc-http";
-
 class HttpModule {
 public:
+    // The module's file name in the modules folder, without prefix or suffix.
+    static constexpr char kModuleName[] = "azc-http";
+
+    // How a request waits: runs `loop` until something quits it, the way the program
+    // waits on its user-interface thread.
+    using Wait = std::function<void(QEventLoop& loop)>;
+
     virtual ~HttpModule() = default;
-    // Http::Get within `limits`. `wait` runs `loop` until the answer is complete, the way
-    // the program waits on its user-interface thread.
-    virtual std::string Get(const std::string& address, const HttpLimits& limits,
-                            const std::function<void(QEventLoop& loop)>& wait) = 0;
+
+    // GETs within `limits` (see Http), every wait of a request going through `wait`.
+    virtual std::unique_ptr<Http> CreateHttp(HttpLimits limits, Wait wait) = 0;
 };
 
 } // namespace platform
 
-#define AZC_HTTP_MODULE_IID "azurecrypt.tablet.HttpModule/1"
+#define AZC_HTTP_MODULE_IID "org.kestravale.tablet.HttpModule/1"
 Q_DECLARE_INTERFACE(platform::HttpModule, AZC_HTTP_MODULE_IID)

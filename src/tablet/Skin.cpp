@@ -3,7 +3,7 @@
 #include "art/Art.h"
 
 #include "kit/StoredPicture.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,15 +14,15 @@ namespace tablet {
 QRegion SkinMask()
 {
     QRegion region;
-    for (const SkinRect& r : SkinRegion())
+    for (const rules::SkinRect& r : rules::SkinRegion())
         region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     return region;
 }
 
 Skin::Skin(QWidget* window) : QWidget(window), m_picture(kit::StoredPicture(art::kSkin))
 {
-    setObjectName(QStringLiteral("CoolForm1"));
-    setGeometry(0, 0, kSkinWidth, kSkinHeight);
+    setObjectName(QStringLiteral("skin"));
+    setGeometry(0, 0, rules::kSkinWidth, rules::kSkinHeight);
     // It covers the whole window: nothing beneath it need be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -80,13 +80,13 @@ void StartupTest::windowThatCannotBeMadeIsSkipped_data()
     QTest::newRow("PlayerSettingsWindow") << "PlayerSettingsWindow"
                                           << "";
     QTest::newRow("PasswordWindow") << "PasswordWindow"
-                                    << "Image7";
+                                    << "webIcon";
     QTest::newRow("ReadMeWindow") << "ReadMeWindow"
                                   << "";
     QTest::newRow("RegistrationWindow") << "RegistrationWindow"
                                         << "";
     QTest::newRow("GraphicsAdviceWindow") << "GraphicsAdviceWindow"
-                                          << "Button4";
+                                          << "graphicsButton";
 }
 
 void StartupTest::windowThatCannotBeMadeIsSkipped()

@@ -1,7 +1,7 @@
 // The program's pictures as the windows will open them: compiled in, of the kind and
 // size the windows expect, and the skin drawn exactly inside the window's shape.
 #include "art/Art.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QFile>
 #include <QImage>
@@ -82,7 +82,7 @@ void ArtTest::skinIsDrawnInsideTheWindowShape()
     const QImage skin = QImage(art::kSkin).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!skin.isNull());
     QRegion shape;
-    for (const tablet::SkinRect& r : tablet::SkinRegion())
+    for (const rules::SkinRect& r : rules::SkinRegion())
         shape += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     shape &= skin.rect();
 

@@ -541,7 +541,9 @@ struct Source {
 
     bool open(const fs::path& path, bool stamped)
     {
-        in.reset(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+        // Opened without waiting, so that a pipe in place of a game file (which would wait
+        // for a writer) is refused like any other file that is not a regular one.
+        in.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return false;
         if (stamped)
