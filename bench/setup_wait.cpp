@@ -1,8 +1,8 @@
 // What the tablet's wait for the game's setup costs. The tablet's setup button starts the
 // setup and waits in a local event loop until it ends; that wait should cost no more
 // processor time than idling. The bench times, in one run, the process's processor time
-// (user + system, all threads) during Button4Click while a real setup process lives N
-// seconds, against N seconds of plain idling in an event loop, and prints the ratio, for
+// (user + system, all threads) during the Graphics click while a real setup process lives
+// N seconds, against N seconds of plain idling in an event loop, and prints the ratio, for
 // the whole click and for the middle of the wait: about 1 there for a wait that sleeps,
 // a hundred or far more for one that polls or spins.
 //
@@ -102,12 +102,12 @@ int main(int argc, char* argv[])
         fail("cannot enter the temporary game folder");
 
     platform::SystemServices system;
-    tablet::GraphicsAdviceWindow form6;
-    form6.FormCreate();
+    tablet::GraphicsAdviceWindow graphicsAdvice;
+    graphicsAdvice.FormCreate();
     tablet::TabletWindow tablet(system.services());
-    QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoShowRequested, &form6,
+    QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoShowRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::ShowInFront);
-    QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &form6,
+    QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::close);
     tablet.FormCreate();
     tablet.show();
@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(marginMs, &application, markStart);
     QTimer::singleShot(totalMs - marginMs, &application, markEnd);
     try {
-        tablet.Button4Click();
+        tablet.onGraphicsClicked();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "azc-bench-setup-wait: %s\n", error.what());
         return 2;
@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
     std::printf("                              whole  from %.1f s to %.1f s\n", marginMs / 1000.0,
                 (totalMs - marginMs) / 1000.0);
     std::printf("idle in an event loop      %8.2f  %8.2f\n", idle.whole, idle.middle);
-    std::printf("Button4Click (setup wait)  %8.2f  %8.2f\n", wait.whole, wait.middle);
+    std::printf("Graphics click (wait)      %8.2f  %8.2f\n", wait.whole, wait.middle);
     std::printf("ratio wait / idle          %8.2f  %8.2f\n", ratio(wait.whole, idle.whole),
                 ratio(wait.middle, idle.middle));
     std::printf("wall time of the wait      %8.1f ms\n", waitWallMs);

@@ -1,6 +1,6 @@
 # Checks that no folder of src/ includes a folder above it:
 #   cmake -DSOURCE_DIR=<repository>/src -P scripts/check-layers.cmake
-# Floors, lowest first: gamefolder, settings (the core); platform; kit (with the
+# Floors, lowest first: gamefolder, settings, rules (the core); platform; kit (with the
 # program's pictures, art/); the windows (tablet, player, browser, readme), which do not
 # include one another: a link between windows is wired in app/; app, which may use all.
 # Run by CTest as IncludeLayers; it lists every include that climbs and fails.
@@ -9,9 +9,10 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check-layers: give -DSOURCE_DIR=<repository>/src")
 endif()
 
-set(core gamefolder settings)
+set(core gamefolder settings rules)
 set(allowed_gamefolder gamefolder)
 set(allowed_settings settings gamefolder)
+set(allowed_rules rules settings gamefolder)
 set(allowed_platform platform ${core})
 set(allowed_kit kit art platform ${core})
 foreach(window tablet player browser readme)

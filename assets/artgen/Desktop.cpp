@@ -100,20 +100,20 @@ QImage PaintDesktop(int scale)
     Lay(sheet, QRectF(470, 262, 172, 176), DrawRopeCoil, 23, 3);
 
     const Placed icons[] = {
-        {{14, 17, 49, 49}, DrawLetterTile},      // Image10
-        {{80, 14, 41, 41}, DrawCalculator},      // Image4
-        {{139, 16, 41, 49}, DrawNotepad},        // Image5
-        {{192, 8, 49, 49}, DrawPostEnvelope},    // Image6
-        {{248, 14, 57, 57}, DrawDeskGlobe},      // Image7
-        {{312, 52, 41, 49}, DrawFilingCabinet},  // Image8
-        {{360, 13, 57, 57}, DrawCardboardBox},   // Image9
-        {{360, 88, 57, 57}, DrawBrushCup},       // Image15
-        {{438, 113, 57, 57}, DrawTypewriterKey}, // Image21
-        {{444, 188, 51, 51}, DrawPrintedPage},   // Image16
-        {{15, 368, 49, 49}, DrawPortraitIcon},   // Image11
-        {{88, 368, 57, 65}, DrawPalaceBox},      // Image12
-        {{166, 347, 57, 65}, DrawBoulderBox},    // Image13
-        {{258, 357, 49, 49}, DrawJewelBox},      // Image14
+        {{14, 17, 49, 49}, DrawLetterTile},      // calendarIcon
+        {{80, 14, 41, 41}, DrawCalculator},      // calculatorIcon
+        {{139, 16, 41, 49}, DrawNotepad},        // notepadIcon
+        {{192, 8, 49, 49}, DrawPostEnvelope},    // postIcon
+        {{248, 14, 57, 57}, DrawDeskGlobe},      // webIcon
+        {{312, 52, 41, 49}, DrawFilingCabinet},  // documentsIcon
+        {{360, 13, 57, 57}, DrawCardboardBox},   // recycleBinIcon
+        {{360, 88, 57, 57}, DrawBrushCup},       // paintIcon
+        {{438, 113, 57, 57}, DrawTypewriterKey}, // keyTweakIcon
+        {{444, 188, 51, 51}, DrawPrintedPage},   // readMeIcon
+        {{15, 368, 49, 49}, DrawPortraitIcon},   // gameIcon
+        {{88, 368, 57, 65}, DrawPalaceBox},      // princeOfPersiaIcon
+        {{166, 347, 57, 65}, DrawBoulderBox},    // rickDangerousIcon
+        {{258, 357, 49, 49}, DrawJewelBox},      // jewelQuestIcon
     };
     quint32 seed = 100;
     for (const Placed& icon : icons)

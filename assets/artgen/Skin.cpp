@@ -6,7 +6,7 @@
 
 #include "Canvas.h"
 #include "Noise.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QPainterPath>
 #include <QRegion>
@@ -18,8 +18,8 @@ namespace artgen {
 
 namespace {
 
-constexpr int W = tablet::kSkinWidth;
-constexpr int H = tablet::kSkinHeight;
+constexpr int W = rules::kSkinWidth;
+constexpr int H = rules::kSkinHeight;
 const QRect kScreen(81, 72, 642, 482);
 const QPointF kPowerCentre(763.0, 313.5);
 const QPointF kCameraCentre(41.0, 313.5);
@@ -30,7 +30,7 @@ const QPointF kCameraCentre(41.0, 313.5);
 QRegion SkinShape(int scale)
 {
     QRegion region;
-    for (const tablet::SkinRect& r : tablet::SkinRegionAt(scale))
+    for (const rules::SkinRect& r : rules::SkinRegionAt(scale))
         region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     return region & QRect(0, 0, W * scale, H * scale);
 }

@@ -22,6 +22,7 @@ constexpr QSize kPortraitBox(160, 120);
 QLabel* valueLabel(const QString& text, bool warning = false)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText); // file contents and paths, never markup
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
     if (warning)
@@ -97,6 +98,7 @@ GameWindow::GameWindow(const FolderReport& report, QWidget* parent) : QWidget(pa
 
     auto* folder =
         new QLabel(QStringLiteral("Game folder: %1").arg(QDir::toNativeSeparators(report.folder)));
+    folder->setTextFormat(Qt::PlainText);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     folder->setWordWrap(true);
     folder->setEnabled(false);

@@ -25,11 +25,13 @@ ToolWindow::ToolWindow(Role role, const QString& workingDir, const QStringList& 
     auto* where =
         new QLabel(QStringLiteral("Started in: %1").arg(QDir::toNativeSeparators(workingDir)));
     where->setObjectName("workingDir");
+    where->setTextFormat(Qt::PlainText);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
     auto* with =
         new QLabel(QStringLiteral("Arguments: %1")
                        .arg(arguments.isEmpty() ? QStringLiteral("none") : arguments.join(' ')));
+    with->setTextFormat(Qt::PlainText);
     with->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox;

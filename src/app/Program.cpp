@@ -8,7 +8,6 @@
 #include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
 
 #include <QApplication>
 
@@ -33,7 +32,7 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     // The password window works the tablet's web page screen through a narrow link.
     step(QStringLiteral("PasswordWindow"), [&] {
         m_password = std::make_unique<browser::PasswordWindow>(
-            services, m_tablet ? m_tablet->Webpage : nullptr);
+            services, m_tablet ? m_tablet->WebPage() : nullptr);
     });
     step(QStringLiteral("ReadMeWindow"),
          [&] { m_readMe = std::make_unique<readme::ReadMeWindow>(TabletMusic()); });
@@ -94,13 +93,22 @@ void Program::link()
                         [this] { ShowPlayerSettings(); });
 }
 
-std::function<platform::MediaPlayer*()> Program::TabletMusic() const
+std::function<platform::MusicPlayer*()> Program::TabletMusic() const
 {
     // The read-me's space key switches the tablet's player, which the tablet makes only
     // when the read-me first opens; so the link asks for it at each key.
     if (!m_tablet)
         return {};
-    return [tablet = m_tablet.get()] { return tablet->MediaPlayer1.get(); };
+    return [tablet = m_tablet.get()] { return tablet->Music(); };
+}
+
+void LinkPlayerSettings(player::PlayerSettingsWindow& window,
+                        player::RegistrationWindow* registration, platform::ErrorPresenter& errors)
+{
+    if (registration)
+        kit::ConnectHandler(&window, &player::PlayerSettingsWindow::registrationRequested,
+                            registration, errors, &player::RegistrationWindow::ShowRegistration);
+    kit::RunGuarded(errors, [&] { window.FormCreate(); });
 }
 
 void Program::ShowPlayerSettings()
@@ -108,11 +116,7 @@ void Program::ShowPlayerSettings()
     // Destroyed when this returns, whatever happens while it shows. A failed create
     // handler is shown and the window still opens, as at start-up.
     const auto window = std::make_unique<player::PlayerSettingsWindow>(m_services);
-    if (player::RegistrationWindow* registration = m_registration.get())
-        kit::ConnectHandler(window.get(), &player::PlayerSettingsWindow::registrationRequested,
-                            registration, m_services.errors,
-                            &player::RegistrationWindow::ShowRegistration);
-    kit::RunGuarded(m_services.errors, [&] { window->FormCreate(); });
+    LinkPlayerSettings(*window, m_registration.get(), m_services.errors);
     window->exec();
 }
 

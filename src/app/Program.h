@@ -40,6 +40,12 @@ class TabletWindow;
 
 namespace app {
 
+// Links a fresh player settings window to the registration window (none: nothing to link)
+// and runs its create handler, showing a failure as start-up does. Program uses it for
+// each window it makes; a test that makes the window itself links it the same way.
+void LinkPlayerSettings(player::PlayerSettingsWindow& window,
+                        player::RegistrationWindow* registration, platform::ErrorPresenter& errors);
+
 class Program {
 public:
     // Creates the six windows in order: the tablet, the player settings, the password
@@ -70,7 +76,7 @@ private:
     void step(const QString& what, const std::function<void()>& action);
     void link();
     // The tablet's music, as the read-me viewer reaches it.
-    std::function<platform::MediaPlayer*()> TabletMusic() const;
+    std::function<platform::MusicPlayer*()> TabletMusic() const;
     // A fresh player settings window, shown modally and destroyed when it closes.
     void ShowPlayerSettings();
 

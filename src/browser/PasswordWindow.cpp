@@ -1,11 +1,11 @@
 #include "browser/PasswordWindow.h"
 
-#include "browser/PasswordHash.h"
-#include "browser/StrictInteger.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
+#include "platform/PasswordHash.h"
+#include "rules/StrictInteger.h"
 #include "settings/FrontEndConfig.h"
 #include "settings/Settings.h"
 
@@ -53,41 +53,41 @@ PasswordWindow::PasswordWindow(platform::Services& services, kit::WebPageLink* w
     setObjectName(QStringLiteral("PasswordWindow"));
     setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
 
-    Label1 =
+    auto* required =
         Place(new QLabel(QStringLiteral("A password is required to use the WEB Browser!"), this),
-              "Label1", QRect(8, 8, 267, 13));
-    Label1->setFont(kit::Tahoma(TextHeight, true));
-    GroupBox1 = Place(new QGroupBox(QStringLiteral(" Child protection "), this), "GroupBox1",
-                      QRect(8, 32, 302, 72));
-    GroupBox1->setFont(kit::Tahoma(TextHeight));
-    Label2 = Place(new QLabel(QStringLiteral("Please, type in the password:"), GroupBox1), "Label2",
-                   QRect(13, 20, 164, 13));
-    Label2->setFont(kit::Tahoma(TextHeight, true));
-    Edit1 = Place(new QLineEdit(GroupBox1), "Edit1", QRect(12, 37, 277, 21));
-    Edit1->setFont(kit::Tahoma(TextHeight));
-    Edit1->setEchoMode(QLineEdit::Password);
+              "passwordRequiredLabel", QRect(8, 8, 267, 13));
+    required->setFont(kit::Tahoma(TextHeight, true));
+    auto* protection = Place(new QGroupBox(QStringLiteral(" Child protection "), this),
+                             "childProtectionGroup", QRect(8, 32, 302, 72));
+    protection->setFont(kit::Tahoma(TextHeight));
+    auto* prompt = Place(new QLabel(QStringLiteral("Please, type in the password:"), protection),
+                         "passwordPromptLabel", QRect(13, 20, 164, 13));
+    prompt->setFont(kit::Tahoma(TextHeight, true));
+    m_passwordEdit = Place(new QLineEdit(protection), "passwordEdit", QRect(12, 37, 277, 21));
+    m_passwordEdit->setFont(kit::Tahoma(TextHeight));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
     // Stars, shown at once, whatever the style would draw.
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; "
-                                        "lineedit-password-mask-delay: 0; }"));
-    Edit1->setMaxLength(32767); // as long as an edit can hold
-    Button3 =
-        Place(new QPushButton(QStringLiteral("Exit"), this), "Button3", QRect(72, 111, 168, 33));
-    Button3->setFont(kit::Tahoma(TextHeight, true));
+    m_passwordEdit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; "
+                                                 "lineedit-password-mask-delay: 0; }"));
+    m_passwordEdit->setMaxLength(32767); // as long as an edit can hold
+    auto* exitButton =
+        Place(new QPushButton(QStringLiteral("Exit"), this), "exitButton", QRect(72, 111, 168, 33));
+    exitButton->setFont(kit::Tahoma(TextHeight, true));
     // Neither Enter nor Escape presses it.
-    Button3->setAutoDefault(false);
-    Button3->setDefault(false);
+    exitButton->setAutoDefault(false);
+    exitButton->setDefault(false);
 
-    for (QLabel* label : {Label1, Label2})
+    for (QLabel* label : {required, prompt})
         label->setTextFormat(Qt::PlainText);
-    QWidget::setTabOrder(Edit1, Button3);
+    QWidget::setTabOrder(m_passwordEdit, exitButton);
     // The field has the focus at the first opening; later openings give it back to
     // whichever control had it when the window closed.
-    Edit1->setFocus();
+    m_passwordEdit->setFocus();
 
-    kit::ConnectHandler(Edit1, &QLineEdit::textChanged, this, m_services.errors,
-                        &PasswordWindow::Edit1Change);
-    kit::ConnectHandler(Button3, &QPushButton::clicked, this, m_services.errors,
-                        &PasswordWindow::Button3Click);
+    kit::ConnectHandler(m_passwordEdit, &QLineEdit::textChanged, this, m_services.errors,
+                        &PasswordWindow::onPasswordChanged);
+    kit::ConnectHandler(exitButton, &QPushButton::clicked, this, m_services.errors,
+                        &PasswordWindow::onExitClicked);
 }
 
 void PasswordWindow::keyPressEvent(QKeyEvent* event)
@@ -99,28 +99,29 @@ void PasswordWindow::keyPressEvent(QKeyEvent* event)
     kit::FormBase::keyPressEvent(event);
 }
 
-void PasswordWindow::Button3Click()
+void PasswordWindow::onExitClicked()
 {
     close();
 }
 
-void PasswordWindow::Edit1Change()
+void PasswordWindow::onPasswordChanged()
 {
-    const QString text = Edit1->text();
+    const QString text = m_passwordEdit->text();
     if (!CouldBePassword(text))
         return;
     const gamefolder::FrontEndConfig config =
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
-    if (!PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
+    if (!platform::PasswordMatches(text, config.browserPasswordHash) || !m_webPage)
         return;
 
     const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
     if (!stored.empty()) {
+        const QString picture = FromAddress(config, gamefolder::web::kHieroglyphPicture);
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
-        m_webPage->Navigate(FromAddress(config, gamefolder::web::kHieroglyphPicture));
+        m_webPage->Navigate(picture);
         m_webPage->FollowVisitorNumber();
         m_webPage->ShowScreen();
-        Edit1->setText(QString()); // runs the gate once more, which finds no password
+        m_passwordEdit->setText(QString()); // runs the gate once more, which finds no password
         close();
         return;
     }
@@ -129,14 +130,14 @@ void PasswordWindow::Edit1Change()
         m_services.http.Get(gamefolder::WebAddress(config, gamefolder::web::kCounterText));
     // The counter page starts loading before the counter is judged.
     m_webPage->Navigate(FromAddress(config, gamefolder::web::kCounterPage));
-    const std::int32_t count = StrToInt(counter);
+    const std::int32_t count = rules::StrToInt(counter);
     if (count == std::numeric_limits<std::int32_t>::max())
         throw kit::Error("The visitor counter '" + counter + "' cannot count one more visitor");
     const std::string visitor = std::to_string(count + 1);
     m_webPage->ShowVisitorNumber(QString::fromStdString(visitor));
     m_webPage->FollowVisitorNumber();
     m_webPage->ShowScreen();
-    Edit1->setText(QString());
+    m_passwordEdit->setText(QString());
     settings::WriteSetting(settings::kVisitorNumber, visitor);
     close();
 }

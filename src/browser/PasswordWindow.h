@@ -8,10 +8,7 @@
 #include "kit/WebPageLink.h"
 #include "platform/Services.h"
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace browser {
 
@@ -23,24 +20,19 @@ public:
     PasswordWindow(platform::Services& services, kit::WebPageLink* webPage,
                    QWidget* parent = nullptr);
 
-    // The gate: runs after every change of the password field.
-    void Edit1Change();
-    // Closes the window, keeping whatever is typed.
-    void Button3Click();
-
-    QLabel* Label1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button3 = nullptr;
-
 protected:
     // The window has no cancel button, so Escape does not close it.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The gate: runs after every change of the password field.
+    void onPasswordChanged();
+    // Closes the window, keeping whatever is typed.
+    void onExitClicked();
+
     platform::Services& m_services;
     kit::WebPageLink* m_webPage;
+    QLineEdit* m_passwordEdit = nullptr;
 };
 
 } // namespace browser

@@ -2,7 +2,6 @@
 
 #include "kit/PictureSet.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,14 +18,13 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
     setAttribute(Qt::WA_NoSystemBackground, m_picture.isNull());
 }
 
-ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
-                           const QString& picturePath)
-    : QWidget(parent), m_picturePath(picturePath)
+void ImageControl::SetStoredPicture(const QString& resourcePath)
 {
-    setObjectName(name);
-    setGeometry(geometry);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoSystemBackground, !QFile::exists(picturePath));
+    m_picture = {};
+    m_picturePath = resourcePath;
+    m_pictureRatio = 0;
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)

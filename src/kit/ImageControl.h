@@ -12,10 +12,11 @@ class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent, const QString& name, QRect geometry,
                           const QPixmap& picture = {});
-    // A control showing one of the program's own pictures (a resource path of art/): it
-    // is decoded when the control is first drawn, from the set that suits the control's
-    // screen, and again should the control move to a screen of another pixel ratio.
-    ImageControl(QWidget* parent, const QString& name, QRect geometry, const QString& picturePath);
+    // One of the program's own pictures (a resource path of art/), decoded when the
+    // control is first drawn (most screens of the tablet are not shown at start), from the
+    // set that suits the control's screen, and again should the control move to a screen
+    // of another pixel ratio.
+    void SetStoredPicture(const QString& resourcePath);
 
 Q_SIGNALS:
     // A left-button press and release both on the control.

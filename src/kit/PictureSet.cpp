@@ -1,6 +1,7 @@
 #include "kit/PictureSet.h"
 
 #include "art/Art.h"
+#include "kit/StoredPicture.h"
 
 #include <QPainter>
 
@@ -18,10 +19,10 @@ QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
     int set = PictureSetFor(devicePixelRatio);
     QPixmap picture;
     if (set != 1)
-        picture = QPixmap(art::AtScale(path, set));
+        picture = StoredPicture(art::AtScale(path, set));
     if (picture.isNull()) {
         set = 1;
-        picture = QPixmap(path);
+        picture = StoredPicture(path);
     }
     if (picture.isNull())
         return picture;

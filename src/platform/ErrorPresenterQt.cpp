@@ -1,5 +1,8 @@
 // The application's error box, shown for a failure that ended a handler, and the box in
-// which the shell reports what it cannot open.
+// which the shell reports what it cannot open. Their messages carry text from outside
+// (a server's answer, file names, settings values, the system's own words), so they are
+// shown as plain text: as rich text, a message could make the box load any file named in
+// an <img> tag, a pipe or /dev/zero among them.
 #include "platform/SystemServices.h"
 
 #include "gamefolder/GameTitle.h"
@@ -19,6 +22,7 @@ public:
                         QString::fromUtf8(gamefolder::kGameTitle.data(),
                                           qsizetype(gamefolder::kGameTitle.size())),
                         message, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 };
@@ -37,6 +41,7 @@ ShellReporter MessageBoxShellReporter()
                         QString::fromUtf8(gamefolder::kGameTitle.data(),
                                           qsizetype(gamefolder::kGameTitle.size())),
                         message, QMessageBox::Ok, owner ? owner->window() : nullptr);
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     };
 }

@@ -1,8 +1,10 @@
-// The camera and the sound player the program is built with. Both stand in for the real
-// ones of the media module and load it only when the player first turns the webcam on or
-// first hears the shutter: a start, or an opening of the settings window, loads nothing of
-// the media stack. Calls that need no device (stopping, asking for a frame) never load it.
+// The camera, the sound player and the music the program is built with. Each stands in
+// for the real one of the media module and loads it only when the player first turns the
+// webcam on, first hears the shutter or first hears music: a start, or an opening of the
+// settings window, loads nothing of the media stack. Calls that need no device (stopping,
+// asking for a frame) never load it.
 #include "platform/MediaModule.h"
+#include "platform/CheckedMusic.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
 
@@ -11,11 +13,6 @@
 namespace platform {
 
 namespace {
-
-MediaModule& Media()
-{
-    return LoadModule<MediaModule>(QString::fromLatin1(kMediaModuleName));
-}
 
 class LateLoadedCamera final : public Camera {
 public:
@@ -37,7 +34,7 @@ private:
     Camera& real()
     {
         if (!m_real)
-            m_real = Media().CreateCamera();
+            m_real = LoadModule<MediaModule>().CreateCamera();
         return *m_real;
     }
 
@@ -50,7 +47,7 @@ public:
     {
         if (!m_real && !m_unavailable) {
             try {
-                m_real = Media().CreateSoundPlayer();
+                m_real = LoadModule<MediaModule>().CreateSoundPlayer();
             } catch (const std::exception& e) {
                 // A sound is never worth an error box, nor worth stopping the action that
                 // plays it; say once why the program stays silent.
@@ -67,6 +64,14 @@ private:
     bool m_unavailable = false;
 };
 
+class LateLoadedMusic final : public Music {
+public:
+    std::unique_ptr<MusicPlayer> NewPlayer() override
+    {
+        return WithFileChecks(LoadModule<MediaModule>().CreateMusicPlayer());
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Camera> MakeSystemCamera()
@@ -77,6 +82,11 @@ std::unique_ptr<Camera> MakeSystemCamera()
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer()
 {
     return std::make_unique<LateLoadedSoundPlayer>();
+}
+
+std::unique_ptr<Music> MakeSystemMusic()
+{
+    return std::make_unique<LateLoadedMusic>();
 }
 
 } // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/Module.h"
 
+#include "settings/Installation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 
@@ -19,12 +22,25 @@ std::map<QString, std::unique_ptr<QPluginLoader>>& Loaded()
     return loaded;
 }
 
+std::string Quoted(const QString& name)
+{
+    return "\"" + name.toStdString() + "\"";
+}
+
 } // namespace
 
 QString ModuleFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modules"));
+    // Built, or kept in a folder of its own with its modules: "modules" beside the
+    // program. Installed: the installation's library folder, found from the program's.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    if (programFolder.exists(QStringLiteral("modules")))
+        return programFolder.filePath(QStringLiteral("modules"));
+    return QDir::cleanPath(programFolder.filePath(QString::fromUtf8(
+        installation::kModuleFolder.data(), qsizetype(installation::kModuleFolder.size()))));
 }
+
+namespace detail {
 
 QObject& LoadModuleInstance(const QString& name)
 {
@@ -32,14 +48,26 @@ QObject& LoadModuleInstance(const QString& name)
     if (auto found = loaded.find(name); found != loaded.end())
         return *found->second->instance();
 
-    auto loader = std::make_unique<QPluginLoader>(QDir(ModuleFolder()).filePath(name));
+    const QString folder = ModuleFolder();
+    auto loader = std::make_unique<QPluginLoader>(QDir(folder).filePath(name));
     QObject* instance = loader->instance();
     if (!instance)
-        throw std::runtime_error("The module \"" + name.toStdString() +
-                                 "\" cannot be loaded: " + loader->errorString().toStdString());
+        throw std::runtime_error("The module " + Quoted(name) + " cannot be loaded from " +
+                                 QDir::toNativeSeparators(folder).toStdString() + ": " +
+                                 loader->errorString().toStdString());
     loaded.emplace(name, std::move(loader));
     return *instance;
 }
+
+void ThrowModuleLacks(const QString& name, const char* iid)
+{
+    throw std::runtime_error("The module " + Quoted(name) + " in " +
+                             QDir::toNativeSeparators(ModuleFolder()).toStdString() +
+                             " is not the one this program was built with: it does not offer " +
+                             iid + ".");
+}
+
+} // namespace detail
 
 bool ModuleLoaded(const QString& name)
 {

@@ -3,10 +3,10 @@
 // takes the preview; it leaves the process's working directory alone.
 #include "platform/PictureDialog.h"
 
+#include "platform/Pictures.h"
+
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -29,9 +29,14 @@ constexpr QSize kPreviewSize(160, 120);
 
 void showPreview(QLabel* preview, const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = QFileInfo(path).isFile() ? reader.read() : QImage();
+    // Read as choosing it would read it: a pipe, a device, a damaged or a huge picture
+    // shows nothing rather than stalling or flooding the dialog.
+    QImage image;
+    try {
+        if (!path.isEmpty())
+            image = Picture::Load(path).Image();
+    } catch (const PictureError&) {
+    }
     if (image.isNull()) {
         preview->setPixmap({});
         preview->setText(QStringLiteral("(None)"));
@@ -70,6 +75,7 @@ std::optional<QString> SystemPictureDialog::OpenPicture(QWidget* owner, const QS
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setFrameShadow(QFrame::Sunken);
+    preview->setTextFormat(Qt::PlainText);
     preview->setText(QStringLiteral("(None)"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 1, grid->columnCount(), Qt::AlignTop);

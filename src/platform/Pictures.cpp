@@ -2,6 +2,8 @@
 #include "platform/Pictures.h"
 
 #include "gamefolder/FileOps.h"
+#include "platform/PictureChecks.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,6 +18,11 @@
 namespace platform {
 
 namespace {
+
+// A portrait is shown at 160 x 120. These leave room for any camera's photo and keep a
+// hostile file from taking the program's memory.
+constexpr qint64 kMaxPictureFileBytes = 100 * 1024 * 1024;
+constexpr qint64 kMaxPicturePixels = 25'000'000;
 
 struct Format {
     QString description;
@@ -69,6 +76,11 @@ QString kindName(PictureKind kind)
     return QStringLiteral("picture");
 }
 
+qint64 pixelsOf(QSize size)
+{
+    return qint64(size.width()) * size.height();
+}
+
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -119,21 +131,53 @@ Picture Picture::Load(const QString& path)
     const PictureKind kind = PictureKindOf(extension);
     if (kind == PictureKind::None)
         throw PictureError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
-    if (QFileInfo(path).isDir())
-        throw PictureError(
-            QStringLiteral("Cannot open file \"%1\". It is a folder.").arg(shown(path)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), file.errorString()));
+    QString refusal;
+    const std::unique_ptr<QFile> file = OpenRegularFile(path, &refusal);
+    if (!file)
+        throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), refusal));
     if (kind == PictureKind::Metafile)
         throw PictureError(QStringLiteral("Metafile pictures (.%1) cannot be shown on this system.")
                                .arg(extension));
-    const QByteArray bytes = file.readAll();
-    QImage image;
-    if (file.error() != QFileDevice::NoError || !image.loadFromData(bytes, qtFormat(kind)))
+    // The size is known before a byte is read, so a huge file costs nothing.
+    if (file->size() > kMaxPictureFileBytes)
         throw PictureError(
-            QStringLiteral("The file \"%1\" is not a valid %2.").arg(shown(path), kindName(kind)));
+            QStringLiteral("The picture file \"%1\" is too large: %2. Picture files "
+                           "of up to %3 are taken.")
+                .arg(shown(path), FileSizeText(file->size()), FileSizeText(kMaxPictureFileBytes)));
+    const QByteArray bytes = file->readAll();
+    const QString invalid =
+        QStringLiteral("The file \"%1\" is not a valid %2.").arg(shown(path), kindName(kind));
+    if (file->error() != QFileDevice::NoError)
+        throw PictureError(invalid);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormat(kind));
+    const auto tooLarge = [&](QSize size) {
+        return PictureError(QStringLiteral("The picture \"%1\" is too large: %2 x %3 pixels. "
+                                           "Pictures of up to %4 million pixels are taken.")
+                                .arg(shown(path))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(kMaxPicturePixels / 1'000'000));
+    };
+    // The header gives the size, so the pixels are not decoded when there are too many.
+    // (A bitmap stored from the top has a negative height.)
+    const QSize told = reader.size();
+    const bool headerRead = told.width() > 0 && told.height() != 0;
+    const QSize size(told.width(), qAbs(told.height()));
+    if (headerRead && pixelsOf(size) > kMaxPicturePixels)
+        throw tooLarge(size);
+    if (headerRead && (!BitmapIsWhole(bytes) || !JpegIsWhole(bytes)))
+        throw PictureError(
+            QStringLiteral("The picture file \"%1\" is damaged: it ends before the picture does.")
+                .arg(shown(path)));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(invalid);
+    if (pixelsOf(image.size()) > kMaxPicturePixels) // a reader that cannot tell the size first
+        throw tooLarge(image.size());
     return Picture(kind, std::move(image));
 }
 

@@ -25,7 +25,9 @@ public:
 
     // A picture of `kind` read from `path`. Throws PictureError for an extension that is
     // not in the table ("Unknown picture file extension (.xyz)"), a file that cannot be
-    // opened, or content that is not a picture of that kind.
+    // opened or is no regular file (a pipe, a device, a folder), a file or a picture too
+    // large (over 100 MB, over 25 million pixels by its header), a bitmap or JPEG that
+    // ends before its picture does, or content that is not a picture of that kind.
     static Picture Load(const QString& path);
 
     // Writes the picture in its own kind: a bitmap as a 24-bit BMP, a JPEG as JPEG

@@ -5,7 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/ErrorPresenter.h"
 #include "platform/Http.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 #include "platform/PictureDialog.h"
 #include "platform/Processes.h"
 #include "platform/Screen.h"
@@ -23,7 +23,7 @@ struct Services {
     SoundPlayer& sounds;
     PictureDialog& pictureDialog;
     UserFolders& folders;
-    Media& media;
+    Music& music;
     Http& http;
     Browser& browser;
 };

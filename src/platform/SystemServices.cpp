@@ -8,10 +8,10 @@ SystemServices::SystemServices()
       m_processes(MakeSystemProcesses(MessageBoxShellReporter())), m_screen(MakeSystemScreen()),
       m_errors(MakeSystemErrorPresenter()), m_camera(MakeSystemCamera()),
       m_sounds(MakeSystemSoundPlayer()), m_folders(MakeSystemUserFolders()),
-      m_media(MakeSystemMedia()), m_http(MakeSystemHttp()),
+      m_music(MakeSystemMusic()), m_http(MakeSystemHttp()),
       m_browser(MakeSystemBrowser()), m_services{*m_shell,        *m_processes, *m_screen,
                                                  *m_errors,       *m_camera,    *m_sounds,
-                                                 m_pictureDialog, *m_folders,   *m_media,
+                                                 m_pictureDialog, *m_folders,   *m_music,
                                                  *m_http,         *m_browser}
 {
 }

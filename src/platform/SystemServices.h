@@ -16,15 +16,17 @@ ShellReporter MessageBoxShellReporter();
 std::unique_ptr<Screen> MakeSystemScreen();
 // Shows the error box: error icon, OK button, captioned with the game title.
 std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
-// The webcam and the sound player over the media module, which they load on first use.
+// The webcam, the sound player and the music players over the media module, which each
+// loads on its first use.
 std::unique_ptr<Camera> MakeSystemCamera();
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
+std::unique_ptr<Music> MakeSystemMusic();
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
-// Media players from the music module, which is loaded when the first one is made.
-std::unique_ptr<Media> MakeSystemMedia();
-// GETs over Qt Network within `limits`.
+// GETs over Qt Network within `limits`, from the HTTP module, which is loaded on the
+// first request.
 std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits = {});
-// The embedded browser; its engine is loaded the first time a browser control is made.
+// The embedded browser over the browser module, which it loads the first time a browser
+// control is made.
 std::unique_ptr<Browser> MakeSystemBrowser();
 
 // Owns one of each and hands them out as a Services.
@@ -43,7 +45,7 @@ private:
     std::unique_ptr<SoundPlayer> m_sounds;
     SystemPictureDialog m_pictureDialog;
     std::unique_ptr<UserFolders> m_folders;
-    std::unique_ptr<Media> m_media;
+    std::unique_ptr<Music> m_music;
     std::unique_ptr<Http> m_http;
     std::unique_ptr<Browser> m_browser;
     Services m_services;

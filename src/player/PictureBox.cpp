@@ -25,6 +25,8 @@ void PictureBox::SetPicture(platform::Picture picture)
 {
     m_pending.clear();
     m_stored.clear();
+    m_fine = {};
+    m_fineRatio = 0;
     m_picture = std::move(picture);
     update();
 }
@@ -33,6 +35,8 @@ void PictureBox::SetStoredPicture(const QString& resourcePath)
 {
     m_pending = resourcePath;
     m_stored = resourcePath;
+    m_fine = {};
+    m_fineRatio = 0;
     m_picture = {};
     update();
 }
@@ -46,9 +50,13 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A stored picture is shown from the set that suits the screen; the picture kept
     // (and saved) stays the ordinary one.
-    if (!m_stored.isEmpty() && kit::PictureSetFor(devicePixelRatioF()) != 1)
-        painter.drawPixmap(rect(), kit::LoadPicture(m_stored, devicePixelRatioF()));
-    else
+    if (!m_stored.isEmpty() && kit::PictureSetFor(devicePixelRatioF()) != 1) {
+        if (m_fineRatio != devicePixelRatioF()) {
+            m_fineRatio = devicePixelRatioF();
+            m_fine = kit::LoadPicture(m_stored, m_fineRatio);
+        }
+        painter.drawPixmap(rect(), m_fine);
+    } else
         painter.drawImage(rect(), picture.Image());
 }
 

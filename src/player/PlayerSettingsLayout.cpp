@@ -17,7 +17,6 @@
 
 namespace player {
 
-
 namespace {
 
 // A frame with its picture filling it at 2, 2.
@@ -44,63 +43,66 @@ constexpr QSize kFigureSize(120, 218);
 
 void PlayerSettingsWindow::createPageSwitch()
 {
-    Label1 = NewLabel(this, "Label1", {8, 8}, texts::kPlayerPageLine1, true);
-    Label2 = NewLabel(this, "Label2", {8, 24}, texts::kPlayerPageLine2, true);
+    m_introLabel = NewLabel(this, "introLabel", {8, 8}, texts::kPlayerPageIntro, true);
+    m_introEndLabel = NewLabel(this, "introEndLabel", {8, 24}, texts::kPlayerPageIntroEnd, true);
 
-    Panel11 = kit::Place(new QFrame(this), "Panel11", {8, 45, 556, 34});
-    Panel11->setFrameShape(QFrame::Box);
-    Panel11->setLineWidth(1);
+    auto* pageSwitch = kit::Place(new QFrame(this), "pageSwitchPanel", {8, 45, 556, 34});
+    pageSwitch->setFrameShape(QFrame::Box);
+    pageSwitch->setLineWidth(1);
     // The navy labels lie under the buttons: the hidden button uncovers the page's name.
-    Label13 =
-        NewLabel(Panel11, "Label13", {69, 8}, QStringLiteral("Player (picture) settings"), true);
-    SetTextColour(Label13, kNavy);
-    Label14 =
-        NewLabel(Panel11, "Label14", {343, 8}, QStringLiteral("Kestra (character) settings"), true);
-    SetTextColour(Label14, kNavy);
-    Button6 =
-        NewButton(Panel11, "Button6", {0, 0, 276, 30}, QStringLiteral("Player (picture) settings"));
-    Button6->hide();
-    Button7 = NewButton(Panel11, "Button7", {276, 0, 276, 30},
-                        QStringLiteral("Kestra (character) settings"));
+    QLabel* playerPageName = NewLabel(pageSwitch, "playerPageNameLabel", {69, 8},
+                                      QStringLiteral("Player (picture) settings"), true);
+    SetTextColour(playerPageName, kNavy);
+    QLabel* characterPageName = NewLabel(pageSwitch, "characterPageNameLabel", {343, 8},
+                                         QStringLiteral("Kestra (character) settings"), true);
+    SetTextColour(characterPageName, kNavy);
+    m_playerPageButton = NewButton(pageSwitch, "playerPageButton", {0, 0, 276, 30},
+                                   QStringLiteral("Player (picture) settings"));
+    m_playerPageButton->hide();
+    m_characterPageButton = NewButton(pageSwitch, "characterPageButton", {276, 0, 276, 30},
+                                      QStringLiteral("Kestra (character) settings"));
 
-    GroupBox5 = NewGroupBox(this, "GroupBox5", {8, 83, 556, 310},
-                            QStringLiteral(" Player (picture) settings "));
-    GroupBox4 = NewGroupBox(this, "GroupBox4", {8, 83, 556, 310},
-                            QStringLiteral(" Kestra (character) settings "));
-    GroupBox4->hide();
+    m_playerPageGroup = NewGroupBox(this, "playerPageGroup", {8, 83, 556, 310},
+                                    QStringLiteral(" Player (picture) settings "));
+    m_characterPageGroup = NewGroupBox(this, "characterPageGroup", {8, 83, 556, 310},
+                                       QStringLiteral(" Kestra (character) settings "));
+    m_characterPageGroup->hide();
 
-    Button3 = NewButton(this, "Button3", {26, 401, 168, 33}, QStringLiteral("Save and Exit"));
-    Panel10 = kit::Place(new QFrame(this), "Panel10", {202, 401, 344, 34});
-    Panel10->setFrameShape(QFrame::Box);
-    Panel10->setLineWidth(1);
-    Button4 = NewButton(Panel10, "Button4", {0, 0, 170, 30},
-                        QStringLiteral("\"Adventurer\" Registration\u2026"));
-    Button4->setEnabled(false);
-    Button5 = NewButton(Panel10, "Button5", {171, 0, 169, 30},
-                        QStringLiteral("\"Adventurers'\" Gallery..."));
+    m_saveAndExitButton =
+        NewButton(this, "saveAndExitButton", {26, 401, 168, 33}, QStringLiteral("Save and Exit"));
+    auto* adventurer = kit::Place(new QFrame(this), "adventurerPanel", {202, 401, 344, 34});
+    adventurer->setFrameShape(QFrame::Box);
+    adventurer->setLineWidth(1);
+    m_registrationButton = NewButton(adventurer, "registrationButton", {0, 0, 170, 30},
+                                     QStringLiteral("\"Adventurer\" Registration\u2026"));
+    m_registrationButton->setEnabled(false);
+    m_galleryButton = NewButton(adventurer, "galleryButton", {171, 0, 169, 30},
+                                QStringLiteral("\"Adventurers'\" Gallery..."));
 }
 
 void PlayerSettingsWindow::createPlayerPage()
 {
-    Label11 = NewLabel(GroupBox5, "Label11", {21, 20},
-                       QStringLiteral("Please choose from the following:"), true);
-    GroupBox2 = NewGroupBox(GroupBox5, "GroupBox2", {9, 42, 538, 222}, kBlankCaption);
-    GroupBox2->hide();
-    GroupBox1 = NewGroupBox(GroupBox5, "GroupBox1", {9, 42, 538, 222}, kBlankCaption);
-    GroupBox1->hide();
-    GroupBox3 = NewGroupBox(GroupBox5, "GroupBox3", {9, 42, 538, 180}, kBlankCaption);
+    NewLabel(m_playerPageGroup, "modePromptLabel", {21, 20},
+             QStringLiteral("Please choose from the following:"), true);
+    m_webcamGroup = NewGroupBox(m_playerPageGroup, "webcamGroup", {9, 42, 538, 222}, kBlankCaption);
+    m_webcamGroup->hide();
+    m_fileGroup = NewGroupBox(m_playerPageGroup, "fileGroup", {9, 42, 538, 222}, kBlankCaption);
+    m_fileGroup->hide();
+    m_defaultGroup =
+        NewGroupBox(m_playerPageGroup, "defaultGroup", {9, 42, 538, 180}, kBlankCaption);
     // Made after the groups, so it lies above their top edges.
-    ComboBox1 = kit::Place(new QComboBox(GroupBox5), "ComboBox1", {20, 37, 517, 21});
-    ComboBox1->setFont(kit::Tahoma(11));
-    ComboBox1->addItems({QStringLiteral("Create a self-portrait (Webcam needed)"),
-                         QStringLiteral("Insert a self-portrait from file (Horizontal picture)"),
-                         QStringLiteral("Using default pictures")});
-    ComboBox1->setCurrentIndex(2);
-    Label17 = NewLabel(GroupBox5, "Label17", {9, 271},
-                       QStringLiteral("You can change the ingame pictures whenever you like. "
-                                      "This does not effect the "),
-                       true);
-    Label18 = NewLabel(GroupBox5, "Label18", {9, 287}, QStringLiteral("\"saved scenes\"!"), true);
+    m_modeCombo = kit::Place(new QComboBox(m_playerPageGroup), "modeCombo", {20, 37, 517, 21});
+    m_modeCombo->setFont(kit::Tahoma(11));
+    m_modeCombo->addItems({QStringLiteral("Create a self-portrait (Webcam needed)"),
+                           QStringLiteral("Insert a self-portrait from file (Horizontal picture)"),
+                           QStringLiteral("Using default pictures")});
+    m_modeCombo->setCurrentIndex(2);
+    NewLabel(m_playerPageGroup, "picturesNoteLabel", {9, 271},
+             QStringLiteral("You can change the ingame pictures whenever you like. "
+                            "This does not effect the "),
+             true);
+    NewLabel(m_playerPageGroup, "picturesNoteEndLabel", {9, 287},
+             QStringLiteral("\"saved scenes\"!"), true);
     createWebcamGroup();
     createFileGroup();
     createDefaultGroup();
@@ -108,99 +110,107 @@ void PlayerSettingsWindow::createPlayerPage()
 
 void PlayerSettingsWindow::createWebcamGroup()
 {
-    Label6 = NewLabel(GroupBox2, "Label6", {12, 25}, QStringLiteral("Webcam's picture"));
-    Label7 = NewLabel(GroupBox2, "Label7", {188, 25}, QStringLiteral("You in the game"));
-    Label8 = NewLabel(GroupBox2, "Label8", {365, 25}, QStringLiteral("Kestra Vale in the game"));
-    Panel1 = NewPictureFrame(GroupBox2, "Panel1", {9, 43, 168, 128});
-    VideoWindow = kit::Place(new QWidget(Panel1), "VideoWindow", {2, 2, 159, 119});
-    VideoWindow->setAutoFillBackground(true);
-    QPalette face = VideoWindow->palette();
+    NewLabel(m_webcamGroup, "webcamPreviewLabel", {12, 25}, QStringLiteral("Webcam's picture"));
+    NewLabel(m_webcamGroup, "webcamPortraitLabel", {188, 25}, QStringLiteral("You in the game"));
+    NewLabel(m_webcamGroup, "webcamHeroineLabel", {365, 25},
+             QStringLiteral("Kestra Vale in the game"));
+    QFrame* previewFrame = NewPictureFrame(m_webcamGroup, "webcamPreviewFrame", {9, 43, 168, 128});
+    m_webcamPreview = kit::Place(new QWidget(previewFrame), "webcamPreview", {2, 2, 159, 119});
+    m_webcamPreview->setAutoFillBackground(true);
+    QPalette face = m_webcamPreview->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    VideoWindow->setPalette(face);
-    Label19 =
-        NewLabel(VideoWindow, "Label19", {12, 54}, QStringLiteral("Error! Cannot create photo!"));
-    SetTextColour(Label19, kRed);
-    Label19->hide();
-    OpenVideo =
-        NewButton(GroupBox2, "OpenVideo", {9, 178, 168, 33}, QStringLiteral("Turn on webcam"));
-    Button2 =
-        NewButton(GroupBox2, "Button2", {185, 178, 168, 33}, QStringLiteral("Create a photo"));
-    Button2->setEnabled(false);
-    Panel8 = NewPictureFrame(GroupBox2, "Panel8", {185, 43, 168, 128});
-    Image6 = framedPicture(Panel8, "Image6", kPortraitSize);
-    Label9 =
-        NewLabel(Panel8, "Label9", {5, 56}, QStringLiteral("Error! You didn't create a photo!"));
-    SetTextColour(Label9, kRed);
-    Label9->hide();
-    Panel9 = NewPictureFrame(GroupBox2, "Panel9", {361, 43, 168, 128});
-    Image7 = framedPicture(Panel9, "Image7", kPortraitSize);
-    Image7->SetStoredPicture(art::kHeroineBesideOwn);
+    m_webcamPreview->setPalette(face);
+    m_cameraErrorLabel = NewLabel(m_webcamPreview, "cameraErrorLabel", {12, 54},
+                                  QStringLiteral("Error! Cannot create photo!"));
+    SetTextColour(m_cameraErrorLabel, kRed);
+    m_cameraErrorLabel->hide();
+    m_turnOnWebcamButton = NewButton(m_webcamGroup, "turnOnWebcamButton", {9, 178, 168, 33},
+                                     QStringLiteral("Turn on webcam"));
+    m_photoButton = NewButton(m_webcamGroup, "photoButton", {185, 178, 168, 33},
+                              QStringLiteral("Create a photo"));
+    m_photoButton->setEnabled(false);
+    QFrame* portraitFrame =
+        NewPictureFrame(m_webcamGroup, "webcamPortraitFrame", {185, 43, 168, 128});
+    m_webcamPortrait = framedPicture(portraitFrame, "webcamPortrait", kPortraitSize);
+    m_noPhotoErrorLabel = NewLabel(portraitFrame, "noPhotoErrorLabel", {5, 56},
+                                   QStringLiteral("Error! You didn't create a photo!"));
+    SetTextColour(m_noPhotoErrorLabel, kRed);
+    m_noPhotoErrorLabel->hide();
+    QFrame* heroineFrame =
+        NewPictureFrame(m_webcamGroup, "webcamHeroineFrame", {361, 43, 168, 128});
+    framedPicture(heroineFrame, "webcamHeroine", kPortraitSize)
+        ->SetStoredPicture(art::kHeroineBesideOwn);
 }
 
 void PlayerSettingsWindow::createFileGroup()
 {
-    Label5 = NewLabel(GroupBox1, "Label5", {12, 25}, QStringLiteral("You in the game"));
-    Label4 = NewLabel(GroupBox1, "Label4", {188, 25}, QStringLiteral("Kestra Vale in the game"));
-    Panel3 = NewPictureFrame(GroupBox1, "Panel3", {9, 43, 168, 128});
-    Image1 = framedPicture(Panel3, "Image1", kPortraitSize);
-    Label10 = NewLabel(Panel3, "Label10", {27, 56}, QStringLiteral("Error! Insert a picture!"));
-    SetTextColour(Label10, kRed);
-    Label10->hide();
-    Button1 = NewButton(GroupBox1, "Button1", {9, 178, 167, 33},
-                        QStringLiteral("Insert a self-portrait "));
-    Panel7 = NewPictureFrame(GroupBox1, "Panel7", {185, 43, 168, 128});
-    Image5 = framedPicture(Panel7, "Image5", kPortraitSize);
-    Image5->SetStoredPicture(art::kHeroineBesideOwn);
+    NewLabel(m_fileGroup, "filePortraitLabel", {12, 25}, QStringLiteral("You in the game"));
+    NewLabel(m_fileGroup, "fileHeroineLabel", {188, 25}, QStringLiteral("Kestra Vale in the game"));
+    QFrame* portraitFrame = NewPictureFrame(m_fileGroup, "filePortraitFrame", {9, 43, 168, 128});
+    m_filePortrait = framedPicture(portraitFrame, "filePortrait", kPortraitSize);
+    m_noPictureErrorLabel = NewLabel(portraitFrame, "noPictureErrorLabel", {27, 56},
+                                     QStringLiteral("Error! Insert a picture!"));
+    SetTextColour(m_noPictureErrorLabel, kRed);
+    m_noPictureErrorLabel->hide();
+    m_insertPictureButton = NewButton(m_fileGroup, "insertPictureButton", {9, 178, 167, 33},
+                                      QStringLiteral("Insert a self-portrait "));
+    QFrame* heroineFrame = NewPictureFrame(m_fileGroup, "fileHeroineFrame", {185, 43, 168, 128});
+    framedPicture(heroineFrame, "fileHeroine", kPortraitSize)
+        ->SetStoredPicture(art::kHeroineBesideOwn);
 }
 
 void PlayerSettingsWindow::createDefaultGroup()
 {
-    RadioButton1 = radioButton(GroupBox3, "RadioButton1", {11, 24, 150, 17},
-                               QStringLiteral("You in the game (Female)"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = radioButton(GroupBox3, "RadioButton2", {187, 24, 133, 17},
-                               QStringLiteral("You in the game (Male)"));
-    Label3 = NewLabel(GroupBox3, "Label3", {365, 25}, QStringLiteral("Kestra Vale in the game"));
-    Panel5 = NewPictureFrame(GroupBox3, "Panel5", {9, 43, 168, 128});
-    Image2 = framedPicture(Panel5, "Image2", kPortraitSize);
-    Image2->SetStoredPicture(art::kPortraitFemale);
-    Panel4 = NewPictureFrame(GroupBox3, "Panel4", {185, 43, 168, 128});
-    Image3 = framedPicture(Panel4, "Image3", kPortraitSize);
-    Image3->SetStoredPicture(art::kPortraitMale);
-    Panel6 = NewPictureFrame(GroupBox3, "Panel6", {361, 43, 168, 128});
-    Image4 = framedPicture(Panel6, "Image4", kPortraitSize);
-    Image4->SetStoredPicture(art::kHeroineBesideDefault);
+    m_femaleRadio = radioButton(m_defaultGroup, "femaleRadio", {11, 24, 150, 17},
+                                QStringLiteral("You in the game (Female)"));
+    m_femaleRadio->setChecked(true);
+    m_maleRadio = radioButton(m_defaultGroup, "maleRadio", {187, 24, 133, 17},
+                              QStringLiteral("You in the game (Male)"));
+    NewLabel(m_defaultGroup, "defaultHeroineLabel", {365, 25},
+             QStringLiteral("Kestra Vale in the game"));
+    const struct {
+        const char* frameName;
+        const char* pictureName;
+        int left;
+        const QString& picture;
+    } pictures[] = {
+        {"femalePortraitFrame", "femalePortrait", 9, art::kPortraitFemale},
+        {"malePortraitFrame", "malePortrait", 185, art::kPortraitMale},
+        {"defaultHeroineFrame", "defaultHeroine", 361, art::kHeroineBesideDefault},
+    };
+    for (const auto& p : pictures) {
+        QFrame* frame = NewPictureFrame(m_defaultGroup, p.frameName, {p.left, 43, 168, 128});
+        framedPicture(frame, p.pictureName, kPortraitSize)->SetStoredPicture(p.picture);
+    }
 }
 
 void PlayerSettingsWindow::createCharacterPage()
 {
-    RadioButton3 = radioButton(GroupBox4, "RadioButton3", {11, 20, 182, 17},
-                               QStringLiteral("Kestra Vale in the game (Survivor)"));
-    RadioButton4 = radioButton(GroupBox4, "RadioButton4", {286, 20, 174, 17},
-                               QStringLiteral("Kestra Vale in the game (Classic)"));
+    m_survivorRadio = radioButton(m_characterPageGroup, "survivorRadio", {11, 20, 182, 17},
+                                  QStringLiteral("Kestra Vale in the game (Survivor)"));
+    m_classicRadio = radioButton(m_characterPageGroup, "classicRadio", {286, 20, 174, 17},
+                                 QStringLiteral("Kestra Vale in the game (Classic)"));
     const struct {
-        QFrame** panel;
-        const char* panelName;
-        PictureBox** image;
-        const char* imageName;
+        const char* frameName;
+        const char* pictureName;
         int left;
         const QString& picture;
     } figures[] = {
-        {&Panel12, "Panel12", &Image8, "Image8", 9, art::kSurvivorFront},
-        {&Panel13, "Panel13", &Image9, "Image9", 145, art::kSurvivorBack},
-        {&Panel14, "Panel14", &Image10, "Image10", 284, art::kClassicFront},
-        {&Panel15, "Panel15", &Image11, "Image11", 420, art::kClassicBack},
+        {"survivorFrontFrame", "survivorFront", 9, art::kSurvivorFront},
+        {"survivorBackFrame", "survivorBack", 145, art::kSurvivorBack},
+        {"classicFrontFrame", "classicFront", 284, art::kClassicFront},
+        {"classicBackFrame", "classicBack", 420, art::kClassicBack},
     };
     for (const auto& f : figures) {
-        *f.panel = NewPictureFrame(GroupBox4, f.panelName, {f.left, 39, 128, 226});
-        *f.image = framedPicture(*f.panel, f.imageName, kFigureSize);
-        (*f.image)->SetStoredPicture(f.picture);
+        QFrame* frame = NewPictureFrame(m_characterPageGroup, f.frameName, {f.left, 39, 128, 226});
+        framedPicture(frame, f.pictureName, kFigureSize)->SetStoredPicture(f.picture);
     }
-    Label15 = NewLabel(GroupBox4, "Label15", {9, 271},
-                       QStringLiteral("You cannot change Kestra's skin ingame. The saving/loading "
-                                      "works with the already selected"),
-                       true);
-    Label16 = NewLabel(GroupBox4, "Label16", {9, 287}, QStringLiteral("skin only!"), true);
+    NewLabel(m_characterPageGroup, "skinNoteLabel", {9, 271},
+             QStringLiteral("You cannot change Kestra's skin ingame. The saving/loading "
+                            "works with the already selected"),
+             true);
+    NewLabel(m_characterPageGroup, "skinNoteEndLabel", {9, 287}, QStringLiteral("skin only!"),
+             true);
 }
 
 } // namespace player

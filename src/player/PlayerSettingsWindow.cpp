@@ -76,7 +76,8 @@ PlayerSettingsWindow::PlayerSettingsWindow(platform::Services& services, QWidget
 PlayerSettingsWindow::~PlayerSettingsWindow()
 {
     // A window destroyed without closing (the start-up instance) leaves no preview behind.
-    if (m_services.camera.PreviewRunning() && OpenVideo && !OpenVideo->isEnabled())
+    if (m_services.camera.PreviewRunning() && m_turnOnWebcamButton &&
+        !m_turnOnWebcamButton->isEnabled())
         m_services.camera.StopPreview();
 }
 
@@ -84,20 +85,20 @@ void PlayerSettingsWindow::connectHandlers()
 {
     auto& errors = m_services.errors;
     // A choice made by the player, also of the item already selected; never one by code.
-    kit::ConnectHandler(ComboBox1, &QComboBox::activated, this, errors,
-                        [this] { ComboBox1Change(); });
+    kit::ConnectHandler(m_modeCombo, &QComboBox::activated, this, errors,
+                        [this] { onModeChosen(); });
     const struct {
         QPushButton* button;
         void (PlayerSettingsWindow::*handler)();
     } clicks[] = {
-        {Button6, &PlayerSettingsWindow::Button6Click},
-        {Button7, &PlayerSettingsWindow::Button7Click},
-        {Button1, &PlayerSettingsWindow::Button1Click},
-        {Button3, &PlayerSettingsWindow::Button3Click},
-        {OpenVideo, &PlayerSettingsWindow::OpenVideoClick},
-        {Button2, &PlayerSettingsWindow::Button2Click},
-        {Button4, &PlayerSettingsWindow::Button4Click},
-        {Button5, &PlayerSettingsWindow::Button5Click},
+        {m_playerPageButton, &PlayerSettingsWindow::onPlayerPageClicked},
+        {m_characterPageButton, &PlayerSettingsWindow::onCharacterPageClicked},
+        {m_insertPictureButton, &PlayerSettingsWindow::onInsertPictureClicked},
+        {m_saveAndExitButton, &PlayerSettingsWindow::onSaveAndExitClicked},
+        {m_turnOnWebcamButton, &PlayerSettingsWindow::onTurnOnWebcamClicked},
+        {m_photoButton, &PlayerSettingsWindow::onPhotoClicked},
+        {m_registrationButton, &PlayerSettingsWindow::onRegistrationClicked},
+        {m_galleryButton, &PlayerSettingsWindow::onGalleryClicked},
     };
     for (const auto& c : clicks)
         kit::ConnectHandler(c.button, &QPushButton::clicked, this, errors,
@@ -108,16 +109,16 @@ void PlayerSettingsWindow::FormCreate()
 {
     const std::string mode = settings::ReadSetting(settings::kPortraitMode);
     if (mode == "0" || mode == "1") {
-        ComboBox1->setCurrentIndex(kDefaultMode);
-        (mode == "0" ? RadioButton1 : RadioButton2)->setChecked(true);
+        m_modeCombo->setCurrentIndex(kDefaultMode);
+        (mode == "0" ? m_femaleRadio : m_maleRadio)->setChecked(true);
     } else if (mode == "2" || mode == "3") {
-        ComboBox1->setCurrentIndex(mode == "2" ? kWebcamMode : kFileMode);
-        ComboBox1Change();
+        m_modeCombo->setCurrentIndex(mode == "2" ? kWebcamMode : kFileMode);
+        onModeChosen();
     }
     if (settings::ReadSetting(settings::kOutfitCode) == "1")
-        RadioButton4->setChecked(true);
+        m_classicRadio->setChecked(true);
     else
-        RadioButton3->setChecked(true);
+        m_survivorRadio->setChecked(true);
 }
 
 void PlayerSettingsWindow::loadStoredPortrait(std::string_view gamePath, PictureBox* image)
@@ -126,86 +127,86 @@ void PlayerSettingsWindow::loadStoredPortrait(std::string_view gamePath, Picture
         platform::RegisterPictureFormat(QStringLiteral("art"), QStringLiteral("ART File"),
                                         platform::PictureKind::Bitmap);
         image->SetPicture(platform::Picture::Load(nativeGamePath(gamePath)));
-        Button4->setEnabled(true);
+        m_registrationButton->setEnabled(true);
     } else {
-        Button4->setEnabled(false);
+        m_registrationButton->setEnabled(false);
         image->Clear();
     }
 }
 
-void PlayerSettingsWindow::ComboBox1Change()
+void PlayerSettingsWindow::onModeChosen()
 {
-    StopPreview();
-    switch (ComboBox1->currentIndex()) {
+    stopPreview();
+    switch (m_modeCombo->currentIndex()) {
     case kWebcamMode:
-        loadStoredPortrait(paths::kPortraitWebcam, Image6);
-        GroupBox3->hide();
-        GroupBox1->hide();
-        GroupBox2->show();
-        Label10->hide();
+        loadStoredPortrait(paths::kPortraitWebcam, m_webcamPortrait);
+        m_defaultGroup->hide();
+        m_fileGroup->hide();
+        m_webcamGroup->show();
+        m_noPictureErrorLabel->hide();
         break;
     case kFileMode:
-        OpenVideo->setEnabled(true);
-        Button2->setEnabled(false);
-        loadStoredPortrait(paths::kPortraitFile, Image1);
-        GroupBox2->hide();
-        GroupBox3->hide();
-        GroupBox1->show();
-        Label9->hide();
+        m_turnOnWebcamButton->setEnabled(true);
+        m_photoButton->setEnabled(false);
+        loadStoredPortrait(paths::kPortraitFile, m_filePortrait);
+        m_webcamGroup->hide();
+        m_defaultGroup->hide();
+        m_fileGroup->show();
+        m_noPhotoErrorLabel->hide();
         break;
     case kDefaultMode:
-        OpenVideo->setEnabled(true);
-        Button2->setEnabled(false);
-        Button4->setEnabled(false);
-        GroupBox2->hide();
-        GroupBox1->hide();
-        GroupBox3->show();
-        Label10->hide();
-        Label9->hide();
+        m_turnOnWebcamButton->setEnabled(true);
+        m_photoButton->setEnabled(false);
+        m_registrationButton->setEnabled(false);
+        m_webcamGroup->hide();
+        m_fileGroup->hide();
+        m_defaultGroup->show();
+        m_noPictureErrorLabel->hide();
+        m_noPhotoErrorLabel->hide();
         break;
     default:
         break;
     }
 }
 
-void PlayerSettingsWindow::Button7Click()
+void PlayerSettingsWindow::onCharacterPageClicked()
 {
-    setLabelText(Label1, texts::kCharacterPageLine1);
-    setLabelText(Label2, texts::kCharacterPageLine2);
-    Button6->show();
-    Button7->hide();
-    GroupBox5->hide();
-    GroupBox4->show();
+    setLabelText(m_introLabel, texts::kCharacterPageIntro);
+    setLabelText(m_introEndLabel, texts::kCharacterPageIntroEnd);
+    m_playerPageButton->show();
+    m_characterPageButton->hide();
+    m_playerPageGroup->hide();
+    m_characterPageGroup->show();
 }
 
-void PlayerSettingsWindow::Button6Click()
+void PlayerSettingsWindow::onPlayerPageClicked()
 {
-    setLabelText(Label1, texts::kPlayerPageLine1);
-    setLabelText(Label2, texts::kPlayerPageLine2);
-    Button6->hide();
-    Button7->show();
-    GroupBox4->hide();
-    GroupBox5->show();
+    setLabelText(m_introLabel, texts::kPlayerPageIntro);
+    setLabelText(m_introEndLabel, texts::kPlayerPageIntroEnd);
+    m_playerPageButton->hide();
+    m_characterPageButton->show();
+    m_characterPageGroup->hide();
+    m_playerPageGroup->show();
 }
 
-void PlayerSettingsWindow::Button1Click()
+void PlayerSettingsWindow::onInsertPictureClicked()
 {
-    Label10->hide();
+    m_noPictureErrorLabel->hide();
     const std::optional<QString> chosen = m_services.pictureDialog.OpenPicture(
         this, QStringLiteral("Bitmap picture (bmp)"), QStringLiteral("*.bmp"));
     if (!chosen)
         return;
-    Image1->SetPicture(platform::Picture::Load(*chosen));
-    Button4->setEnabled(true);
+    m_filePortrait->SetPicture(platform::Picture::Load(*chosen));
+    m_registrationButton->setEnabled(true);
 }
 
-void PlayerSettingsWindow::Button3Click()
+void PlayerSettingsWindow::onSaveAndExitClicked()
 {
     // Closing waits for the handler's end: the outfit below is written in every case.
-    const int mode = ComboBox1->currentIndex();
+    const int mode = m_modeCombo->currentIndex();
     if (mode == kDefaultMode) {
-        const bool female = RadioButton1->isChecked();
-        if (female || RadioButton2->isChecked()) {
+        const bool female = m_femaleRadio->isChecked();
+        if (female || m_maleRadio->isChecked()) {
             copyGameFile(paths::kArt003, female ? paths::kPortraitFemale : paths::kPortraitMale);
             copyGameFile(paths::kArt002, paths::kArt002Default);
             settings::WriteSetting(settings::kPortraitMode, female ? "0" : "1");
@@ -213,48 +214,48 @@ void PlayerSettingsWindow::Button3Click()
         }
     }
     if (mode == kWebcamMode) {
-        if (Image6->HoldsPicture()) {
-            savePortrait(Image6, paths::kArt003);
-            savePortrait(Image6, paths::kPortraitWebcam);
+        if (m_webcamPortrait->HoldsPicture()) {
+            savePortrait(m_webcamPortrait, paths::kArt003);
+            savePortrait(m_webcamPortrait, paths::kPortraitWebcam);
             copyGameFile(paths::kArt002, paths::kArt002Own);
             settings::WriteSetting(settings::kPortraitMode, "2");
             accept();
         } else {
-            Label9->show();
-            if (Button7->isHidden())
-                Button6Click();
+            m_noPhotoErrorLabel->show();
+            if (m_characterPageButton->isHidden())
+                onPlayerPageClicked();
         }
     }
     if (mode == kFileMode) {
-        if (Image1->HoldsPicture()) {
-            savePortrait(Image1, paths::kArt003);
-            savePortrait(Image1, paths::kPortraitFile);
+        if (m_filePortrait->HoldsPicture()) {
+            savePortrait(m_filePortrait, paths::kArt003);
+            savePortrait(m_filePortrait, paths::kPortraitFile);
             copyGameFile(paths::kArt002, paths::kArt002Own);
             settings::WriteSetting(settings::kPortraitMode, "3");
             // The picture dialog may have moved the working directory elsewhere.
             gamefolder::SetWorkingDirectory(gamefolder::GameDir());
             accept();
         } else {
-            Label10->show();
-            if (Button7->isHidden())
-                Button6Click();
+            m_noPictureErrorLabel->show();
+            if (m_characterPageButton->isHidden())
+                onPlayerPageClicked();
         }
     }
-    if (RadioButton3->isChecked() || RadioButton4->isChecked()) {
-        const char* outfit = RadioButton3->isChecked() ? "0" : "1";
+    if (m_survivorRadio->isChecked() || m_classicRadio->isChecked()) {
+        const char* outfit = m_survivorRadio->isChecked() ? "0" : "1";
         settings::WriteSetting(settings::kOutfitCode, outfit);
         gamefolder::ApplyOutfitScript(outfit);
     }
 }
 
-void PlayerSettingsWindow::FormClose()
+void PlayerSettingsWindow::onClosing()
 {
-    StopPreview();
+    stopPreview();
 }
 
 void PlayerSettingsWindow::done(int result)
 {
-    kit::RunGuarded(m_services.errors, [this] { FormClose(); });
+    kit::RunGuarded(m_services.errors, [this] { onClosing(); });
     kit::FormBase::done(result);
 }
 

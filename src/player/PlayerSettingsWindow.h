@@ -7,7 +7,6 @@
 #include "platform/Services.h"
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -27,91 +26,6 @@ public:
 
     // Reads the stored choices into the window; runs for every new window.
     void FormCreate();
-    // The mode change: runs for every choice the player makes in ComboBox1.
-    void ComboBox1Change();
-    void Button6Click();
-    void Button7Click();
-    void Button1Click();
-    void Button3Click();
-    void FormClose();
-
-    // The webcam.
-    void OpenVideoClick();
-    void Button2Click();
-    void StopPreview();
-
-    // The registration and the gallery.
-    void Button4Click();
-    void Button5Click();
-
-    // The controls, named as on the window's layout.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QFrame* Panel11 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QFrame* Panel10 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-
-    QLabel* Label11 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QWidget* VideoWindow = nullptr;
-    QLabel* Label19 = nullptr;
-    QPushButton* OpenVideo = nullptr;
-    QPushButton* Button2 = nullptr;
-    QFrame* Panel8 = nullptr;
-    PictureBox* Image6 = nullptr;
-    QLabel* Label9 = nullptr;
-    QFrame* Panel9 = nullptr;
-    PictureBox* Image7 = nullptr;
-
-    QLabel* Label5 = nullptr;
-    QLabel* Label4 = nullptr;
-    QFrame* Panel3 = nullptr;
-    PictureBox* Image1 = nullptr;
-    QLabel* Label10 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QFrame* Panel7 = nullptr;
-    PictureBox* Image5 = nullptr;
-
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QFrame* Panel5 = nullptr;
-    QFrame* Panel4 = nullptr;
-    QFrame* Panel6 = nullptr;
-    PictureBox* Image2 = nullptr;
-    PictureBox* Image3 = nullptr;
-    PictureBox* Image4 = nullptr;
-
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QFrame* Panel12 = nullptr;
-    QFrame* Panel13 = nullptr;
-    QFrame* Panel14 = nullptr;
-    QFrame* Panel15 = nullptr;
-    PictureBox* Image8 = nullptr;
-    PictureBox* Image9 = nullptr;
-    PictureBox* Image10 = nullptr;
-    PictureBox* Image11 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
 
 Q_SIGNALS:
     // The registration window is to show, with `portrait` as its picture, or with the
@@ -133,7 +47,57 @@ private:
     void connectHandlers();
     void loadStoredPortrait(std::string_view gamePath, PictureBox* image);
 
+    // The mode change: runs for every choice the player makes in the mode list.
+    void onModeChosen();
+    void onPlayerPageClicked();
+    void onCharacterPageClicked();
+    void onInsertPictureClicked();
+    void onSaveAndExitClicked();
+    void onClosing();
+
+    // The webcam.
+    void onTurnOnWebcamClicked();
+    void onPhotoClicked();
+    void stopPreview();
+
+    // The registration and the gallery.
+    void onRegistrationClicked();
+    void onGalleryClicked();
+
     platform::Services& m_services;
+
+    // The controls the handlers work with; the others are only made and placed.
+    QLabel* m_introLabel = nullptr;
+    QLabel* m_introEndLabel = nullptr;
+    QPushButton* m_playerPageButton = nullptr;
+    QPushButton* m_characterPageButton = nullptr;
+    QGroupBox* m_playerPageGroup = nullptr;
+    QGroupBox* m_characterPageGroup = nullptr;
+    QPushButton* m_saveAndExitButton = nullptr;
+    QPushButton* m_registrationButton = nullptr;
+    QPushButton* m_galleryButton = nullptr;
+
+    QComboBox* m_modeCombo = nullptr;
+    QGroupBox* m_webcamGroup = nullptr;
+    QGroupBox* m_fileGroup = nullptr;
+    QGroupBox* m_defaultGroup = nullptr;
+
+    QWidget* m_webcamPreview = nullptr;
+    QLabel* m_cameraErrorLabel = nullptr;
+    QPushButton* m_turnOnWebcamButton = nullptr;
+    QPushButton* m_photoButton = nullptr;
+    PictureBox* m_webcamPortrait = nullptr;
+    QLabel* m_noPhotoErrorLabel = nullptr;
+
+    PictureBox* m_filePortrait = nullptr;
+    QLabel* m_noPictureErrorLabel = nullptr;
+    QPushButton* m_insertPictureButton = nullptr;
+
+    QRadioButton* m_femaleRadio = nullptr;
+    QRadioButton* m_maleRadio = nullptr;
+
+    QRadioButton* m_survivorRadio = nullptr;
+    QRadioButton* m_classicRadio = nullptr;
 };
 
 } // namespace player

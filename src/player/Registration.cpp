@@ -14,15 +14,15 @@
 
 namespace player {
 
-void PlayerSettingsWindow::Button4Click()
+void PlayerSettingsWindow::onRegistrationClicked()
 {
     const QString documents = m_services.folders.Documents();
-    const int mode = ComboBox1->currentIndex();
+    const int mode = m_modeCombo->currentIndex();
     if (mode == 0 || mode == 1) {
-        PictureBox* portrait = mode == 0 ? Image6 : Image1;
+        PictureBox* portrait = mode == 0 ? m_webcamPortrait : m_filePortrait;
         if (!portrait->HoldsPicture()) {
             // The buttons' states never lead here; kept so that nothing empty is exported.
-            (mode == 0 ? Label9 : Label10)->show();
+            (mode == 0 ? m_noPhotoErrorLabel : m_noPictureErrorLabel)->show();
             return;
         }
         if (!QFileInfo(documents).isDir())
@@ -36,7 +36,7 @@ void PlayerSettingsWindow::Button4Click()
     Q_EMIT registrationRequested({});
 }
 
-void PlayerSettingsWindow::Button5Click()
+void PlayerSettingsWindow::onGalleryClicked()
 {
     const gamefolder::FrontEndConfig config =
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());

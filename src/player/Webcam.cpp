@@ -10,38 +10,38 @@
 
 namespace player {
 
-void PlayerSettingsWindow::OpenVideoClick()
+void PlayerSettingsWindow::onTurnOnWebcamClicked()
 {
     platform::Camera& camera = m_services.camera;
     if (camera.CountDevices() == 0) {
-        Label19->show();
+        m_cameraErrorLabel->show();
         return;
     }
-    StopPreview();
-    camera.StartPreview(VideoWindow);
-    Label19->hide();
-    OpenVideo->setEnabled(false);
-    Button2->setEnabled(true);
+    stopPreview();
+    camera.StartPreview(m_webcamPreview);
+    m_cameraErrorLabel->hide();
+    m_turnOnWebcamButton->setEnabled(false);
+    m_photoButton->setEnabled(true);
 }
 
-void PlayerSettingsWindow::Button2Click()
+void PlayerSettingsWindow::onPhotoClicked()
 {
     // A photo taken before the first frame arrived grabs nothing: it counts as no photo
     // and leaves the portrait as it was, so nothing empty is ever saved or exported.
     const QImage frame = m_services.camera.LatestFrame();
     if (!frame.isNull())
-        Image6->SetPicture(platform::Picture(platform::PictureKind::Bitmap,
-                                             frame.convertToFormat(QImage::Format_RGB888)));
+        m_webcamPortrait->SetPicture(platform::Picture(
+            platform::PictureKind::Bitmap, frame.convertToFormat(QImage::Format_RGB888)));
     m_services.sounds.PlayAsync(QString::fromStdU16String(
         gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kShutterSound))
             .u16string()));
-    if (Image6->HoldsPicture()) {
-        Label9->hide();
-        Button4->setEnabled(true);
+    if (m_webcamPortrait->HoldsPicture()) {
+        m_noPhotoErrorLabel->hide();
+        m_registrationButton->setEnabled(true);
     }
 }
 
-void PlayerSettingsWindow::StopPreview()
+void PlayerSettingsWindow::stopPreview()
 {
     m_services.camera.StopPreview();
 }

@@ -3,7 +3,7 @@
 #include "art/Art.h"
 #include "kit/Icons.h"
 #include "kit/PictureSet.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -23,7 +23,7 @@ class ReadmePicture : public QWidget {
 public:
     explicit ReadmePicture(QWidget* parent) : QWidget(parent)
     {
-        setObjectName(QStringLiteral("Image1"));
+        setObjectName(QStringLiteral("readMePicture"));
         setGeometry(0, 0, 800, 4855);
         // Wheel and keys are the window's; the picture has no events of its own.
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,7 +60,7 @@ ReadMeWindow::ReadMeWindow(MusicLink music, QWidget* parent)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    Image1 = new ReadmePicture(this);
+    m_readMePicture = new ReadmePicture(this);
 }
 
 void ReadMeWindow::FormCreate()
@@ -68,14 +68,14 @@ void ReadMeWindow::FormCreate()
     // Every window paints into its backing store, which is the double buffer. What is
     // left is to let the picture's moves be copies within it: an opaque picture does not
     // need what lies under it repainted.
-    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_readMePicture->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ReadMeWindow::FormKeyPress(QChar key)
+void ReadMeWindow::onCharacterTyped(QChar character)
 {
-    if (key != QChar(u' '))
+    if (character != QChar(u' '))
         return;
-    platform::MediaPlayer* player = m_music ? m_music() : nullptr;
+    platform::MusicPlayer* player = m_music ? m_music() : nullptr;
     if (!player)
         return;
     if (player->IsPlaying())
@@ -84,16 +84,16 @@ void ReadMeWindow::FormKeyPress(QChar key)
         player->Play(); // resumes where it stopped, or starts over after the end
 }
 
-void ReadMeWindow::FormMouseWheelDown()
+void ReadMeWindow::onWheelDown()
 {
-    if (Image1->y() >= kLowestTop + kScrollStep)
-        Image1->move(Image1->x(), Image1->y() - kScrollStep);
+    if (m_readMePicture->y() >= kLowestTop + kScrollStep)
+        m_readMePicture->move(m_readMePicture->x(), m_readMePicture->y() - kScrollStep);
 }
 
-void ReadMeWindow::FormMouseWheelUp()
+void ReadMeWindow::onWheelUp()
 {
-    if (Image1->y() != 0)
-        Image1->move(Image1->x(), Image1->y() + kScrollStep);
+    if (m_readMePicture->y() != 0)
+        m_readMePicture->move(m_readMePicture->x(), m_readMePicture->y() + kScrollStep);
 }
 
 void ReadMeWindow::keyPressEvent(QKeyEvent* event)
@@ -102,7 +102,7 @@ void ReadMeWindow::keyPressEvent(QKeyEvent* event)
     // does anything. The dialog's own keys (Escape closes) are not wanted here.
     const QString text = event->text();
     if (text.size() == 1)
-        FormKeyPress(text.front());
+        onCharacterTyped(text.front());
     event->accept();
 }
 
@@ -114,11 +114,11 @@ void ReadMeWindow::wheelEvent(QWheelEvent* event)
     m_wheelRotation += event->angleDelta().y();
     while (m_wheelRotation >= kWheelNotch) {
         m_wheelRotation -= kWheelNotch;
-        FormMouseWheelUp();
+        onWheelUp();
     }
     while (m_wheelRotation <= -kWheelNotch) {
         m_wheelRotation += kWheelNotch;
-        FormMouseWheelDown();
+        onWheelDown();
     }
     event->accept();
 }

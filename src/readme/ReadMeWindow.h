@@ -11,7 +11,7 @@ class QKeyEvent;
 class QWheelEvent;
 
 namespace platform {
-class MediaPlayer;
+class MusicPlayer;
 } // namespace platform
 
 namespace readme {
@@ -27,24 +27,26 @@ public:
 
     // The player the space key switches: the tablet's, which exists only once the read-me
     // has been opened, so it is asked for at each key (null: no music).
-    using MusicLink = std::function<platform::MediaPlayer*()>;
+    using MusicLink = std::function<platform::MusicPlayer*()>;
 
     explicit ReadMeWindow(MusicLink music = {}, QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormKeyPress(QChar key);
-    void FormMouseWheelDown();
-    void FormMouseWheelUp();
-
-    // The read-me picture, 800 x 4855; its top edge is the scroll position.
-    QWidget* Image1 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Every typed character; only the space switches the music.
+    void onCharacterTyped(QChar character);
+    // One wheel notch toward the user (down) or away from the user (up).
+    void onWheelDown();
+    void onWheelUp();
+
     MusicLink m_music;
+    // The read-me picture, 800 x 4855; its top edge is the scroll position.
+    QWidget* m_readMePicture = nullptr;
     int m_wheelRotation = 0; // rotation not yet turned into notches, either direction
 };
 

@@ -2,6 +2,7 @@
 
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/IgnoringCase.h"
+#include "settings/Installation.h"
 #include "settings/ProfileFile.h"
 
 #include <algorithm>
@@ -182,6 +183,11 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
     const fs::path besideProgram = programDir / kFrontEndConfigName;
     if (fs::is_regular_file(besideProgram, ec) && !fs::equivalent(besideProgram, inGameFolder, ec))
         files.push_back(besideProgram);
+    // An installed program's defaults, e.g. /usr/share/azurecrypt-tablet; a program run
+    // from its build folder has none.
+    const fs::path installed = programDir / installation::kDataFolder / kFrontEndConfigName;
+    if (fs::is_regular_file(installed, ec))
+        files.push_back(installed);
 
     // The first usable value of a key, in the order of `files`.
     const auto lookUp = [&files](std::string_view key, auto usable) -> std::optional<std::string> {
@@ -193,7 +199,26 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
     };
 
     FrontEndConfig config;
-    config.siteBase = lookUp("SiteBase", usableSiteBase).value_or(std::string(kDefaultSiteBase));
+    config.siteBase = std::string(kDefaultSiteBase);
+    // Where requests go is not guessed: the first file that names a site base decides,
+    // and one it cannot use is reported when an address is needed.
+    for (const fs::path& file : files) {
+        const std::string value = settings::ReadProfileString(file, kFrontEndSection, "SiteBase");
+        if (value.empty())
+            continue;
+        if (std::optional<std::string> usable = usableSiteBase(value)) {
+            config.siteBase = *usable;
+        } else {
+            config.siteBase.clear();
+            const std::u8string path = file.u8string();
+            config.siteBaseProblem =
+                "The web site address SiteBase=" + value + " in \"" +
+                std::string(path.begin(), path.end()) +
+                "\" is not usable: it must be http:// or https:// and a host name or address, "
+                "with nothing after it but an optional :port";
+        }
+        break;
+    }
     config.contactAddress = lookUp("ContactAddress", usableContactAddress)
                                 .value_or(std::string(kDefaultContactAddress));
     config.browserPasswordHash = lookUp("BrowserPasswordHash", anyPasswordHash).value_or("");
@@ -202,6 +227,8 @@ FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
 
 std::string WebAddress(const FrontEndConfig& config, std::string_view path)
 {
+    if (!config.siteBaseProblem.empty())
+        throw ConfigError(config.siteBaseProblem);
     std::string address = config.siteBase;
     address.append(path);
     return address;

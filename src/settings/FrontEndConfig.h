@@ -9,15 +9,20 @@
 //   BrowserPasswordHash=pbkdf2-sha256$<iterations>$<salt>$<hash>
 //
 // Each key is looked up on its own, first in the game folder's file, then in the file
-// beside the program, then among the built-in values: a file that sets only some keys
-// leaves the others to the next source. A key that is missing, empty or unusable (a site
-// base that is not an http or https address of a host and port, a contact address that
-// is not a plain address) falls through the same way. There is no built-in password: without a hash
-// the browser gate never opens. A hash that can never match (e.g. "none") in the game
-// folder's file closes the gate even when the program's file names a password.
+// beside the program, then in the installed program's data folder (share/azurecrypt-tablet
+// beside its bin/), then among the built-in values: a file that sets only some keys
+// leaves the others to the next source. A key that is missing or empty falls through;
+// so does a contact address that is not a plain address. A site base is where requests
+// go, so it is never replaced: the first file that sets one decides, and a value that is
+// not an http or https address of a host and port is an error (naming the file and the
+// value) whenever a web address is needed; nothing is requested then. There is no
+// built-in password: without a hash the browser gate never opens. A hash that can never
+// match (e.g. "none") in the game folder's file closes the gate even when the program's
+// file names a password.
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,9 +35,19 @@ inline constexpr std::string_view kFrontEndSection = "Tablet";
 inline constexpr std::string_view kDefaultSiteBase = "https://kestravale.example";
 inline constexpr std::string_view kDefaultContactAddress = "adventurers@kestravale.example";
 
+// A configuration that cannot be used for what is asked of it, with a message for the
+// player.
+class ConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct FrontEndConfig {
-    // Scheme, host and optional port of the game's web site, without a trailing slash.
+    // Scheme, host and optional port of the game's web site, without a trailing slash;
+    // empty when the configured one is unusable.
     std::string siteBase;
+    // Why the configured site base cannot be used; empty when it can.
+    std::string siteBaseProblem;
     // The e-mail address players write to.
     std::string contactAddress;
     // The stored hash of the browser password; empty when none is configured.
@@ -43,7 +58,8 @@ struct FrontEndConfig {
 // folder that holds the program).
 FrontEndConfig LoadFrontEndConfig(const std::filesystem::path& programDir);
 
-// The site base followed directly by `path` (one of the web paths below).
+// The site base followed directly by `path` (one of the web paths below). Throws
+// ConfigError with the site base's problem when it is unusable.
 std::string WebAddress(const FrontEndConfig& config, std::string_view path);
 
 } // namespace gamefolder

@@ -15,9 +15,11 @@ namespace settings::ini {
 
 template <class C> using View = std::basic_string_view<C>;
 
+// What the profile functions skip around names and values: spaces, tabs, vertical tabs,
+// form feeds, and the Ctrl-Z that marks the end of a DOS text file.
 template <class C> bool isBlank(C c)
 {
-    return c == C(' ') || c == C('\t');
+    return c == C(' ') || c == C('\t') || c == C('\v') || c == C('\f') || c == C('\x1A');
 }
 
 template <class C> View<C> trimmed(View<C> text)

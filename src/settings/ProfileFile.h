@@ -9,12 +9,14 @@
 // - Any CR or LF ends a line, and an LF right after a CR belongs to the same line end:
 //   CR LF, LF, a lone CR, and the CR CR LF that a double line-end conversion leaves all
 //   end a line, as they do for Windows.
-// - Blanks are spaces and tabs. They are ignored around section names (outside and
+// - Blanks are spaces, tabs, vertical tabs (0x0B), form feeds (0x0C) and Ctrl-Z (0x1A,
+//   the end mark of DOS text files). They are ignored around section names (outside and
 //   inside the brackets), around key names and around values, in the file and in the
 //   names a caller passes.
 // - A line whose first non-blank character is '[' and that holds a ']' starts a section;
-//   its name is the text up to the first ']', and anything after that is ignored. A '['
-//   line without ']' is neither a section nor an entry.
+//   its name is the text up to the first ']', and anything after that is ignored
+//   ("[Info]x]" and "[Info] ]" are section "Info"). A '[' line without ']' is neither a
+//   section nor an entry.
 // - A line whose first non-blank character is ';' is a comment: it never matches a key,
 //   and is kept as it is.
 // - Any other non-blank line is an entry: the key is the text before the first '=', the
@@ -29,10 +31,10 @@
 // - A read value is cut to its first 2047 bytes (a UTF-8 character that the cut would
 //   split is dropped whole).
 // Where the Windows functions still read otherwise, in ways that touch no value this
-// program stores, the difference is kept: a Ctrl-Z, vertical tab or NUL after a value is
-// part of the value here; "[Info]]" is section "Info" here; non-ASCII text is not
-// converted to an ANSI code page but returned as it stands (UTF-8); and the cut at 2047
-// bytes never splits a UTF-8 character, where Windows may end on half a multi-byte one.
+// program stores, the difference is kept: a NUL inside a name or a value is part of it
+// here; non-ASCII text is not converted to an ANSI code page but returned as it stands
+// (UTF-8); and the cut at 2047 bytes never splits a UTF-8 character, where Windows may
+// end on half a multi-byte one.
 //
 // How a write changes a file:
 // - The first entry of the key in the first matching section is replaced in its place by
@@ -60,6 +62,11 @@ namespace settings {
 // At most this many bytes of a value are returned.
 inline constexpr std::size_t kMaxValueLength = 2047;
 
+// A file larger than this is not read: it reads as missing, and a write to it fails. A
+// settings file holds a few lines; this keeps a runaway one from costing every access
+// its size in time and memory.
+inline constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
 // The value of `key` in `section` of `file`, or "" when the file (or its reading), the
 // section, the key or the value is missing. Never throws for the file's sake.
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section,
@@ -69,8 +76,9 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 // gamefolder::WriteFileAtomically: no reader ever sees the file half-written, and a
 // symbolic link is written through. Throws WriteError ("Unable to write to " and the
 // path) when the file is read-only or not this user's to write, the folder is missing or
-// read-only without the file, an existing file cannot be read (or is UTF-16 cut in the
-// middle of a character), or writing fails; the file is then unchanged.
+// read-only without the file, an existing file cannot be read (or is larger than
+// kMaxFileBytes, or UTF-16 cut in the middle of a character), or writing fails; the file
+// is then unchanged.
 void WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value);
 

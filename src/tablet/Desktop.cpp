@@ -11,7 +11,7 @@
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QCoreApplication>
@@ -22,60 +22,6 @@ namespace tablet {
 using kit::ImageControl;
 
 namespace {
-
-struct DesktopIcon {
-    ImageControl* TabletWindow::*member;
-    const char* name;
-    QRect geometry;
-    const char* caption; // UTF-8
-    void (TabletWindow::*click)();
-};
-
-// In the order they are laid on the desktop, so later ones lie above earlier ones.
-const DesktopIcon kIcons[] = {
-    {&TabletWindow::Image10,
-     "Image10",
-     {14, 17, 49, 49},
-     "Orblendárium - The ancient calendar (DLC - Only in Hungarian)",
-     &TabletWindow::Image10Click},
-    {&TabletWindow::Image4, "Image4", {80, 14, 41, 41}, "Calculator", &TabletWindow::Image4Click},
-    {&TabletWindow::Image5, "Image5", {139, 16, 41, 49}, "Notepad", &TabletWindow::Image5Click},
-    {&TabletWindow::Image6, "Image6", {192, 8, 49, 49}, "Post", &TabletWindow::Image6Click},
-    {&TabletWindow::Image7, "Image7", {248, 14, 57, 57}, "Web", &TabletWindow::Image7Click},
-    {&TabletWindow::Image8, "Image8", {312, 52, 41, 49}, "Documents", &TabletWindow::Image8Click},
-    {&TabletWindow::Image9, "Image9", {360, 13, 57, 57}, "Recycle bin", &TabletWindow::Image9Click},
-    {&TabletWindow::Image15, "Image15", {360, 88, 57, 57}, "Paint", &TabletWindow::Image15Click},
-    {&TabletWindow::Image21,
-     "Image21",
-     {438, 113, 57, 57},
-     "KeyTweak - Keyboard \"programmer\"",
-     &TabletWindow::Image21Click},
-    {&TabletWindow::Image16,
-     "Image16",
-     {444, 188, 51, 51},
-     "\"Read me\" file",
-     &TabletWindow::Image16Click},
-    {&TabletWindow::Image11,
-     "Image11",
-     {15, 368, 49, 49},
-     "Kestra Vale and the Azure Crypt (Game/Movie)",
-     &TabletWindow::Image11Click},
-    {&TabletWindow::Image12,
-     "Image12",
-     {88, 368, 57, 65},
-     "Prince of Persia (SDLPoP)",
-     &TabletWindow::Image12Click},
-    {&TabletWindow::Image13,
-     "Image13",
-     {166, 347, 57, 65},
-     "Rick Dangerous (Flash game)",
-     &TabletWindow::Image13Click},
-    {&TabletWindow::Image14,
-     "Image14",
-     {258, 357, 49, 49},
-     "Jewel Quest (Flash game)",
-     &TabletWindow::Image14Click},
-};
 
 gamefolder::FrontEndConfig currentConfig()
 {
@@ -92,31 +38,96 @@ std::string SavedDir;
 
 } // namespace
 
+const std::vector<TabletWindow::DesktopIcon>& TabletWindow::desktopIcons()
+{
+    using W = TabletWindow;
+    static const std::vector<DesktopIcon> icons = {
+        {&W::m_calendarIcon,
+         "calendarIcon",
+         {14, 17, 49, 49},
+         "Orblendárium - The ancient calendar (DLC - Only in Hungarian)",
+         &W::onCalendarClicked},
+        {&W::m_calculatorIcon,
+         "calculatorIcon",
+         {80, 14, 41, 41},
+         "Calculator",
+         &W::onCalculatorClicked},
+        {&W::m_notepadIcon, "notepadIcon", {139, 16, 41, 49}, "Notepad", &W::onNotepadClicked},
+        {&W::m_postIcon, "postIcon", {192, 8, 49, 49}, "Post", &W::onPostClicked},
+        {&W::m_webIcon, "webIcon", {248, 14, 57, 57}, "Web", &W::onWebClicked},
+        {&W::m_documentsIcon,
+         "documentsIcon",
+         {312, 52, 41, 49},
+         "Documents",
+         &W::onDocumentsClicked},
+        {&W::m_recycleBinIcon,
+         "recycleBinIcon",
+         {360, 13, 57, 57},
+         "Recycle bin",
+         &W::onRecycleBinClicked},
+        {&W::m_paintIcon, "paintIcon", {360, 88, 57, 57}, "Paint", &W::onPaintClicked},
+        {&W::m_keyTweakIcon,
+         "keyTweakIcon",
+         {438, 113, 57, 57},
+         "KeyTweak - Keyboard \"programmer\"",
+         &W::onKeyTweakClicked},
+        {&W::m_readMeIcon,
+         "readMeIcon",
+         {444, 188, 51, 51},
+         "\"Read me\" file",
+         &W::onReadMeClicked},
+        {&W::m_gameIcon,
+         "gameIcon",
+         {15, 368, 49, 49},
+         "Kestra Vale and the Azure Crypt (Game/Movie)",
+         &W::onGameClicked},
+        {&W::m_princeOfPersiaIcon,
+         "princeOfPersiaIcon",
+         {88, 368, 57, 65},
+         "Prince of Persia (SDLPoP)",
+         &W::onPrinceOfPersiaClicked},
+        {&W::m_rickDangerousIcon,
+         "rickDangerousIcon",
+         {166, 347, 57, 65},
+         "Rick Dangerous (Flash game)",
+         &W::onRickDangerousClicked},
+        {&W::m_jewelQuestIcon,
+         "jewelQuestIcon",
+         {258, 357, 49, 49},
+         "Jewel Quest (Flash game)",
+         &W::onJewelQuestClicked},
+    };
+    return icons;
+}
+
 void TabletWindow::createDesktop()
 {
-    Fomenu = kit::Place(new QWidget(this), "Fomenu", {81, 72, 642, 482});
-    Fomenu->hide();
+    m_desktop = kit::Place(new QWidget(this), "desktop", {81, 72, 642, 482});
+    m_desktop->hide();
 
-    Image3 = new ImageControl(Fomenu, QStringLiteral("Image3"), Fomenu->rect(), art::kDesktop);
+    m_desktopBackground =
+        new ImageControl(m_desktop, QStringLiteral("desktopBackground"), m_desktop->rect());
+    m_desktopBackground->SetStoredPicture(art::kDesktop);
 
-    Label1 = new QLabel(Fomenu);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(kit::Tahoma(16, true));
+    m_hoverCaption = new QLabel(m_desktop);
+    m_hoverCaption->setTextFormat(Qt::PlainText);
+    m_hoverCaption->setObjectName(QStringLiteral("hoverCaption"));
+    m_hoverCaption->setFont(kit::Tahoma(16, true));
     // Only its look is transparent: the pointer on the caption's text is on the caption,
     // not on the desktop's background, which would hide it.
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label1->move(8, 456);
-    Label1->hide();
+    m_hoverCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_hoverCaption->move(8, 456);
+    m_hoverCaption->hide();
 
-    for (const DesktopIcon& icon : kIcons)
-        this->*icon.member = new ImageControl(Fomenu, QLatin1String(icon.name), icon.geometry);
+    for (const DesktopIcon& icon : desktopIcons())
+        this->*icon.member = new ImageControl(m_desktop, QLatin1String(icon.name), icon.geometry);
 }
 
 void TabletWindow::connectDesktop()
 {
-    kit::ConnectHandler(Image3, &ImageControl::mouseMoved, this, m_services.errors,
-                        &TabletWindow::Image3MouseMove);
-    for (const DesktopIcon& icon : kIcons) {
+    kit::ConnectHandler(m_desktopBackground, &ImageControl::mouseMoved, this, m_services.errors,
+                        &TabletWindow::onDesktopMouseMoved);
+    for (const DesktopIcon& icon : desktopIcons()) {
         ImageControl* control = this->*icon.member;
         const QString caption = QString::fromUtf8(icon.caption);
         kit::ConnectHandler(control, &ImageControl::mouseMoved, this, m_services.errors,
@@ -135,22 +146,22 @@ void TabletWindow::launchDesktopTool(platform::DesktopTool tool)
     m_services.shell.LaunchDesktopTool(tool, this);
 }
 
-void TabletWindow::Image4Click()
+void TabletWindow::onCalculatorClicked()
 {
     launchDesktopTool(platform::DesktopTool::Calculator);
 }
 
-void TabletWindow::Image5Click()
+void TabletWindow::onNotepadClicked()
 {
     launchDesktopTool(platform::DesktopTool::TextEditor);
 }
 
-void TabletWindow::Image15Click()
+void TabletWindow::onPaintClicked()
 {
     launchDesktopTool(platform::DesktopTool::Paint);
 }
 
-void TabletWindow::Image6Click()
+void TabletWindow::onPostClicked()
 {
     // Passed on unencoded, as typed; the shell makes a URL of it.
     launch(QStringLiteral("mailto:") + fromGame(currentConfig().contactAddress) +
@@ -158,28 +169,28 @@ void TabletWindow::Image6Click()
            QStringLiteral("&body="));
 }
 
-void TabletWindow::Image7Click()
+void TabletWindow::onWebClicked()
 {
     Q_EMIT passwordWindowRequested();
 }
 
-void TabletWindow::Image8Click()
+void TabletWindow::onDocumentsClicked()
 {
     m_services.shell.OpenSpecialFolder(platform::SpecialFolder::Documents, this);
 }
 
-void TabletWindow::Image9Click()
+void TabletWindow::onRecycleBinClicked()
 {
     m_services.shell.OpenSpecialFolder(platform::SpecialFolder::RecycleBin, this);
 }
 
-void TabletWindow::Image10Click()
+void TabletWindow::onCalendarClicked()
 {
     launch(fromGame(gamefolder::WebAddress(currentConfig(), gamefolder::web::kCalendarContents)),
            platform::ShowCommand::Maximized);
 }
 
-void TabletWindow::Image12Click()
+void TabletWindow::onPrinceOfPersiaClicked()
 {
     // The game looks for its files in its working folder, so it is started from there.
     // The guard takes the working directory back to SavedDir whether or not that folder
@@ -190,39 +201,39 @@ void TabletWindow::Image12Click()
     launch(fromGame(std::string(gamefolder::paths::kSdlpopExe)));
 }
 
-void TabletWindow::Image13Click()
+void TabletWindow::onRickDangerousClicked()
 {
     launch(fromGame(std::string(gamefolder::paths::kRickDangerous)));
 }
 
-void TabletWindow::Image14Click()
+void TabletWindow::onJewelQuestClicked()
 {
     launch(fromGame(std::string(gamefolder::paths::kJewelQuest)));
 }
 
-void TabletWindow::Image21Click()
+void TabletWindow::onKeyTweakClicked()
 {
     launch(fromGame(gamefolder::GamePath(gamefolder::paths::kKeyTweak)));
 }
 
-void TabletWindow::Image16Click()
+void TabletWindow::onReadMeClicked()
 {
     // The game folder is taken afresh: the music is looked for where the program works now.
     gamefolder::CaptureGameDir();
     // The media framework is loaded here, the first time, and by nothing else.
-    if (!MediaPlayer1)
-        MediaPlayer1 = m_services.media.NewPlayer();
-    MediaPlayer1->SetFileName(QString::fromStdU16String(
+    if (!m_music)
+        m_music = m_services.music.NewPlayer();
+    m_music->SetFileName(QString::fromStdU16String(
         gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kReadmeMusic)).u16string()));
     try {
-        MediaPlayer1->Open();
+        m_music->Open();
     } catch (const std::exception& failure) {
         throw kit::Error(QString::fromStdString(failure.what())); // no window without music
     }
-    MediaPlayer1->Play(); // newly opened: from the start
+    m_music->Play(); // newly opened: from the start
     Q_EMIT readMeRequested();
-    MediaPlayer1->Stop();
-    MediaPlayer1->Close();
+    m_music->Stop();
+    m_music->Close();
 }
 
 } // namespace tablet

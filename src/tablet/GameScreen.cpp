@@ -12,10 +12,7 @@
 #include "settings/Settings.h"
 #include "tablet/MailScreen.h"
 
-#include <QCheckBox>
 #include <QEventLoop>
-#include <QPushButton>
-#include <QSignalBlocker>
 
 namespace tablet {
 
@@ -35,79 +32,80 @@ bool mailSwitchedOff()
 
 void TabletWindow::createGameScreen()
 {
-    Kestrajatek = kit::Place(new QWidget(this), "Kestrajatek", {81, 72, 642, 482});
-    Kestrajatek->hide();
+    m_gameScreen = kit::Place(new QWidget(this), "gameScreen", {81, 72, 642, 482});
+    m_gameScreen->hide();
 
-    Image2 = new ImageControl(Kestrajatek, QStringLiteral("Image2"), Kestrajatek->rect(),
-                              art::kGameScreen);
-    Button7 = new ImageControl(Kestrajatek, QStringLiteral("Button7"), {424, 112, 122, 57});
-    Button4 = new ImageControl(Kestrajatek, QStringLiteral("Button4"), {260, 136, 141, 73});
-    Button2 = new ImageControl(Kestrajatek, QStringLiteral("Button2"), {94, 272, 124, 57});
-    Button1 = new ImageControl(Kestrajatek, QStringLiteral("Button1"), {370, 300, 135, 57});
-    Image18 = new ImageControl(Kestrajatek, QStringLiteral("Image18"), {571, 401, 40, 46});
-    Image18->setToolTip(QStringLiteral("ORBmail LIVE"));
+    m_gameBackground =
+        new ImageControl(m_gameScreen, QStringLiteral("gameBackground"), m_gameScreen->rect());
+    m_gameBackground->SetStoredPicture(art::kGameScreen);
+    m_playerButton =
+        new ImageControl(m_gameScreen, QStringLiteral("playerButton"), {424, 112, 122, 57});
+    m_graphicsButton =
+        new ImageControl(m_gameScreen, QStringLiteral("graphicsButton"), {260, 136, 141, 73});
+    m_startButton =
+        new ImageControl(m_gameScreen, QStringLiteral("startButton"), {94, 272, 124, 57});
+    m_exitButton =
+        new ImageControl(m_gameScreen, QStringLiteral("exitButton"), {370, 300, 135, 57});
+    m_mailIcon = new ImageControl(m_gameScreen, QStringLiteral("mailIcon"), {571, 401, 40, 46});
+    m_mailIcon->setToolTip(QStringLiteral("ORBmail LIVE"));
 
     // The mail screen covers the whole game screen, its hot-spots included.
-    Tortenet = kit::Place(new MailScreen(Kestrajatek), "Tortenet", {0, 0, 642, 482});
-    Tortenet->hide();
-    Tortenet->raise();
+    m_mailScreen = kit::Place(new MailScreen(m_gameScreen), "mailScreen", {0, 0, 642, 482});
+    m_mailScreen->hide();
+    m_mailScreen->raise();
 }
 
 void TabletWindow::connectGameScreen()
 {
-    kit::ConnectHandler(Button1, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Button1Click);
-    kit::ConnectHandler(Button2, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Button2Click);
-    kit::ConnectHandler(Button4, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Button4Click);
-    kit::ConnectHandler(Button7, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Button7Click);
-    kit::ConnectHandler(Image18, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Image18Click);
+    kit::ConnectHandler(m_exitButton, &ImageControl::clicked, this, m_services.errors,
+                        &TabletWindow::onPowerClicked);
+    kit::ConnectHandler(m_startButton, &ImageControl::clicked, this, m_services.errors,
+                        &TabletWindow::onStartClicked);
+    kit::ConnectHandler(m_graphicsButton, &ImageControl::clicked, this, m_services.errors,
+                        &TabletWindow::onGraphicsClicked);
+    kit::ConnectHandler(m_playerButton, &ImageControl::clicked, this, m_services.errors,
+                        &TabletWindow::onPlayerClicked);
+    kit::ConnectHandler(m_mailIcon, &ImageControl::clicked, this, m_services.errors,
+                        &TabletWindow::onMailClicked);
     // Every change of the box writes the switch, also a tick set by the mail icon.
-    kit::ConnectHandler(Tortenet->CheckBox1, &QCheckBox::toggled, this, m_services.errors,
-                        &TabletWindow::CheckBox1Click);
-    kit::ConnectHandler(Tortenet->Button3, &QPushButton::clicked, this, m_services.errors,
-                        &TabletWindow::Button3Click);
+    kit::ConnectHandler(m_mailScreen, &MailScreen::dontShowAgainToggled, this, m_services.errors,
+                        &TabletWindow::onDontShowAgainToggled);
+    kit::ConnectHandler(m_mailScreen, &MailScreen::closeMailClicked, this, m_services.errors,
+                        &TabletWindow::onCloseMailClicked);
 }
 
-void TabletWindow::Button2Click()
+void TabletWindow::onStartClicked()
 {
     if (!mailSwitchedOff())
-        Tortenet->show();
+        m_mailScreen->show();
     else
         launch(gameExecutable());
 }
 
-void TabletWindow::Image18Click()
+void TabletWindow::onMailClicked()
 {
     // Ticking the box by code counts as a change of the box, so its handler writes the
     // switch again. It is called here rather than through the signal so that a failed
     // write ends this handler too, and the mail stays closed.
-    QCheckBox* box = Tortenet->CheckBox1;
-    if (mailSwitchedOff() && !box->isChecked()) {
-        {
-            const QSignalBlocker quiet(box);
-            box->setChecked(true);
-        }
-        CheckBox1Click();
+    if (mailSwitchedOff() && !m_mailScreen->DontShowAgain()) {
+        m_mailScreen->TickDontShowAgainQuietly();
+        onDontShowAgainToggled();
     }
-    Tortenet->show();
+    m_mailScreen->show();
 }
 
-void TabletWindow::CheckBox1Click()
+void TabletWindow::onDontShowAgainToggled()
 {
-    settings::WriteSetting(settings::kMailSwitch, Tortenet->CheckBox1->isChecked() ? "1" : "0");
+    settings::WriteSetting(settings::kMailSwitch, m_mailScreen->DontShowAgain() ? "1" : "0");
 }
 
-void TabletWindow::Button3Click()
+void TabletWindow::onCloseMailClicked()
 {
-    Tortenet->hide();
+    m_mailScreen->hide();
     launch(gameExecutable());
 }
 
-void TabletWindow::Button4Click()
+void TabletWindow::onGraphicsClicked()
 {
     Q_EMIT graphicsInfoShowRequested();
     RunSetupAndWait();
@@ -136,7 +134,7 @@ void TabletWindow::RunSetupAndWait()
     Q_EMIT graphicsInfoCloseRequested();
 }
 
-void TabletWindow::Button7Click()
+void TabletWindow::onPlayerClicked()
 {
     Q_EMIT playerSettingsRequested();
 }

@@ -57,35 +57,36 @@ GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
     setModal(false);
 
-    GroupBox1 =
-        MakeGroup(this, "GroupBox1", QRect(11, 11, 478, 423),
+    m_modernWindowsGroup =
+        MakeGroup(this, "modernWindowsGroup", QRect(11, 11, 478, 423),
                   QStringLiteral("  Windows Vista/7/8/8.1/10 Settings - Additional information  "));
-    StaticText1 = MakeText(
-        GroupBox1, "StaticText1", QRect(14, 20, 459, 55),
+    m_problemText = MakeText(
+        m_modernWindowsGroup, "problemText", QRect(14, 20, 459, 55),
         QStringLiteral("   For the dialogues, the game uses \"outside\" Windows API. If your "
                        "computer has a stronger graphics card (NVIDIA/AMD), FPS will decrease. "
                        "(The subtitles overlap each other, they will be unreadable, the game "
                        "will be unenjoyable\u2026) Solution for the problem:"));
 
-    GroupBox2 = MakeGroup(GroupBox1, "GroupBox2", QRect(14, 80, 450, 328),
-                          QStringLiteral(" Graphics card settings "));
-    StaticText3 = MakeText(
-        GroupBox2, "StaticText3", QRect(12, 20, 421, 61),
+    m_cardSettingsGroup =
+        MakeGroup(m_modernWindowsGroup, "cardSettingsGroup", QRect(14, 80, 450, 328),
+                  QStringLiteral(" Graphics card settings "));
+    m_nvidiaText = MakeText(
+        m_cardSettingsGroup, "nvidiaText", QRect(12, 20, 421, 61),
         QStringLiteral("   NVIDIA (Computer/Notebook): Right click on the desktop, then choose "
                        "\"NVIDIA Control Panel\". Choose \"Manage 3D settings\" title from the "
                        "left menu, then choose \"Power Management mode\" from the right menu, "
                        "choose \"Prefer Maximum performance\", and press \"Apply\"."));
-    StaticText5 = MakeText(
-        GroupBox2, "StaticText5", QRect(12, 86, 413, 61),
+    m_amdText = MakeText(
+        m_cardSettingsGroup, "amdText", QRect(12, 86, 413, 61),
         QStringLiteral("   AMD/ATI (Notebook): Right click on the desktop, then choose "
                        "\"Graphics feature\". From the opened window, choose \"PowerPlay\", "
                        "then choose \"Maximum performance\" option, and press \"Apply\"."));
 
-    GroupBox3 = MakeGroup(GroupBox2, "GroupBox3", QRect(14, 142, 422, 82),
-                          QStringLiteral(" Windows Vista/7/10 "));
+    m_vista7And10Group = MakeGroup(m_cardSettingsGroup, "vista7And10Group", QRect(14, 142, 422, 82),
+                                   QStringLiteral(" Windows Vista/7/10 "));
     // The run of blanks pushes the second choice onto a line of its own.
-    StaticText2 = MakeText(
-        GroupBox3, "StaticText2", QRect(12, 17, 400, 56),
+    m_vista7And10Text = MakeText(
+        m_vista7And10Group, "vista7And10Text", QRect(12, 17, 400, 56),
         QStringLiteral("After confirming the changes, please choose \"Full screen Mode "
                        "(Hardware)\" option from the menu on the left. If the subtitles still "
                        "overlap each other then choose       \"Full screen Mode (Software)\" "
@@ -93,25 +94,26 @@ GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
                        "quality."),
         true);
 
-    GroupBox4 = MakeGroup(GroupBox2, "GroupBox4", QRect(14, 241, 422, 72),
-                          QStringLiteral(" Windows 8/8.1 "));
-    StaticText4 = MakeText(
-        GroupBox4, "StaticText4", QRect(11, 20, 405, 45),
+    m_windows8Group = MakeGroup(m_cardSettingsGroup, "windows8Group", QRect(14, 241, 422, 72),
+                                QStringLiteral(" Windows 8/8.1 "));
+    m_windows8Text = MakeText(
+        m_windows8Group, "windows8Text", QRect(11, 20, 405, 45),
         QStringLiteral("After confirming the changes, please choose \"Full screen Mode "
                        "(Software)\" option from the menu on the left. The drawback of this is "
                        "the \"Intro/outro\" videos have poorer quality."),
         true);
 
-    GroupBox5 = MakeGroup(this, "GroupBox5", QRect(11, 440, 478, 56),
-                          QStringLiteral("  Windows XP Settings - Additional information  "));
+    m_windowsXpGroup =
+        MakeGroup(this, "windowsXpGroup", QRect(11, 440, 478, 56),
+                  QStringLiteral("  Windows XP Settings - Additional information  "));
     // The blanks end the first sentence's line, so the advice starts on the second.
-    StaticText6 = MakeText(GroupBox5, "StaticText6", QRect(15, 17, 405, 29),
-                           QStringLiteral("There is no need for any graphics card "
-                                          "configuration.") +
-                               QString(42, QLatin1Char(' ')) +
-                               QStringLiteral("Please choose \"Full screen Mode (Hardware)\" "
-                                              "option from the menu on the left."),
-                           true);
+    m_windowsXpText = MakeText(m_windowsXpGroup, "windowsXpText", QRect(15, 17, 405, 29),
+                               QStringLiteral("There is no need for any graphics card "
+                                              "configuration.") +
+                                   QString(42, QLatin1Char(' ')) +
+                                   QStringLiteral("Please choose \"Full screen Mode (Hardware)\" "
+                                                  "option from the menu on the left."),
+                               true);
 }
 
 void GraphicsAdviceWindow::FormCreate()

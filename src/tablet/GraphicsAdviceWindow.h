@@ -23,20 +23,21 @@ public:
     // already shown.
     void ShowInFront();
 
+private:
     // Advice for Windows Vista to 10: the problem, then what to set on each card.
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QLabel* StaticText4 = nullptr;
+    QGroupBox* m_modernWindowsGroup = nullptr;
+    QLabel* m_problemText = nullptr;
+    QGroupBox* m_cardSettingsGroup = nullptr;
+    QLabel* m_nvidiaText = nullptr;
+    QLabel* m_amdText = nullptr;
+    QGroupBox* m_vista7And10Group = nullptr;
+    QLabel* m_vista7And10Text = nullptr;
+    QGroupBox* m_windows8Group = nullptr;
+    QLabel* m_windows8Text = nullptr;
 
     // Advice for Windows XP.
-    QGroupBox* GroupBox5 = nullptr;
-    QLabel* StaticText6 = nullptr;
+    QGroupBox* m_windowsXpGroup = nullptr;
+    QLabel* m_windowsXpText = nullptr;
 };
 
 } // namespace tablet

@@ -16,7 +16,7 @@ QString PushedRight(int blanks, const QString& text)
 
 } // namespace
 
-QString FirstLetter()
+QString InvitationLetter()
 {
     const QStringList lines = {
         QStringLiteral("Dear Ms. Vale,"),
@@ -45,7 +45,7 @@ QString FirstLetter()
     return lines.join(QLatin1Char('\n'));
 }
 
-QString SecondLetter()
+QString AnswerLetter()
 {
     const QStringList lines = {
         QStringLiteral("Dear Elias,"),

@@ -9,9 +9,9 @@
 namespace tablet {
 
 // The invitation, 14 lines separated by "\n".
-QString FirstLetter();
+QString InvitationLetter();
 
 // The heroine's answer, 15 lines separated by "\n".
-QString SecondLetter();
+QString AnswerLetter();
 
 } // namespace tablet

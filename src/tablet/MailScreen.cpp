@@ -6,7 +6,7 @@
 
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
-#include "kit/PictureSet.h"
+#include "kit/StoredPictureLabel.h"
 #include "tablet/Letters.h"
 
 #include <QCheckBox>
@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <iterator>
 
@@ -88,63 +89,87 @@ QPlainTextEdit* MakeLetter(QWidget* parent, const char* name, QRect geometry, co
 
 MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Tortenet"));
+    setObjectName(QStringLiteral("mailScreen"));
     setFixedSize(642, 482);
     setFont(kit::Tahoma(TextHeight));
 
     // Created first so that it lies beneath every other control.
-    Image17 = Place(new QLabel(this), "Image17", QRect(0, 0, 642, 482));
-    Image17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background = kit::LoadPicture(art::kMail, devicePixelRatioF());
-    if (!background.isNull()) {
-        Image17->setPixmap(background);
-    } else {
-        // Without its picture the screen must still hide the game screen beneath it.
-        QPalette palette = Image17->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        Image17->setPalette(palette);
-        Image17->setAutoFillBackground(true);
-    }
+    m_background = Place(new kit::StoredPictureLabel(this, art::kMail), "background",
+                         QRect(0, 0, 642, 482));
+    m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // White beneath the picture: without it the screen must still hide the game screen.
+    QPalette palette = m_background->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_background->setPalette(palette);
+    m_background->setAutoFillBackground(true);
 
-    Bevel1 = MakeBevel(this, "Bevel1", QRect(55, 48, 534, 17), true);
-    Bevel2 = MakeBevel(this, "Bevel2", QRect(55, 84, 535, 166));
-    Bevel3 = MakeBevel(this, "Bevel3", QRect(55, 284, 535, 166));
-    Bevel5 = MakeBevel(this, "Bevel5", QRect(55, 455, 237, 22));
-    Bevel4 = MakeBevel(this, "Bevel4", QRect(370, 455, 220, 22));
+    m_headerLine = MakeBevel(this, "headerLine", QRect(55, 48, 534, 17), true);
+    m_invitationFrame = MakeBevel(this, "invitationFrame", QRect(55, 84, 535, 166));
+    m_answerFrame = MakeBevel(this, "answerFrame", QRect(55, 284, 535, 166));
+    m_closeMailFrame = MakeBevel(this, "closeMailFrame", QRect(55, 455, 237, 22));
+    m_dontShowAgainFrame = MakeBevel(this, "dontShowAgainFrame", QRect(370, 455, 220, 22));
 
-    // The first letter.
-    Label2 = MakeCaption(this, "Label2", QRect(56, 58, 43, 13), QStringLiteral("Sender:"));
-    Edit1 = MakeField(this, "Edit1", QRect(103, 56, 197, 21),
-                      QStringLiteral(" Elias Marr <elias@orb.example>"));
-    Label3 = MakeCaption(this, "Label3", QRect(306, 58, 46, 13), QStringLiteral("Subject:"));
-    Edit2 = MakeField(this, "Edit2", QRect(356, 56, 112, 21), QStringLiteral(" Invitation"));
-    Label6 = MakeCaption(this, "Label6", QRect(474, 58, 30, 13), QStringLiteral("Date:"));
-    Edit5 = MakeField(this, "Edit5", QRect(508, 56, 81, 21), QStringLiteral(" 2016.05.08."));
-    TransMemo1 = MakeLetter(this, "TransMemo1", QRect(59, 87, 527, 159), FirstLetter(), true);
+    // The invitation.
+    m_invitationSenderCaption = MakeCaption(this, "invitationSenderCaption", QRect(56, 58, 43, 13),
+                                            QStringLiteral("Sender:"));
+    m_invitationSender = MakeField(this, "invitationSender", QRect(103, 56, 197, 21),
+                                   QStringLiteral(" Elias Marr <elias@orb.example>"));
+    m_invitationSubjectCaption = MakeCaption(this, "invitationSubjectCaption",
+                                             QRect(306, 58, 46, 13), QStringLiteral("Subject:"));
+    m_invitationSubject = MakeField(this, "invitationSubject", QRect(356, 56, 112, 21),
+                                    QStringLiteral(" Invitation"));
+    m_invitationDateCaption =
+        MakeCaption(this, "invitationDateCaption", QRect(474, 58, 30, 13), QStringLiteral("Date:"));
+    m_invitationDate =
+        MakeField(this, "invitationDate", QRect(508, 56, 81, 21), QStringLiteral(" 2016.05.08."));
+    m_invitationLetter =
+        MakeLetter(this, "invitationLetter", QRect(59, 87, 527, 159), InvitationLetter(), true);
 
     // The answer.
-    Label4 = MakeCaption(this, "Label4", QRect(56, 258, 43, 13), QStringLiteral("Sender:"));
-    Edit3 = MakeField(this, "Edit3", QRect(103, 256, 197, 21),
-                      QStringLiteral(" Kestra Vale <vale@orb.example>"));
-    Label5 = MakeCaption(this, "Label5", QRect(306, 258, 46, 13), QStringLiteral("Subject:"));
-    Edit4 =
-        MakeField(this, "Edit4", QRect(356, 256, 112, 21), QStringLiteral(" Invitation (Ans.)"));
-    Label7 = MakeCaption(this, "Label7", QRect(474, 258, 30, 13), QStringLiteral("Date:"));
-    Edit6 = MakeField(this, "Edit6", QRect(508, 256, 81, 21), QStringLiteral(" 2016.05.09."));
-    TransMemo2 = MakeLetter(this, "TransMemo2", QRect(59, 287, 527, 159), SecondLetter(), false);
+    m_answerSenderCaption =
+        MakeCaption(this, "answerSenderCaption", QRect(56, 258, 43, 13), QStringLiteral("Sender:"));
+    m_answerSender = MakeField(this, "answerSender", QRect(103, 256, 197, 21),
+                               QStringLiteral(" Kestra Vale <vale@orb.example>"));
+    m_answerSubjectCaption = MakeCaption(this, "answerSubjectCaption", QRect(306, 258, 46, 13),
+                                         QStringLiteral("Subject:"));
+    m_answerSubject = MakeField(this, "answerSubject", QRect(356, 256, 112, 21),
+                                QStringLiteral(" Invitation (Ans.)"));
+    m_answerDateCaption =
+        MakeCaption(this, "answerDateCaption", QRect(474, 258, 30, 13), QStringLiteral("Date:"));
+    m_answerDate =
+        MakeField(this, "answerDate", QRect(508, 256, 81, 21), QStringLiteral(" 2016.05.09."));
+    m_answerLetter =
+        MakeLetter(this, "answerLetter", QRect(59, 287, 527, 159), AnswerLetter(), false);
 
-    Button3 =
+    m_closeMailButton =
         Place(new QPushButton(QStringLiteral("Close \"ORBmail LIVE\" (Start the game)"), this),
-              "Button3", QRect(58, 457, 231, 17));
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("Don't show \"ORBmail LIVE\" again!"), this),
-                      "CheckBox1", QRect(372, 457, 216, 17));
-    CheckBox1->setChecked(false);
+              "closeMailButton", QRect(58, 457, 231, 17));
+    m_dontShowAgainBox =
+        Place(new QCheckBox(QStringLiteral("Don't show \"ORBmail LIVE\" again!"), this),
+              "dontShowAgainBox", QRect(372, 457, 216, 17));
+    m_dontShowAgainBox->setChecked(false);
 
     // The keyboard walks the headers first, then the rest in the screen's own order.
-    QWidget* const tabOrder[] = {Edit1,      Edit2, Edit3, Edit4,   CheckBox1,
-                                 TransMemo1, Edit5, Edit6, Button3, TransMemo2};
+    QWidget* const tabOrder[] = {m_invitationSender, m_invitationSubject, m_answerSender,
+                                 m_answerSubject,    m_dontShowAgainBox,  m_invitationLetter,
+                                 m_invitationDate,   m_answerDate,        m_closeMailButton,
+                                 m_answerLetter};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(m_closeMailButton, &QPushButton::clicked, this, &MailScreen::closeMailClicked);
+    connect(m_dontShowAgainBox, &QCheckBox::toggled, this, &MailScreen::dontShowAgainToggled);
+}
+
+bool MailScreen::DontShowAgain() const
+{
+    return m_dontShowAgainBox->isChecked();
+}
+
+void MailScreen::TickDontShowAgainQuietly()
+{
+    const QSignalBlocker quiet(m_dontShowAgainBox);
+    m_dontShowAgainBox->setChecked(true);
 }
 
 } // namespace tablet

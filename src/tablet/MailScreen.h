@@ -1,7 +1,7 @@
 // The story mail: an imitation mail client inside the game screen that shows the
 // invitation which opens the game's story and the heroine's answer. From it the player
-// starts the game, and its check box switches the mail off for later starts. The tablet
-// window connects Button3 and CheckBox1; this class only builds the screen.
+// starts the game, and its check box switches the mail off for later starts. This class
+// builds the screen and reports its two controls; the tablet window answers them.
 #pragma once
 
 #include <QWidget>
@@ -21,41 +21,50 @@ public:
     // The screen is 642 x 482 pixels; the owner places it over the game screen.
     explicit MailScreen(QWidget* parent);
 
+    // Whether "Don't show again" is ticked: Start goes straight to the game from now on.
+    bool DontShowAgain() const;
+    // Ticks the box without a dontShowAgainToggled: the caller answers the change itself.
+    void TickDontShowAgainQuietly();
+
+Q_SIGNALS:
+    // The close button: the mail is to close and the game to start.
+    void closeMailClicked();
+    // Every change of the "Don't show again" box, by the player or by code.
+    void dontShowAgainToggled(bool ticked);
+
+private:
     // Background: the mail service's sky, logo and the two senders' pictures.
-    QLabel* Image17 = nullptr;
+    QLabel* m_background = nullptr;
 
     // Line under the logo, frames of the two letters and of the bottom controls.
-    QFrame* Bevel1 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QFrame* Bevel3 = nullptr;
-    QFrame* Bevel4 = nullptr;
-    QFrame* Bevel5 = nullptr;
+    QFrame* m_headerLine = nullptr;
+    QFrame* m_invitationFrame = nullptr;
+    QFrame* m_answerFrame = nullptr;
+    QFrame* m_dontShowAgainFrame = nullptr;
+    QFrame* m_closeMailFrame = nullptr;
 
-    // Header captions: sender, subject and date of each letter.
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
+    // The headers of the invitation and of the answer: captions and values.
+    QLabel* m_invitationSenderCaption = nullptr;
+    QLabel* m_invitationSubjectCaption = nullptr;
+    QLabel* m_invitationDateCaption = nullptr;
+    QLabel* m_answerSenderCaption = nullptr;
+    QLabel* m_answerSubjectCaption = nullptr;
+    QLabel* m_answerDateCaption = nullptr;
+    QLineEdit* m_invitationSender = nullptr;
+    QLineEdit* m_invitationSubject = nullptr;
+    QLineEdit* m_invitationDate = nullptr;
+    QLineEdit* m_answerSender = nullptr;
+    QLineEdit* m_answerSubject = nullptr;
+    QLineEdit* m_answerDate = nullptr;
 
-    // Header values: Edit1, Edit2, Edit5 for the first letter; Edit3, Edit4, Edit6 for the
-    // answer.
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-
-    // The first letter, drawn over the background, and the answer, on white.
-    QPlainTextEdit* TransMemo1 = nullptr;
-    QPlainTextEdit* TransMemo2 = nullptr;
+    // The invitation, drawn over the background, and the answer, on white.
+    QPlainTextEdit* m_invitationLetter = nullptr;
+    QPlainTextEdit* m_answerLetter = nullptr;
 
     // Closes the mail and starts the game.
-    QPushButton* Button3 = nullptr;
+    QPushButton* m_closeMailButton = nullptr;
     // Ticked: Start goes straight to the game from now on.
-    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* m_dontShowAgainBox = nullptr;
 };
 
 } // namespace tablet

@@ -3,7 +3,7 @@
 #include "art/Art.h"
 #include "kit/PictureSet.h"
 #include "kit/WindowShape.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,15 +14,17 @@ namespace tablet {
 QRegion SkinMask()
 {
     QRegion region;
-    for (const SkinRect& r : SkinRegion())
+    for (const rules::SkinRect& r : rules::SkinRegion())
         region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     return region;
 }
 
 Skin::Skin(QWidget* window) : QWidget(window)
 {
-    setObjectName(QStringLiteral("CoolForm1"));
-    setGeometry(0, 0, kSkinWidth, kSkinHeight);
+    setObjectName(QStringLiteral("skin"));
+    setGeometry(0, 0, rules::kSkinWidth, rules::kSkinHeight);
+    // It covers the whole window: nothing beneath it need be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 bool Skin::event(QEvent* event)
@@ -40,7 +42,7 @@ void Skin::fitShapeToScreen()
     if (ratio == 1 && !m_fineShape)
         return;
     QRegion outline;
-    for (const SkinRect& r : SkinRegionAt(ratio))
+    for (const rules::SkinRect& r : rules::SkinRegionAt(ratio))
         outline += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     m_fineShape = kit::SetDeviceMask(window(), outline) && ratio != 1;
 }

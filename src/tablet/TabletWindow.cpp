@@ -2,6 +2,7 @@
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
+#include "gamefolder/StartupCopies.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
@@ -9,18 +10,17 @@
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "kit/ImageControl.h"
+#include "rules/DisplayVariant.h"
+#include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
-#include "tablet/DisplayVariant.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
-#include "tablet/SkinRegion.h"
 #include "tablet/WebPageScreen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace tablet {
 
@@ -35,7 +35,7 @@ TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
     setFont(kit::WindowFont());
-    setFixedSize(kSkinWidth, kSkinHeight);
+    setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
     setMask(SkinMask());
 
     createFrame();
@@ -47,71 +47,82 @@ TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
     connectDesktop();
 }
 
-TabletWindow::~TabletWindow() = default;
+TabletWindow::~TabletWindow()
+{
+    gamefolder::FinishStartupCopies(); // they may still be writing into the game folder
+}
 
 void TabletWindow::createFrame()
 {
-    CoolForm1 = new Skin(this);
-    Image1 = new ImageControl(this, QStringLiteral("Image1"), QRect(741, 292, 44, 43));
+    m_skin = new Skin(this);
+    m_powerButton = new ImageControl(this, QStringLiteral("powerButton"), QRect(741, 292, 44, 43));
 }
 
 void TabletWindow::createWebPage()
 {
     // The web page screen lies above every desktop icon.
-    Webpage = new WebPageScreen(Fomenu, m_services.browser);
-    Image20 = Webpage->Image20;
-    Webpage->raise();
-    kit::ConnectHandler(Image20, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Image20Click);
+    m_webPageScreen = new WebPageScreen(m_desktop, m_services.browser);
+    m_webPageScreen->raise();
+    kit::ConnectHandler(m_webPageScreen, &WebPageScreen::searchClicked, this, m_services.errors,
+                        &TabletWindow::onSearchClicked);
 }
 
-void TabletWindow::Image20Click()
+kit::WebPageLink* TabletWindow::WebPage() const
 {
-    Webpage->Navigate(Webpage->Edit7->text());
+    return m_webPageScreen;
+}
+
+void TabletWindow::onSearchClicked()
+{
+    m_webPageScreen->Navigate(m_webPageScreen->Address());
 }
 
 void TabletWindow::connectFrame()
 {
-    kit::ConnectHandler(Image1, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::Button1Click);
-    kit::ConnectHandler(Image1, &ImageControl::mouseMoved, this, m_services.errors,
-                        &TabletWindow::Image1MouseMove);
+    kit::ConnectHandler(m_powerButton, &ImageControl::clicked, this, m_services.errors,
+                        &TabletWindow::onPowerClicked);
+    kit::ConnectHandler(m_powerButton, &ImageControl::mouseMoved, this, m_services.errors,
+                        &TabletWindow::onPowerMouseMoved);
 }
 
 void TabletWindow::FormCreate()
 {
-    kit::InstallHandCursor();
-    for (QWidget* hotSpot : std::initializer_list<QWidget*>{
-             Button1, Button2, Button4, Button7, Image1,  Image4,  Image5,
-             Image6,  Image7,  Image8,  Image9,  Image10, Image11, Image12,
-             Image13, Image14, Image15, Image16, Image18, Image20, Image21})
-        kit::SetHandCursor(hotSpot);
-
+    // The game's files first: they are copied while everything else is built, and the
+    // tablet waits for them before it shows.
     gamefolder::CaptureGameDir();
+    const QSize screen = m_services.screen.PrimarySize();
+    rules::StartPreparingGameFolder(screen.width(), screen.height());
+
+    kit::InstallHandCursor();
+    for (ImageControl* hotSpot :
+         {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
+        kit::SetHandCursor(hotSpot);
+    for (const DesktopIcon& icon : desktopIcons())
+        kit::SetHandCursor(this->*icon.member);
+    m_webPageScreen->SetHandCursor();
+
     // The address field starts at the game's web site, which the game folder may name.
-    Webpage->SetSiteBase(QString::fromStdString(
+    m_webPageScreen->SetSiteBase(QString::fromStdString(
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
             .siteBase));
-    const QSize screen = m_services.screen.PrimarySize();
-    PrepareGameFolder(screen.width(), screen.height());
 }
 
-void TabletWindow::Button1Click()
+void TabletWindow::onPowerClicked()
 {
-    if (!Webpage->isHidden())
-        Webpage->hide();
-    else if (!Tortenet->isHidden())
-        Tortenet->hide();
-    else if (!Fomenu->isHidden())
+    if (!m_webPageScreen->isHidden())
+        m_webPageScreen->hide();
+    else if (!m_mailScreen->isHidden())
+        m_mailScreen->hide();
+    else if (!m_desktop->isHidden())
         close();
     else
-        Fomenu->show();
+        m_desktop->show();
 }
 
-void TabletWindow::Image1MouseMove()
+void TabletWindow::onPowerMouseMoved()
 {
-    const bool f = !Fomenu->isHidden(), k = !Kestrajatek->isHidden();
-    const bool t = !Tortenet->isHidden(), w = !Webpage->isHidden();
+    const bool f = !m_desktop->isHidden(), k = !m_gameScreen->isHidden();
+    const bool t = !m_mailScreen->isHidden(), w = !m_webPageScreen->isHidden();
     QString hint;
     if (t)
         hint = QStringLiteral("Back to the Main menu");
@@ -121,29 +132,30 @@ void TabletWindow::Image1MouseMove()
         hint = QStringLiteral("Back to the Desktop");
     else
         hint = QStringLiteral("Turn off Tablet");
-    Image1->setToolTip(hint);
+    m_powerButton->setToolTip(hint);
 }
 
-void TabletWindow::Image11Click()
+void TabletWindow::onGameClicked()
 {
-    Fomenu->hide();
-    Kestrajatek->show();
+    m_desktop->hide();
+    m_gameScreen->show();
 }
 
-void TabletWindow::Image3MouseMove()
+void TabletWindow::onDesktopMouseMoved()
 {
-    Label1->hide();
+    m_hoverCaption->hide();
 }
 
 void TabletWindow::ShowHoverCaption(const QString& text)
 {
-    Label1->setText(text);
-    Label1->resize(Label1->sizeHint().width(), 19); // as wide as its text, 19 high
-    Label1->show();
+    m_hoverCaption->setText(text);
+    m_hoverCaption->resize(m_hoverCaption->sizeHint().width(), 19); // as wide as its text, 19 high
+    m_hoverCaption->show();
 }
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
+    gamefolder::FinishStartupCopies(); // the game's files are in place before the tablet shows
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {

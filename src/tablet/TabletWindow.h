@@ -7,11 +7,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 
 namespace kit {
 class ImageControl;
+class WebPageLink;
 } // namespace kit
 
 namespace tablet {
@@ -32,75 +34,49 @@ public:
     // and the chosen outfit call for. Runs before the tablet is first shown.
     void FormCreate();
 
-    // Frame and navigation.
-    void Button1Click();
-    void Image1MouseMove();
-    void Image11Click();
-    void Image3MouseMove();
+    // Frame and navigation. The power button and the game screen's Exit share one
+    // handler.
+    void onPowerClicked();
+    void onPowerMouseMoved();
+    void onGameClicked();
+    void onDesktopMouseMoved();
     void ShowHoverCaption(const QString& text);
 
     // Desktop icons.
-    void Image4Click();
-    void Image5Click();
-    void Image6Click();
-    void Image7Click();
-    void Image8Click();
-    void Image9Click();
-    void Image10Click();
-    void Image12Click();
-    void Image13Click();
-    void Image14Click();
-    void Image15Click();
-    void Image16Click();
-    void Image21Click();
+    void onCalculatorClicked();
+    void onNotepadClicked();
+    void onPostClicked();
+    void onWebClicked();
+    void onDocumentsClicked();
+    void onRecycleBinClicked();
+    void onCalendarClicked();
+    void onPrinceOfPersiaClicked();
+    void onRickDangerousClicked();
+    void onJewelQuestClicked();
+    void onPaintClicked();
+    void onReadMeClicked();
+    void onKeyTweakClicked();
 
     // Web page screen: the search button sends the browser to the address field's text.
-    void Image20Click();
+    void onSearchClicked();
 
     // Game screen and story mail.
-    void Button2Click();
-    void Image18Click();
-    void CheckBox1Click();
-    void Button3Click();
-    void Button4Click();
-    void Button7Click();
+    void onStartClicked();
+    void onMailClicked();
+    void onDontShowAgainToggled();
+    void onCloseMailClicked();
+    void onGraphicsClicked();
+    void onPlayerClicked();
     void RunSetupAndWait();
 
     // True once the tablet has been closed: the program is ending.
     bool IsClosing() const { return m_closing; }
 
-    // The controls, named as on the tablet's layout.
-    Skin* CoolForm1 = nullptr;
-    kit::ImageControl* Image1 = nullptr;
-    QWidget* Kestrajatek = nullptr;
-    kit::ImageControl* Image2 = nullptr;
-    kit::ImageControl* Button7 = nullptr;
-    kit::ImageControl* Button4 = nullptr;
-    kit::ImageControl* Button2 = nullptr;
-    kit::ImageControl* Button1 = nullptr;
-    kit::ImageControl* Image18 = nullptr;
-    MailScreen* Tortenet = nullptr;
-    QWidget* Fomenu = nullptr;
-    kit::ImageControl* Image3 = nullptr;
-    QLabel* Label1 = nullptr;
-    kit::ImageControl* Image4 = nullptr;
-    kit::ImageControl* Image5 = nullptr;
-    kit::ImageControl* Image6 = nullptr;
-    kit::ImageControl* Image7 = nullptr;
-    kit::ImageControl* Image8 = nullptr;
-    kit::ImageControl* Image9 = nullptr;
-    kit::ImageControl* Image10 = nullptr;
-    kit::ImageControl* Image11 = nullptr;
-    kit::ImageControl* Image12 = nullptr;
-    kit::ImageControl* Image13 = nullptr;
-    kit::ImageControl* Image14 = nullptr;
-    kit::ImageControl* Image15 = nullptr;
-    kit::ImageControl* Image16 = nullptr;
-    kit::ImageControl* Image21 = nullptr;
-    WebPageScreen* Webpage = nullptr;
-    kit::ImageControl* Image20 = nullptr; // the web page screen's search button
-    // The hidden music player of the read-me, made the first time the read-me opens.
-    std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
+    // The web page screen, as the password window works it.
+    kit::WebPageLink* WebPage() const;
+    // The hidden music player of the read-me, made the first time the read-me opens;
+    // null before.
+    platform::MusicPlayer* Music() const { return m_music.get(); }
 
 Q_SIGNALS:
     // The tablet has been closed; the program ends.
@@ -130,9 +106,59 @@ private:
     void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
     void launchDesktopTool(platform::DesktopTool tool);
 
+    // One desktop icon: its control, object name, place, hover caption and click handler.
+    struct DesktopIcon {
+        kit::ImageControl* TabletWindow::*member;
+        const char* name;
+        QRect geometry;
+        const char* caption; // UTF-8
+        void (TabletWindow::*click)();
+    };
+    // In the order they are laid on the desktop, so later ones lie above earlier ones.
+    static const std::vector<DesktopIcon>& desktopIcons();
+
     platform::Services& m_services;
     bool m_closing = false;
     bool m_placed = false;
+
+    // The frame.
+    Skin* m_skin = nullptr;
+    kit::ImageControl* m_powerButton = nullptr;
+
+    // The game screen, its hot-spots over the painted words and the mail envelope, and
+    // the story mail over all of it.
+    QWidget* m_gameScreen = nullptr;
+    kit::ImageControl* m_gameBackground = nullptr;
+    kit::ImageControl* m_playerButton = nullptr;
+    kit::ImageControl* m_graphicsButton = nullptr;
+    kit::ImageControl* m_startButton = nullptr;
+    kit::ImageControl* m_exitButton = nullptr;
+    kit::ImageControl* m_mailIcon = nullptr;
+    MailScreen* m_mailScreen = nullptr;
+
+    // The desktop, its hover caption and the hot-spots over its painted icons.
+    QWidget* m_desktop = nullptr;
+    kit::ImageControl* m_desktopBackground = nullptr;
+    QLabel* m_hoverCaption = nullptr;
+    kit::ImageControl* m_calculatorIcon = nullptr;
+    kit::ImageControl* m_notepadIcon = nullptr;
+    kit::ImageControl* m_postIcon = nullptr;
+    kit::ImageControl* m_webIcon = nullptr;
+    kit::ImageControl* m_documentsIcon = nullptr;
+    kit::ImageControl* m_recycleBinIcon = nullptr;
+    kit::ImageControl* m_calendarIcon = nullptr;
+    kit::ImageControl* m_gameIcon = nullptr;
+    kit::ImageControl* m_princeOfPersiaIcon = nullptr;
+    kit::ImageControl* m_rickDangerousIcon = nullptr;
+    kit::ImageControl* m_jewelQuestIcon = nullptr;
+    kit::ImageControl* m_paintIcon = nullptr;
+    kit::ImageControl* m_readMeIcon = nullptr;
+    kit::ImageControl* m_keyTweakIcon = nullptr;
+
+    // The web page screen, over every desktop icon.
+    WebPageScreen* m_webPageScreen = nullptr;
+
+    std::unique_ptr<platform::MusicPlayer> m_music;
 };
 
 } // namespace tablet

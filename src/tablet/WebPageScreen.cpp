@@ -8,8 +8,9 @@
 #include "gamefolder/GamePaths.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/HandCursor.h"
 #include "kit/ImageControl.h"
-#include "kit/PictureSet.h"
+#include "kit/StoredPictureLabel.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QFrame>
@@ -48,79 +49,94 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
 WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     : QWidget(parent), m_browser(browser)
 {
-    setObjectName(QStringLiteral("Webpage"));
+    setObjectName(QStringLiteral("webPageScreen"));
     setGeometry(0, 0, 642, 482);
     setFont(kit::Tahoma(TextHeight));
     hide();
 
     // Created in this order, so later controls lie above earlier ones.
-    Image19 = Place(new QLabel(this), "Image19", QRect(0, 0, 642, 482));
-    Image19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background = kit::LoadPicture(art::kWebPage, devicePixelRatioF());
-    if (!background.isNull())
-        Image19->setPixmap(background);
+    m_background = Place(new kit::StoredPictureLabel(this, art::kWebPage), "background",
+                         QRect(0, 0, 642, 482));
+    m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // White behind the picture too: the screen must hide the desktop even without it.
-    QPalette white = Image19->palette();
+    QPalette white = m_background->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Image19->setPalette(white);
-    Image19->setAutoFillBackground(true);
+    m_background->setPalette(white);
+    m_background->setAutoFillBackground(true);
 
-    Bevel6 = MakeBevel(this, "Bevel6", QRect(55, 84, 535, 358));
-    Image20 = new kit::ImageControl(this, QStringLiteral("Image20"), QRect(536, 5, 55, 50));
-    Image20->setToolTip(QStringLiteral("Keresés"));
-    Bevel7 = MakeBevel(this, "Bevel7", QRect(55, 440, 535, 37));
-    Label8 = MakeLabel(this, "Label8", QRect(60, 444, 155, 13),
-                       QStringLiteral("Congratulation! You are the"));
-    Label9 = MakeLabel(this, "Label9", QRect(218, 444, 7, 13), QStringLiteral("0"), kMaroon);
-    Label10 = MakeLabel(this, "Label10", QRect(225, 444, 226, 13),
-                        QStringLiteral("th, who got through the hieroglyph trap."));
-    Bevel8 = MakeBevel(this, "Bevel8", QRect(55, 63, 535, 22));
-    Label11 = MakeLabel(this, "Label11", QRect(192, 67, 260, 13),
-                        QStringLiteral("Identify the hieroglyphs: \"SEKHMET GODDESS\""), kMaroon);
-    Label12 = MakeLabel(this, "Label12", QRect(60, 459, 186, 13),
-                        QStringLiteral("You became a real ADVENTURER! "));
+    m_browserFrame = MakeBevel(this, "browserFrame", QRect(55, 84, 535, 358));
+    m_searchButton =
+        new kit::ImageControl(this, QStringLiteral("searchButton"), QRect(536, 5, 55, 50));
+    m_searchButton->setToolTip(QStringLiteral("Keresés"));
+    m_congratulationFrame = MakeBevel(this, "congratulationFrame", QRect(55, 440, 535, 37));
+    m_congratulationStart = MakeLabel(this, "congratulationStart", QRect(60, 444, 155, 13),
+                                      QStringLiteral("Congratulation! You are the"));
+    m_visitorNumber =
+        MakeLabel(this, "visitorNumber", QRect(218, 444, 7, 13), QStringLiteral("0"), kMaroon);
+    m_congratulationEnd = MakeLabel(this, "congratulationEnd", QRect(225, 444, 226, 13),
+                                    QStringLiteral("th, who got through the hieroglyph trap."));
+    m_taskFrame = MakeBevel(this, "taskFrame", QRect(55, 63, 535, 22));
+    m_taskLine =
+        MakeLabel(this, "taskLine", QRect(192, 67, 260, 13),
+                  QStringLiteral("Identify the hieroglyphs: \"SEKHMET GODDESS\""), kMaroon);
+    m_adventurerLine = MakeLabel(this, "adventurerLine", QRect(60, 459, 186, 13),
+                                 QStringLiteral("You became a real ADVENTURER! "));
 
-    Edit7 = Place(new QLineEdit(this), "Edit7", QRect(108, 32, 429, 21));
-    Edit7->setFont(kit::Tahoma(TextHeight, true));
-    Edit7->setFrame(false);
+    m_addressField = Place(new QLineEdit(this), "addressField", QRect(108, 32, 429, 21));
+    m_addressField->setFont(kit::Tahoma(TextHeight, true));
+    m_addressField->setFrame(false);
+
+    connect(m_searchButton, &kit::ImageControl::clicked, this, &WebPageScreen::searchClicked);
 }
 
 WebPageScreen::~WebPageScreen() = default;
 
 void WebPageScreen::SetSiteBase(const QString& siteBase)
 {
-    Edit7->setText(QLatin1Char(' ') + siteBase +
-                   QString::fromLatin1(gamefolder::web::kAddressFieldStart));
-    Edit7->setCursorPosition(0);
+    m_addressField->setText(QLatin1Char(' ') + siteBase +
+                            QString::fromLatin1(gamefolder::web::kAddressFieldStart));
+    m_addressField->setCursorPosition(0);
+}
+
+QString WebPageScreen::Address() const
+{
+    return m_addressField->text();
+}
+
+void WebPageScreen::SetHandCursor()
+{
+    kit::SetHandCursor(m_searchButton);
 }
 
 void WebPageScreen::Navigate(const QString& address)
 {
-    if (!m_view) {
-        m_view = m_browser.CreateView(this);
-        QWidget* control = m_view->widget();
-        control->setObjectName(QStringLiteral("WebBrowser1"));
+    if (!m_browserView) {
+        m_browserView = m_browser.CreateView(this);
+        QWidget* control = m_browserView->widget();
+        control->setObjectName(QStringLiteral("browserView"));
         control->setGeometry(kBrowserArea);
         // Clicks give it the keyboard; Tab walks past it.
         control->setFocusPolicy(Qt::ClickFocus);
         control->raise();
         control->show();
-        QWidget::setTabOrder(Edit7, control);
+        QWidget::setTabOrder(m_addressField, control);
     }
     // The text goes as typed; it is read as an address bar reads it, so the leading blank
     // of the field's first text does not make the address unusable.
-    m_view->Navigate(QUrl::fromUserInput(address));
+    m_browserView->Navigate(QUrl::fromUserInput(address));
 }
 
 void WebPageScreen::ShowVisitorNumber(const QString& number)
 {
-    Label9->setText(number);
-    Label9->resize(Label9->fontMetrics().horizontalAdvance(number), Label9->height());
+    m_visitorNumber->setText(number);
+    m_visitorNumber->resize(m_visitorNumber->fontMetrics().horizontalAdvance(number),
+                            m_visitorNumber->height());
 }
 
 void WebPageScreen::FollowVisitorNumber()
 {
-    Label10->move(Label9->x() + Label9->width() + 1, Label10->y());
+    m_congratulationEnd->move(m_visitorNumber->x() + m_visitorNumber->width() + 1,
+                              m_congratulationEnd->y());
 }
 
 } // namespace tablet

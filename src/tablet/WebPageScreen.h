@@ -43,30 +43,39 @@ public:
     void FollowVisitorNumber() override;
     void ShowScreen() override { show(); }
 
-    // The browser control; null until the first navigation.
-    platform::BrowserView* WebBrowser1() const { return m_view.get(); }
+    // The address field's text, as typed.
+    QString Address() const;
+    // Gives the search button the hand cursor, once the program has installed it.
+    void SetHandCursor();
 
-    // Background: the portal's header band with the globe, the brand and the magnifier.
-    QLabel* Image19 = nullptr;
-    // Frames of the browser, the congratulation lines and the task line.
-    QFrame* Bevel6 = nullptr;
-    QFrame* Bevel7 = nullptr;
-    QFrame* Bevel8 = nullptr;
-    // The search button, over the painted magnifier.
-    kit::ImageControl* Image20 = nullptr;
-    // "Congratulation! You are the" <Label9> "th, who got through the hieroglyph trap."
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    // The task, and "You became a real ADVENTURER! ".
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    // The address field.
-    QLineEdit* Edit7 = nullptr;
+    // The browser control; null until the first navigation.
+    platform::BrowserView* BrowserControl() const { return m_browserView.get(); }
+
+Q_SIGNALS:
+    // The search button, over the painted magnifier, was clicked.
+    void searchClicked();
 
 private:
+    // Background: the portal's header band with the globe, the brand and the magnifier.
+    QLabel* m_background = nullptr;
+    // Frames of the browser, the congratulation lines and the task line.
+    QFrame* m_browserFrame = nullptr;
+    QFrame* m_congratulationFrame = nullptr;
+    QFrame* m_taskFrame = nullptr;
+    // The search button, over the painted magnifier.
+    kit::ImageControl* m_searchButton = nullptr;
+    // "Congratulation! You are the" <visitor number> "th, who got through the hieroglyph
+    // trap."
+    QLabel* m_congratulationStart = nullptr;
+    QLabel* m_visitorNumber = nullptr;
+    QLabel* m_congratulationEnd = nullptr;
+    // The task, and "You became a real ADVENTURER! ".
+    QLabel* m_taskLine = nullptr;
+    QLabel* m_adventurerLine = nullptr;
+    QLineEdit* m_addressField = nullptr;
+
     platform::Browser& m_browser;
-    std::unique_ptr<platform::BrowserView> m_view;
+    std::unique_ptr<platform::BrowserView> m_browserView;
 };
 
 } // namespace tablet

@@ -1,12 +1,16 @@
 // A start that never opens the web page screen pays nothing for the browser: no browser
 // engine and no OpenGL context, neither in the windows the program builds nor in the real
-// program started on an X server.
+// program started on an X server. Nor, as it plays no music and turns no webcam on, for
+// the media framework, nor, as it asks no web site, for the network library: the real
+// program starts with none of its modules loaded.
 #include "GameFolder.h"
 
 #include "app/Program.h"
 #include "gamefolder/GameTitle.h"
 #include "kit/ImageControl.h"
 #include "platform/BrowserModule.h"
+#include "platform/HttpModule.h"
+#include "platform/MediaModule.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
 #include "tablet/TabletWindow.h"
@@ -83,11 +87,13 @@ void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
     tablet::TabletWindow& tablet = *program.tablet();
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
-    QTest::mouseClick(tablet.Image1, Qt::LeftButton); // the desktop, with the Web icon
-    QVERIFY(tablet.Fomenu->isVisible());
+    // The desktop, with the Web icon.
+    QTest::mouseClick(tablet.findChild<QWidget*>("powerButton"), Qt::LeftButton);
+    QVERIFY(tablet.findChild<QWidget*>("desktop")->isVisible());
     QTest::qWait(200);
 
-    QVERIFY(!platform::ModuleLoaded(platform::kBrowserModule));
+    QVERIFY(!platform::ModuleLoaded<platform::BrowserModule>());
+    QVERIFY(!platform::ModuleLoaded<platform::MediaModule>());
     const QByteArray maps = MappedFiles(QCoreApplication::applicationPid());
     QVERIFY(maps.contains("libQt6Widgets"));
     QVERIFY(!maps.contains("libQt6WebEngine"));
@@ -105,6 +111,7 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
         QSKIP("needs xwininfo and xprop (x11-utils) to find the program's window");
 
     GameFolder game;
+    game.write("AzureCrypt.exe", {}); // started in a game folder: no question asked
     QProcess tablet;
     tablet.setWorkingDirectory(game.path());
     tablet.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -121,7 +128,11 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
     tablet.waitForFinished();
     QVERIFY(maps.contains("libQt6Widgets"));
     QVERIFY(!maps.contains("libQt6WebEngine"));
-    QVERIFY(!maps.contains("modules/browser"));
+    QVERIFY(!maps.contains("libQt6Multimedia"));
+    QVERIFY(!maps.contains(QByteArray("modules/") + platform::BrowserModule::kModuleName));
+    QVERIFY(!maps.contains(QByteArray("modules/") + platform::MediaModule::kModuleName));
+    QVERIFY(!maps.contains("libQt6Network"));
+    QVERIFY(!maps.contains(QByteArray("modules/") + platform::HttpModule::kModuleName));
     QVERIFY(!GlDriverLoaded(maps));
 }
 

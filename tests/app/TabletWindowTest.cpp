@@ -69,8 +69,8 @@ void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
     QVERIFY(!isMagenta(shot.pixel(origin + QPoint(400, 300)))); // the dark screen
     QVERIFY(!isMagenta(shot.pixel(origin + QPoint(10, 300))));  // the bezel
 
-    QTest::mouseClick(tablet.Image1, Qt::LeftButton);
-    QVERIFY(tablet.Fomenu->isVisible());
+    QTest::mouseClick(tablet.findChild<QWidget*>("powerButton"), Qt::LeftButton);
+    QVERIFY(tablet.findChild<QWidget*>("desktop")->isVisible());
     QTest::qWait(200);
     shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QRgb screen = shot.pixel(origin + QPoint(81 + 600, 72 + 300));
@@ -89,7 +89,8 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
     const QPoint before = tablet.pos();
 
-    QWidget* skin = tablet.CoolForm1;
+    QWidget* skin = tablet.findChild<QWidget*>("skin");
+    QVERIFY(skin);
     QTest::mousePress(skin, Qt::LeftButton, {}, QPoint(30, 300));
     QTest::mouseMove(skin, QPoint(70, 330));
     QTest::mouseRelease(skin, Qt::LeftButton, {}, QPoint(70, 330));
@@ -104,9 +105,9 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
 
     // Once a screen is on view, presses on it belong to the screen; the power button
     // never moves the window either.
-    tablet.Fomenu->show();
-    for (QWidget* target :
-         {static_cast<QWidget*>(tablet.Image3), static_cast<QWidget*>(tablet.Image1)}) {
+    tablet.findChild<QWidget*>("desktop")->show();
+    for (const char* name : {"desktopBackground", "powerButton"}) {
+        QWidget* target = tablet.findChild<QWidget*>(name);
         QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(target, QPoint(35, 25));
         QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(35, 25));

@@ -1,31 +1,54 @@
 // The links the program wires between its windows: what the tablet asks for opens the
 // right window, modal where it must be, and a window made for one use is gone after it.
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "Fixture.h"
 #include "GameFolder.h"
 #include "Mouse.h"
 
 #include "app/Program.h"
-#include "browser/PasswordHash.h"
+#include "platform/PasswordHash.h"
 #include "browser/PasswordWindow.h"
 #include "kit/ImageControl.h"
 #include "player/PictureBox.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
+#include "readme/ReadMeWindow.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+// Closes every modal window as soon as it is up, as its close box would, and counts them.
+class ModalCloser {
+public:
+    explicit ModalCloser(QObject* context)
+    {
+        m_poll.setInterval(0);
+        QObject::connect(&m_poll, &QTimer::timeout, context, [this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++opened;
+                modal->reject();
+            }
+        });
+        m_poll.start();
+    }
+    int opened = 0;
+
+private:
+    QTimer m_poll;
+};
+
 // Runs `answer` on the modal window that the next click opens, once it is open.
 template <typename Answer> void whenModalOpens(QObject* context, Answer answer)
 {
@@ -46,6 +69,9 @@ private Q_SLOTS:
     void playerSettingsOpenTheRegistration();
     void graphicsInformationAccompaniesTheSetup_data();
     void graphicsInformationAccompaniesTheSetup();
+    void eachRequestHasOneAnswer_data();
+    void eachRequestHasOneAnswer();
+    void readMeOpensOnceAndClosesWithItsMusic();
 };
 
 void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
@@ -60,7 +86,7 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
             ++shown;
             program.passwordWindow()->reject();
         });
-        mouse::Click(program.tablet()->Image7);
+        mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
         QVERIFY(!program.passwordWindow()->isVisible());
     }
     QCOMPARE(shown, 2);
@@ -71,17 +97,18 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     GameFolder game;
     game.write("AzureCryptTablet.ini",
                "[Tablet]\r\nSiteBase=http://127.0.0.1:9\r\nBrowserPasswordHash=" +
-                   browser::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
+                   platform::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
     game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     FakeServices fakes;
     app::Program program(fakes.services);
     whenModalOpens(program.tablet(), [&](QWidget*) {
-        QTest::keyClicks(program.passwordWindow()->Edit1, "20240917");
+        QTest::keyClicks(FindControl<QLineEdit>(*program.passwordWindow(), "passwordEdit"),
+                         "20240917");
     });
-    mouse::Click(program.tablet()->Image7);
+    mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
     QVERIFY(!program.passwordWindow()->isVisible());
-    QVERIFY(!program.tablet()->Webpage->isHidden());
-    QCOMPARE(program.tablet()->Webpage->Label9->text(), QString("42"));
+    QVERIFY(!program.tablet()->findChild<QWidget*>("webPageScreen")->isHidden());
+    QCOMPARE(program.tablet()->findChild<QLabel*>("visitorNumber")->text(), QString("42"));
     QCOMPARE(fakes.browser.navigations,
              QList<QUrl>{QUrl("http://127.0.0.1:9/kestravale/hieroglifa.jpg")});
     QVERIFY(fakes.errors.messages.isEmpty());
@@ -101,7 +128,7 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
             made << modal;
             static_cast<player::PlayerSettingsWindow*>(modal)->accept();
         });
-        mouse::Click(program.tablet()->Button7);
+        mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
         QCOMPARE(made.size(), round + 1);
         QVERIFY(made.last().isNull()); // destroyed once closed
     }
@@ -122,15 +149,18 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
         QVERIFY(settings);
         whenModalOpens(program.registrationWindow(), [&](QWidget* inner) {
             registrationShown = inner == program.registrationWindow();
-            program.registrationWindow()->Button3Click();
+            FindControl<QPushButton>(*program.registrationWindow(), "exitButton")->click();
         });
         Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
         settings->reject();
     });
-    mouse::Click(program.tablet()->Button7);
+    mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
     QVERIFY(registrationShown);
     QVERIFY(!program.registrationWindow()->isVisible());
-    QCOMPARE(program.registrationWindow()->Image2->Picture().Size(), QSize(320, 240));
+    QCOMPARE(FindControl<player::PictureBox>(*program.registrationWindow(), "uploadPortrait")
+                 ->Picture()
+                 .Size(),
+             QSize(320, 240));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 
@@ -159,7 +189,7 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
     QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
                      program.graphicsAdviceWindow(),
                      [&] { shownDuringTheRun = program.graphicsAdviceWindow()->isVisible(); });
-    mouse::Click(program.tablet()->Button4);
+    mouse::Click(program.tablet()->findChild<QWidget*>("graphicsButton"));
     QVERIFY(shownDuringTheRun);
     // Closed when the setup has ended; left shown when it could not start.
     QCOMPARE(program.graphicsAdviceWindow()->isVisible(), !setupRuns);
@@ -167,3 +197,54 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
 
 QTEST_MAIN(WindowLinksTest)
 #include "WindowLinksTest.moc"
+
+void WindowLinksTest::eachRequestHasOneAnswer_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("password window") << "password";
+    QTest::newRow("player settings") << "player settings";
+    QTest::newRow("read-me") << "read-me";
+}
+
+void WindowLinksTest::eachRequestHasOneAnswer()
+{
+    // A request connected twice would be answered twice: the window opens again as soon
+    // as it was closed.
+    QFETCH(QString, request);
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    tablet::TabletWindow* tabletWindow = program.tablet();
+    ModalCloser closer(tabletWindow);
+    for (int round = 1; round <= 2; ++round) {
+        if (request == "password")
+            Q_EMIT tabletWindow->passwordWindowRequested();
+        else if (request == "player settings")
+            Q_EMIT tabletWindow->playerSettingsRequested();
+        else
+            Q_EMIT tabletWindow->readMeRequested();
+        QTest::qWait(20);
+        QCOMPARE(closer.opened, round);
+    }
+    QVERIFY(fakes.errors.messages.isEmpty());
+}
+
+void WindowLinksTest::readMeOpensOnceAndClosesWithItsMusic()
+{
+    GameFolder game;
+    game.mkdir("Music");
+    game.write("Music/100.mp3", "music");
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    tablet::TabletWindow* tabletWindow = program.tablet();
+    FindControl(*tabletWindow, "desktop")->show();
+    ModalCloser closer(tabletWindow);
+    mouse::Click(FindControl(*tabletWindow, "readMeIcon"));
+    QTest::qWait(20);
+    QCOMPARE(closer.opened, 1);
+    QVERIFY(!program.readMeWindow()->isVisible());
+    // Played while open, stopped and closed with the one close.
+    QCOMPARE(fakes.music.log.count("Play"), 1);
+    QCOMPARE(fakes.music.log.mid(fakes.music.log.size() - 2), (QStringList{"Stop", "Close"}));
+    QVERIFY(!tabletWindow->Music()->IsPlaying());
+}

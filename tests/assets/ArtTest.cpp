@@ -2,7 +2,7 @@
 // size the windows expect, in the ordinary set and drawn again at twice the pixels, and
 // the skin drawn exactly inside the window's shape at each scale.
 #include "art/Art.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QFile>
 #include <QImage>
@@ -19,9 +19,9 @@ namespace {
 QRegion SkinShape(int scale)
 {
     QRegion shape;
-    for (const tablet::SkinRect& r : tablet::SkinRegionAt(scale))
+    for (const rules::SkinRect& r : rules::SkinRegionAt(scale))
         shape += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    return shape & QRect(0, 0, tablet::kSkinWidth * scale, tablet::kSkinHeight * scale);
+    return shape & QRect(0, 0, rules::kSkinWidth * scale, rules::kSkinHeight * scale);
 }
 
 // How much of `fine` (a picture at twice the pixels) is detail that a nearest-neighbour

@@ -11,9 +11,9 @@
 #include "kit/ImageControl.h"
 #include "player/PictureBox.h"
 #include "readme/ReadMeWindow.h"
+#include "rules/SkinRegion.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
-#include "tablet/SkinRegion.h"
 #include "tablet/TabletWindow.h"
 #include "tablet/WebPageScreen.h"
 
@@ -43,9 +43,11 @@ QImage Fine(const QString& path)
 
 QPixmap LabelPicture(const QWidget& widget)
 {
-    for (const QLabel* label : widget.findChildren<QLabel*>())
+    for (QLabel* label : widget.findChildren<QLabel*>()) {
+        label->grab(); // a stored picture is decoded when first drawn
         if (!label->pixmap().isNull())
             return label->pixmap();
+    }
     return {};
 }
 
@@ -136,8 +138,8 @@ void FineScreenTest::picturesComeFromTheFineSet()
     parent.resize(802, 627);
 
     // Same logical size and place, twice the pixels, and those of the fine picture.
-    kit::ImageControl desktop(&parent, QStringLiteral("desktop"), QRect(0, 0, 642, 482),
-                              art::kDesktop);
+    kit::ImageControl desktop(&parent, QStringLiteral("desktop"), QRect(0, 0, 642, 482));
+    desktop.SetStoredPicture(art::kDesktop);
     const QPixmap shown = desktop.grab();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(Rgb(shown.toImage()), Fine(art::kDesktop));
@@ -223,7 +225,7 @@ void FineScreenTest::theWindowIsCutAtTheScreensPixels()
     const QPoint origin = tablet.geometry().topLeft() * 2;
     const int rows = std::min(2 * 627, shot.height() - origin.y());
     QRegion outline;
-    for (const tablet::SkinRect& r : tablet::SkinRegionAt(2))
+    for (const rules::SkinRect& r : rules::SkinRegionAt(2))
         outline += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
     const QRegion coarse = tablet::SkinMask();
     QVERIFY(rows > 200);

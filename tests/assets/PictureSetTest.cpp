@@ -39,9 +39,11 @@ double MeanDifference(const QImage& a, const QImage& b)
 // The picture a label of `widget` shows: the one label with a picture.
 QPixmap LabelPicture(const QWidget& widget)
 {
-    for (const QLabel* label : widget.findChildren<QLabel*>())
+    for (QLabel* label : widget.findChildren<QLabel*>()) {
+        label->grab(); // a stored picture is decoded when first drawn
         if (!label->pixmap().isNull())
             return label->pixmap();
+    }
     return {};
 }
 
@@ -156,8 +158,8 @@ void PictureSetTest::anOrdinaryScreenShowsTheOrdinaryPictures()
     QWidget parent;
     parent.resize(802, 627);
 
-    kit::ImageControl desktop(&parent, QStringLiteral("desktop"), QRect(0, 0, 642, 482),
-                              art::kDesktop);
+    kit::ImageControl desktop(&parent, QStringLiteral("desktop"), QRect(0, 0, 642, 482));
+    desktop.SetStoredPicture(art::kDesktop);
     QCOMPARE(Rgb(desktop.grab().toImage()), Rgb(QImage(art::kDesktop)));
 
     tablet::Skin skin(&parent);

@@ -6,6 +6,7 @@
 #include "platform/SystemServices.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +19,32 @@ struct Outcome {
     QByteArray body;
     QString error; // empty on success
 };
+
+// The error a failed request shows: the address asked, then why.
+QString failed(const QByteArray& address, const QString& why)
+{
+    return "The visitor counter could not be read from " + QString::fromLatin1(address) + ": " +
+           why;
+}
+
+// `text` as a gzip member (RFC 1952), made from zlib's own stream.
+QByteArray gzipped(const QByteArray& text)
+{
+    const QByteArray zlib = qCompress(text, 9); // 4 bytes of length, then the zlib stream
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : text) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    const auto le32 = [](quint32 v) {
+        const char bytes[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        return QByteArray(bytes, 4);
+    };
+    return QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\xFF", 10) +
+           zlib.mid(6, zlib.size() - 10) + le32(crc) + le32(quint32(text.size()));
+}
 
 Outcome get(const QByteArray& address, platform::HttpLimits limits = kTestHttpLimits)
 {
@@ -51,6 +78,9 @@ private Q_SLOTS:
     void redirectIsNotFollowed();
     void refusedConnection();
     void serverThatNeverAnswers();
+    void headThatNeverEnds();
+    void compressedAnswerIsNotUnpacked();
+    void answerWithNulByte();
     void overLongBody_data();
     void overLongBody();
     void windowsPaintButTakeNoInputWhileWaiting();
@@ -71,6 +101,7 @@ void CounterRequestTest::requestIsOnePlainGet()
     QVERIFY2(request.header("User-Agent").contains("azurecrypt-tablet"),
              request.header("User-Agent").constData());
     QCOMPARE(request.header("Host"), "127.0.0.1:" + QByteArray::number(server.port()));
+    QCOMPARE(request.header("Accept-Encoding"), QByteArray("identity"));
     for (const char* absent : {"Authorization", "Proxy-Authorization", "Cookie", "Upgrade"})
         QVERIFY2(request.header(absent).isEmpty(), absent);
 }
@@ -101,6 +132,9 @@ void CounterRequestTest::answers_data()
     QTest::newRow("204 empty") << 204 << QByteArray("No Content") << QByteArray() << QString();
     QTest::newRow("404") << 404 << QByteArray("Not Found") << QByteArray("<html>gone</html>")
                          << "HTTP/1.1 404 Not Found";
+    QTest::newRow("404 with markup in its reason")
+        << 404 << QByteArray("<img src=\"/dev/zero\">") << QByteArray()
+        << "HTTP/1.1 404 <img src=\"/dev/zero\">";
     QTest::newRow("401 asks for credentials")
         << 401 << QByteArray("Unauthorized") << QByteArray() << "HTTP/1.1 401 Unauthorized";
     QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << QByteArray("41")
@@ -122,7 +156,7 @@ void CounterRequestTest::answers()
             qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"counter\"")));
     server.answer("/c.txt", answer);
     const Outcome outcome = get(server.base() + "/c.txt");
-    QCOMPARE(outcome.error, error);
+    QCOMPARE(outcome.error, error.isEmpty() ? QString() : failed(server.base() + "/c.txt", error));
     if (error.isEmpty())
         QCOMPARE(outcome.body, body);
     QCOMPARE(server.requests.size(), 1); // no second try, with or without credentials
@@ -136,16 +170,16 @@ void CounterRequestTest::redirectIsNotFollowed()
                   {301, "Moved Permanently", "", {{"Location", target}}, 0, false, false});
     server.answer("/moved.txt", {200, "OK", "41", {}, 0, false, false});
     const Outcome outcome = get(server.base() + "/c.txt");
-    QCOMPARE(outcome.error, QString("HTTP/1.1 301 Moved Permanently"));
+    QCOMPARE(outcome.error, failed(server.base() + "/c.txt", "HTTP/1.1 301 Moved Permanently"));
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.requests.first().path(), QByteArray("/c.txt"));
 }
 
 void CounterRequestTest::refusedConnection()
 {
-    const Outcome outcome =
-        get("http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort()) + "/c.txt");
-    QCOMPARE(outcome.error, QString("Connection refused"));
+    const QByteArray address =
+        "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort()) + "/c.txt";
+    QCOMPARE(get(address).error, failed(address, "Connection refused"));
 }
 
 void CounterRequestTest::serverThatNeverAnswers()
@@ -154,9 +188,9 @@ void CounterRequestTest::serverThatNeverAnswers()
     server.answer("/c.txt", {200, "OK", "", {}, 0, true, false});
     server.answer("/slow.txt", {200, "OK", "41", {}, 5000, false, false});
     QCOMPARE(get(server.base() + "/c.txt").error,
-             QString("Reading the answer from 127.0.0.1 timed out"));
+             failed(server.base() + "/c.txt", "the answer did not arrive within 1.5 seconds"));
     QCOMPARE(get(server.base() + "/slow.txt").error,
-             QString("Reading the answer from 127.0.0.1 timed out"));
+             failed(server.base() + "/slow.txt", "the answer did not arrive within 1.5 seconds"));
     // The same server answering within the time is fine.
     server.answer("/c.txt", {200, "OK", "41", {}, 100, false, false});
     QCOMPARE(get(server.base() + "/c.txt").body, QByteArray("41"));
@@ -185,9 +219,55 @@ void CounterRequestTest::overLongBody()
         QCOMPARE(outcome.error, QString());
         QCOMPARE(outcome.body.size(), size);
     } else {
-        QCOMPARE(outcome.error, QString("The answer from 127.0.0.1 is longer than 4096 bytes, too "
-                                        "long for a visitor counter"));
+        QCOMPARE(outcome.error,
+                 failed(server.base() + "/c.txt",
+                        "the answer is longer than 4096 bytes, too long for a visitor counter"));
     }
+}
+
+void CounterRequestTest::headThatNeverEnds()
+{
+    // Header lines keep coming, each well within the time-out: the time-out still counts
+    // from the request, so the whole answer, head included, has that long.
+    HttpTestServer server;
+    server.drip("/c.txt", 50);
+    const platform::HttpLimits limits{std::chrono::milliseconds(3000),
+                                      std::chrono::milliseconds(1000), 4096};
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = get(server.base() + "/c.txt", limits);
+    const auto took = std::chrono::milliseconds(clock.elapsed());
+    QCOMPARE(outcome.error,
+             failed(server.base() + "/c.txt", "the answer did not arrive within 1 second"));
+    QVERIFY(server.drippedLines > 0); // it was the head that was cut
+    QVERIFY2(took < limits.connectTimeout + limits.transferTimeout,
+             qPrintable(QString::number(took.count())));
+}
+
+void CounterRequestTest::compressedAnswerIsNotUnpacked()
+{
+    // 16 MB of digits packed into a few kilobytes: asked for uncompressed, a server that
+    // sends it anyway is refused, and nothing is unpacked.
+    HttpTestServer server;
+    const QByteArray bomb = gzipped(QByteArray(16 << 20, '1'));
+    QVERIFY(bomb.size() < 4096 * 8);
+    server.answer("/c.txt", {200, "OK", bomb, {{"Content-Encoding", "gzip"}}, 0, false, false});
+    server.answer("/small.txt",
+                  {200, "OK", gzipped("41"), {{"Content-Encoding", "gzip"}}, 0, false, false});
+    for (const QByteArray path : {"/c.txt", "/small.txt"})
+        QCOMPARE(get(server.base() + path).error,
+                 failed(server.base() + path,
+                        "the answer came compressed (gzip), which was not asked for"));
+    QCOMPARE(server.requests.first().header("Accept-Encoding"), QByteArray("identity"));
+}
+
+void CounterRequestTest::answerWithNulByte()
+{
+    // Quoted in a message, the text would end at the NUL: "'4" of "4<NUL>1".
+    HttpTestServer server;
+    server.answer("/c.txt", {200, "OK", QByteArray("4") + '\0' + "1", {}, 0, false, false});
+    QCOMPARE(get(server.base() + "/c.txt").error,
+             failed(server.base() + "/c.txt", "the answer holds a NUL byte, so it is no text"));
 }
 
 void CounterRequestTest::windowsPaintButTakeNoInputWhileWaiting()

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "GameFolder.h"
 #include "HttpTestServer.h"
-#include "browser/PasswordHash.h"
+#include "app/Program.h"
+#include "platform/PasswordHash.h"
 #include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
 #include "settings/Settings.h"
@@ -15,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -25,7 +28,7 @@ inline const QByteArray kCounterPath = "/kestravale/szamlalo/szamlalo.txt";
 // Made once: a check of a real hash costs tens of milliseconds.
 inline QByteArray TestPasswordHash()
 {
-    static const QByteArray hash = browser::MakePasswordHash(kPassword, 1000).toLatin1();
+    static const QByteArray hash = platform::MakePasswordHash(kPassword, 1000).toLatin1();
     return hash;
 }
 
@@ -33,21 +36,20 @@ struct Gate {
     GameFolder game;
     HttpTestServer server;
     FakeServices fakes;
-    std::unique_ptr<tablet::TabletWindow> form1;
-    std::unique_ptr<browser::PasswordWindow> form4;
+    std::unique_ptr<app::Program> program;
+    tablet::TabletWindow* tabletWindow = nullptr;
+    browser::PasswordWindow* passwordWindow = nullptr;
 
     explicit Gate(const QByteArray& passwordHash = TestPasswordHash())
     {
         game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + server.base() +
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
-        form1 = std::make_unique<tablet::TabletWindow>(fakes.services);
-        form1->FormCreate();
-        form4 = std::make_unique<browser::PasswordWindow>(fakes.services, form1->Webpage);
-        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::passwordWindowRequested,
-                            form4.get(), fakes.errors, &browser::PasswordWindow::exec);
+        program = std::make_unique<app::Program>(fakes.services);
+        tabletWindow = program->tablet();
+        passwordWindow = program->passwordWindow();
     }
 
-    ~Gate() { form4->hide(); }
+    ~Gate() { passwordWindow->hide(); }
 
     void serveCounter(const QByteArray& body)
     {
@@ -60,16 +62,38 @@ struct Gate {
     // cannot step through.
     void open() const
     {
-        form4->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form4.get()));
+        passwordWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(passwordWindow));
     }
 
-    void type(const QString& text) const { QTest::keyClicks(form4->Edit1, text); }
+    QLineEdit* passwordEdit() const
+    {
+        return FindControl<QLineEdit>(*passwordWindow, "passwordEdit");
+    }
+    QPushButton* exitButton() const
+    {
+        return FindControl<QPushButton>(*passwordWindow, "exitButton");
+    }
+
+    void type(const QString& text) const { QTest::keyClicks(passwordEdit(), text); }
 
     QString storedNumber() const
     {
         return QString::fromStdString(settings::ReadSetting(settings::kVisitorNumber));
     }
 
-    tablet::WebPageScreen* page() const { return form1->Webpage; }
+    // The tablet's web page screen, and its controls by object name.
+    tablet::WebPageScreen* page() const
+    {
+        return tabletWindow->findChild<tablet::WebPageScreen*>(QStringLiteral("webPageScreen"));
+    }
+    template <typename Control = QWidget> Control* pageControl(const char* name) const
+    {
+        auto* found = page()->findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("the web page screen has no control named %s", name);
+        return found;
+    }
+    QLabel* visitorNumber() const { return pageControl<QLabel>("visitorNumber"); }
+    QLineEdit* addressField() const { return pageControl<QLineEdit>("addressField"); }
 };

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void passwordTypedOrPasted_data();
     void passwordTypedOrPasted();
     void secondEntryShowsTheStoredNumber();
+    void unusableSiteBaseWithAStoredNumber();
     void failures_data();
     void failures();
     void newAttemptAfterAFailure();
@@ -36,27 +37,32 @@ private Q_SLOTS:
 void PasswordGateTest::windowLayout()
 {
     Gate g;
-    browser::PasswordWindow& w = *g.form4;
+    browser::PasswordWindow& w = *g.passwordWindow;
     QCOMPARE(w.windowTitle(), QString("WEB Browser - Child protection"));
     QCOMPARE(w.size(), QSize(317, 152));
-    QCOMPARE(w.Label1->text(), QString("A password is required to use the WEB Browser!"));
-    QCOMPARE(w.GroupBox1->title(), QString(" Child protection "));
-    QCOMPARE(w.Label2->text(), QString("Please, type in the password:"));
-    QCOMPARE(w.Button3->text(), QString("Exit"));
-    QCOMPARE(w.Label1->geometry(), QRect(8, 8, 267, 13));
-    QCOMPARE(w.Edit1->parentWidget(), w.GroupBox1);
-    QCOMPARE(w.Edit1->geometry(), QRect(12, 37, 277, 21));
-    QCOMPARE(w.Button3->geometry(), QRect(72, 111, 168, 33));
-    QVERIFY(w.Label1->font().bold() && w.Label2->font().bold() && w.Button3->font().bold());
-    QVERIFY(!w.Edit1->font().bold());
-    QCOMPARE(w.Edit1->nextInFocusChain(), w.Button3);
+    const auto* required = FindControl<QLabel>(w, "passwordRequiredLabel");
+    auto* protection = FindControl<QGroupBox>(w, "childProtectionGroup");
+    const auto* prompt = FindControl<QLabel>(w, "passwordPromptLabel");
+    QLineEdit* edit = g.passwordEdit();
+    QPushButton* exitButton = g.exitButton();
+    QCOMPARE(required->text(), QString("A password is required to use the WEB Browser!"));
+    QCOMPARE(protection->title(), QString(" Child protection "));
+    QCOMPARE(prompt->text(), QString("Please, type in the password:"));
+    QCOMPARE(exitButton->text(), QString("Exit"));
+    QCOMPARE(required->geometry(), QRect(8, 8, 267, 13));
+    QCOMPARE(edit->parentWidget(), protection);
+    QCOMPARE(edit->geometry(), QRect(12, 37, 277, 21));
+    QCOMPARE(exitButton->geometry(), QRect(72, 111, 168, 33));
+    QVERIFY(required->font().bold() && prompt->font().bold() && exitButton->font().bold());
+    QVERIFY(!edit->font().bold());
+    QCOMPARE(edit->nextInFocusChain(), exitButton);
 
     // Every character a star, however many.
     g.open();
     const QString longText(300, QLatin1Char('9'));
     g.type(longText);
-    QCOMPARE(w.Edit1->text(), longText);
-    QCOMPARE(w.Edit1->displayText(), QString(300, QLatin1Char('*')));
+    QCOMPARE(edit->text(), longText);
+    QCOMPARE(edit->displayText(), QString(300, QLatin1Char('*')));
 }
 
 void PasswordGateTest::firstEntryFetchesTheCounter_data()
@@ -85,12 +91,12 @@ void PasswordGateTest::firstEntryFetchesTheCounter()
     QCOMPARE(g.fakes.errors.messages, QStringList());
     QCOMPARE(g.server.requests.size(), 1);
     QCOMPARE(g.server.requests.first().path(), kCounterPath);
-    QCOMPARE(g.page()->Label9->text(), shown);
+    QCOMPARE(g.visitorNumber()->text(), shown);
     QVERIFY(!g.page()->isHidden());
     QCOMPARE(g.fakes.browser.navigations,
              QList<QUrl>{QUrl(g.address("/kestravale/szamlalo/hieroglyph.php"))});
-    QCOMPARE(g.form4->Edit1->text(), QString());
-    QVERIFY(g.form4->isHidden());
+    QCOMPARE(g.passwordEdit()->text(), QString());
+    QVERIFY(g.passwordWindow->isHidden());
     // No settings file before: the write makes it, with its section and key.
     QCOMPARE(g.game.read("AzureCrypt.dat"), "[Info]\r\nORBnet LIVE=" + shown.toLatin1() + "\r\n");
 }
@@ -108,18 +114,18 @@ void PasswordGateTest::passwordTypedOrPasted()
     Gate g;
     g.serveCounter("41");
     g.open();
-    QSignalSpy changes(g.form4->Edit1, &QLineEdit::textChanged);
+    QSignalSpy changes(g.passwordEdit(), &QLineEdit::textChanged);
     if (pasted) {
         QApplication::clipboard()->setText(kPassword);
-        QTest::keySequence(g.form4->Edit1, QKeySequence::Paste);
+        QTest::keySequence(g.passwordEdit(), QKeySequence::Paste);
     } else {
         g.type(kPassword.left(7));
         // Seven digits: nothing yet.
-        QVERIFY(g.form4->isVisible());
+        QVERIFY(g.passwordWindow->isVisible());
         QCOMPARE(g.server.requests.size(), 0);
         g.type(kPassword.right(1));
     }
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
     QCOMPARE(g.storedNumber(), QString("42"));
     // The emptying of the field is a change too.
     QCOMPARE(changes.count(), pasted ? 2 : 9);
@@ -135,21 +141,41 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
     QCOMPARE(g.storedNumber(), QString("42"));
 
     // The power button hides the screen; the web icon asks again.
-    g.form1->Button1Click();
+    g.tabletWindow->onPowerClicked();
     QVERIFY(g.page()->isHidden());
     g.serveCounter("99"); // a changed counter is never fetched again
     g.open();
     g.type(kPassword);
 
     QCOMPARE(g.server.requests.size(), 1);
-    QCOMPARE(g.page()->Label9->text(), QString("42"));
+    QCOMPARE(g.visitorNumber()->text(), QString("42"));
     QVERIFY(!g.page()->isHidden());
     QCOMPARE(g.fakes.browser.navigations.size(), 2);
     QCOMPARE(g.fakes.browser.navigations.last(), QUrl(g.address("/kestravale/hieroglifa.jpg")));
     QCOMPARE(g.fakes.browser.viewsMade, 1);
     QCOMPARE(g.storedNumber(), QString("42"));
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
     QCOMPARE(g.fakes.errors.messages, QStringList());
+}
+
+void PasswordGateTest::unusableSiteBaseWithAStoredNumber()
+{
+    Gate g;
+    g.game.write("AzureCryptTablet.ini",
+                 "[Tablet]\r\nSiteBase=javascript:alert(1)\r\nBrowserPasswordHash=" +
+                     TestPasswordHash() + "\r\n");
+    g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
+    g.open();
+    g.type(kPassword);
+
+    QCOMPARE(g.fakes.errors.messages.size(), 1);
+    QVERIFY2(g.fakes.errors.messages.first().contains("SiteBase=javascript:alert(1) in \"" +
+                                                      g.game.file("AzureCryptTablet.ini") + "\""),
+             qPrintable(g.fakes.errors.messages.first()));
+    QVERIFY(g.fakes.browser.navigations.isEmpty());
+    QVERIFY(g.page()->isHidden());
+    QCOMPARE(g.visitorNumber()->text(), QString("0"));
+    QVERIFY(g.passwordWindow->isVisible());
 }
 
 void PasswordGateTest::failures_data()
@@ -159,11 +185,16 @@ void PasswordGateTest::failures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("counterPageLoading");
     const QString served = "served";
-    QTest::newRow("refused") << "refused" << QByteArray() << "Connection refused." << false;
-    QTest::newRow("404") << "404" << QByteArray() << "HTTP/1.1 404 Not Found." << false;
-    QTest::newRow("301") << "301" << QByteArray() << "HTTP/1.1 301 Moved Permanently." << false;
+    // "{counter}": the counter's address
+    const QString failed = "The visitor counter could not be read from {counter}: ";
+    QTest::newRow("refused") << "refused" << QByteArray() << failed + "Connection refused."
+                             << false;
+    QTest::newRow("404") << "404" << QByteArray() << failed + "HTTP/1.1 404 Not Found." << false;
+    QTest::newRow("301") << "301" << QByteArray() << failed + "HTTP/1.1 301 Moved Permanently."
+                         << false;
     QTest::newRow("never answers")
-        << "never" << QByteArray() << "Reading the answer from 127.0.0.1 timed out." << false;
+        << "never" << QByteArray() << failed + "the answer did not arrive within 1.5 seconds."
+        << false;
     QTest::newRow("empty body") << served << QByteArray() << "'' is not a valid integer value."
                                 << true;
     QTest::newRow("line break after")
@@ -180,7 +211,16 @@ void PasswordGateTest::failures_data()
         << "The visitor counter '2147483647' cannot count one more visitor." << true;
     QTest::newRow("over-long body")
         << served << QByteArray(5000, '4')
-        << "The answer from 127.0.0.1 is longer than 4096 bytes, too long for a visitor counter."
+        << failed + "the answer is longer than 4096 bytes, too long for a visitor counter."
+        << false;
+    QTest::newRow("NUL in the body")
+        << served << QByteArray("4") + '\0' + "1"
+        << failed + "the answer holds a NUL byte, so it is no text." << false;
+    QTest::newRow("unusable site base")
+        << "unusable site base" << QByteArray("41")
+        << "The web site address SiteBase=ftp://127.0.0.1 in \"{ini}\" is not usable: it must be "
+           "http:// or https:// and a host name or address, with nothing after it but an optional "
+           ":port."
         << false;
     QTest::newRow("no browser") << "no browser" << QByteArray("41")
                                 << "The web browser is not available." << false;
@@ -193,11 +233,16 @@ void PasswordGateTest::failures()
     QFETCH(QString, message);
     QFETCH(bool, counterPageLoading);
     Gate g;
+    QByteArray site = g.server.base();
     if (setup == "refused") // the site base names a port where nothing listens
-        g.game.write("AzureCryptTablet.ini",
-                     "[Tablet]\r\nSiteBase=http://127.0.0.1:" +
-                         QByteArray::number(HttpTestServer::refusingPort()) +
-                         "\r\nBrowserPasswordHash=" + TestPasswordHash() + "\r\n");
+        site = "http://127.0.0.1:" + QByteArray::number(HttpTestServer::refusingPort());
+    else if (setup == "unusable site base") // and not replaced by any other
+        site = "ftp://127.0.0.1";
+    g.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
+                                             "\r\nBrowserPasswordHash=" + TestPasswordHash() +
+                                             "\r\n");
+    message.replace("{counter}", QString::fromLatin1(site + kCounterPath));
+    message.replace("{ini}", g.game.file("AzureCryptTablet.ini"));
     if (setup == "301")
         g.server.answer(kCounterPath, {301,
                                        "Moved Permanently",
@@ -218,10 +263,12 @@ void PasswordGateTest::failures()
     QCOMPARE(g.fakes.errors.messages, QStringList{message});
     QVERIFY(!g.game.exists("AzureCrypt.dat"));
     QVERIFY(g.page()->isHidden());
-    QCOMPARE(g.page()->Label9->text(), QString("0"));
-    QCOMPARE(g.form4->Edit1->text(), kPassword);
-    QVERIFY(g.form4->isVisible());
+    QCOMPARE(g.visitorNumber()->text(), QString("0"));
+    QCOMPARE(g.passwordEdit()->text(), kPassword);
+    QVERIFY(g.passwordWindow->isVisible());
     QCOMPARE(g.fakes.browser.navigations.size(), counterPageLoading ? 1 : 0);
+    if (setup == "unusable site base")
+        QVERIFY(g.server.requests.isEmpty());
 }
 
 void PasswordGateTest::newAttemptAfterAFailure()
@@ -233,11 +280,11 @@ void PasswordGateTest::newAttemptAfterAFailure()
 
     // Nothing runs again until the field changes back to the password.
     g.serveCounter("41");
-    QTest::keyClick(g.form4->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(g.passwordEdit(), Qt::Key_Backspace);
     g.type(kPassword.right(1));
     QCOMPARE(g.fakes.errors.messages.size(), 1);
     QCOMPARE(g.storedNumber(), QString("42"));
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
 }
 
 void PasswordGateTest::readOnlySettingsFile()
@@ -252,10 +299,10 @@ void PasswordGateTest::readOnlySettingsFile()
     QCOMPARE(g.fakes.errors.messages,
              QStringList{"Unable to write to " + g.game.file("AzureCrypt.dat") + "."});
     // Shown and emptied before the write failed; nothing stored; the window stays.
-    QCOMPARE(g.page()->Label9->text(), QString("42"));
+    QCOMPARE(g.visitorNumber()->text(), QString("42"));
     QVERIFY(!g.page()->isHidden());
-    QCOMPARE(g.form4->Edit1->text(), QString());
-    QVERIFY(g.form4->isVisible());
+    QCOMPARE(g.passwordEdit()->text(), QString());
+    QVERIFY(g.passwordWindow->isVisible());
     QCOMPARE(g.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nKV=0\r\n"));
 }
 
@@ -279,15 +326,15 @@ void PasswordGateTest::wrongTexts()
     g.open();
     // Set whole, as a paste does: typed, some of them would pass through the password.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        g.form4->Edit1->clear();
-        g.form4->Edit1->setText(text);
+        g.passwordEdit()->clear();
+        g.passwordEdit()->setText(text);
     }
     QCOMPARE(g.fakes.errors.messages, QStringList());
     QCOMPARE(g.server.requests.size(), 0);
     QCOMPARE(g.fakes.browser.viewsMade, 0);
     QVERIFY(g.page()->isHidden());
-    QVERIFY(g.form4->isVisible());
-    QCOMPARE(g.form4->Edit1->text(), text);
+    QVERIFY(g.passwordWindow->isVisible());
+    QCOMPARE(g.passwordEdit()->text(), text);
 }
 
 void PasswordGateTest::withoutAConfiguredHashTheGateStaysShut()
@@ -299,7 +346,7 @@ void PasswordGateTest::withoutAConfiguredHashTheGateStaysShut()
         g.type(kPassword);
         QCOMPARE(g.fakes.errors.messages, QStringList());
         QCOMPARE(g.server.requests.size(), 0);
-        QVERIFY(g.form4->isVisible());
+        QVERIFY(g.passwordWindow->isVisible());
     }
 }
 
@@ -308,19 +355,19 @@ void PasswordGateTest::exitKeepsTheTypedCharactersAndTheFocus()
     Gate g;
     g.serveCounter("41");
     g.open();
-    QCOMPARE(g.form4->focusWidget(), g.form4->Edit1);
+    QCOMPARE(g.passwordWindow->focusWidget(), g.passwordEdit());
     g.type(kPassword.left(4));
-    QTest::mouseClick(g.form4->Button3, Qt::LeftButton);
-    QVERIFY(g.form4->isHidden());
-    QCOMPARE(g.form4->result(), int(QDialog::Rejected));
+    QTest::mouseClick(g.exitButton(), Qt::LeftButton);
+    QVERIFY(g.passwordWindow->isHidden());
+    QCOMPARE(g.passwordWindow->result(), int(QDialog::Rejected));
 
     g.open();
-    QCOMPARE(g.form4->Edit1->text(), kPassword.left(4));
-    QCOMPARE(g.form4->Edit1->displayText(), QString("****"));
-    QCOMPARE(g.form4->focusWidget(), g.form4->Button3);
-    g.form4->Edit1->setFocus();
+    QCOMPARE(g.passwordEdit()->text(), kPassword.left(4));
+    QCOMPARE(g.passwordEdit()->displayText(), QString("****"));
+    QCOMPARE(g.passwordWindow->focusWidget(), g.exitButton());
+    g.passwordEdit()->setFocus();
     g.type(kPassword.mid(4));
-    QVERIFY(g.form4->isHidden());
+    QVERIFY(g.passwordWindow->isHidden());
     QCOMPARE(g.storedNumber(), QString("42"));
 }
 
@@ -328,14 +375,14 @@ void PasswordGateTest::enterAndEscapeDoNothing()
 {
     Gate g;
     g.open();
-    QSignalSpy exits(g.form4->Button3, &QPushButton::clicked);
+    QSignalSpy exits(g.exitButton(), &QPushButton::clicked);
     g.type("1234");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(g.form4->Edit1, key);
-        QVERIFY(g.form4->isVisible());
+        QTest::keyClick(g.passwordEdit(), key);
+        QVERIFY(g.passwordWindow->isVisible());
     }
     QCOMPARE(exits.count(), 0);
-    QCOMPARE(g.form4->Edit1->text(), QString("1234"));
+    QCOMPARE(g.passwordEdit()->text(), QString("1234"));
 }
 
 void PasswordGateTest::storedTextThatIsNotANumber()
@@ -345,8 +392,8 @@ void PasswordGateTest::storedTextThatIsNotANumber()
     g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=<b>many</b>\r\n");
     g.open();
     g.type(kPassword);
-    QCOMPARE(g.page()->Label9->text(), QString("<b>many</b>"));
-    QCOMPARE(g.page()->Label9->textFormat(), Qt::PlainText);
+    QCOMPARE(g.visitorNumber()->text(), QString("<b>many</b>"));
+    QCOMPARE(g.visitorNumber()->textFormat(), Qt::PlainText);
     QCOMPARE(g.server.requests.size(), 0);
     QCOMPARE(g.fakes.browser.navigations,
              QList<QUrl>{QUrl(g.address("/kestravale/hieroglifa.jpg"))});
@@ -361,14 +408,14 @@ void PasswordGateTest::congratulationLineFollowsTheNumber()
         g.game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=" + number + "\r\n");
         g.open();
         g.type(kPassword);
-        const QLabel* label9 = g.page()->Label9;
-        const QLabel* label10 = g.page()->Label10;
-        QCOMPARE(label9->x(), 218);
-        QCOMPARE(label9->width(), label9->fontMetrics().horizontalAdvance(number));
-        QCOMPARE(label10->x(), label9->x() + label9->width() + 1);
-        QCOMPARE(label10->y(), 444);
-        QVERIFY(label10->x() > previousLeft);
-        previousLeft = label10->x();
+        const QLabel* shown = g.visitorNumber();
+        const QLabel* rest = g.pageControl<QLabel>("congratulationEnd");
+        QCOMPARE(shown->x(), 218);
+        QCOMPARE(shown->width(), shown->fontMetrics().horizontalAdvance(number));
+        QCOMPARE(rest->x(), shown->x() + shown->width() + 1);
+        QCOMPARE(rest->y(), 444);
+        QVERIFY(rest->x() > previousLeft);
+        previousLeft = rest->x();
     }
 }
 
@@ -391,17 +438,17 @@ void PasswordGateTest::searchButtonSendsTheFieldTextAsItStands()
     QFETCH(QString, text);
     QFETCH(QString, address);
     Gate g;
-    QCOMPARE(g.page()->Edit7->text(), " " + g.address("/kestravale/hieroglyph.jpg"));
+    QCOMPARE(g.addressField()->text(), " " + g.address("/kestravale/hieroglyph.jpg"));
     if (text == "<initial>")
-        text = g.page()->Edit7->text();
+        text = g.addressField()->text();
     else
-        g.page()->Edit7->setText(text);
+        g.addressField()->setText(text);
     address.replace("<site>", QString::fromLatin1(g.server.base()));
-    QTest::mouseClick(g.form1->Image20, Qt::LeftButton);
+    QTest::mouseClick(g.pageControl("searchButton"), Qt::LeftButton);
     QCOMPARE(g.fakes.browser.navigations, QList<QUrl>{QUrl(address)});
     QVERIFY(g.fakes.browser.navigations.first().isValid() || address.isEmpty());
     // The field keeps what the player typed; the browser never writes into it.
-    QCOMPARE(g.page()->Edit7->text(), text);
+    QCOMPARE(g.addressField()->text(), text);
     QCOMPARE(g.fakes.errors.messages, QStringList());
 }
 

@@ -9,6 +9,19 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace {
+
+// The screen's control named `name`; a name the screen does not have ends the test.
+template <typename Control = QWidget> Control* Find(const QWidget& screen, const char* name)
+{
+    auto* found = screen.findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("the web page screen has no control named %s", name);
+    return found;
+}
+
+} // namespace
+
 class WebPageScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,17 +46,20 @@ void WebPageScreenTest::controls_data()
         const char* text;
         bool maroon;
     } rows[] = {
-        {"Image19", {0, 0, 642, 482}, "", false},
-        {"Bevel6", {55, 84, 535, 358}, "", false},
-        {"Image20", {536, 5, 55, 50}, "", false},
-        {"Bevel7", {55, 440, 535, 37}, "", false},
-        {"Label8", {60, 444, 155, 13}, "Congratulation! You are the", false},
-        {"Label9", {218, 444, 7, 13}, "0", true},
-        {"Label10", {225, 444, 226, 13}, "th, who got through the hieroglyph trap.", false},
-        {"Bevel8", {55, 63, 535, 22}, "", false},
-        {"Label11", {192, 67, 260, 13}, "Identify the hieroglyphs: \"SEKHMET GODDESS\"", true},
-        {"Label12", {60, 459, 186, 13}, "You became a real ADVENTURER! ", false},
-        {"Edit7", {108, 32, 429, 21}, "", false},
+        {"background", {0, 0, 642, 482}, "", false},
+        {"browserFrame", {55, 84, 535, 358}, "", false},
+        {"searchButton", {536, 5, 55, 50}, "", false},
+        {"congratulationFrame", {55, 440, 535, 37}, "", false},
+        {"congratulationStart", {60, 444, 155, 13}, "Congratulation! You are the", false},
+        {"visitorNumber", {218, 444, 7, 13}, "0", true},
+        {"congratulationEnd",
+         {225, 444, 226, 13},
+         "th, who got through the hieroglyph trap.",
+         false},
+        {"taskFrame", {55, 63, 535, 22}, "", false},
+        {"taskLine", {192, 67, 260, 13}, "Identify the hieroglyphs: \"SEKHMET GODDESS\"", true},
+        {"adventurerLine", {60, 459, 186, 13}, "You became a real ADVENTURER! ", false},
+        {"addressField", {108, 32, 429, 21}, "", false},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << row.name << row.geometry << row.text << row.maroon;
@@ -58,14 +74,14 @@ void WebPageScreenTest::controls()
     RecordingBrowser browser;
     QWidget desktop;
     tablet::WebPageScreen screen(&desktop, browser);
-    QCOMPARE(screen.objectName(), QString("Webpage"));
+    QCOMPARE(screen.objectName(), QString("webPageScreen"));
     QCOMPARE(screen.geometry(), QRect(0, 0, 642, 482));
     QVERIFY(screen.isHidden());
 
     auto* control = screen.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
-    if (auto* label = qobject_cast<QLabel*>(control); label && name.startsWith("Label")) {
+    if (auto* label = qobject_cast<QLabel*>(control); label && name != "background") {
         QCOMPARE(label->text(), text);
         QVERIFY(label->font().bold());
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -73,9 +89,9 @@ void WebPageScreenTest::controls()
                  maroon ? QColor(0x80, 0, 0) : QColor(Qt::black));
         QVERIFY(!label->autoFillBackground());
     }
-    if (name == "Image20")
+    if (name == "searchButton")
         QCOMPARE(control->toolTip(), QString::fromUtf8("Keresés"));
-    if (name == "Edit7") {
+    if (name == "addressField") {
         auto* edit = static_cast<QLineEdit*>(control);
         QVERIFY(!edit->hasFrame());
         QVERIFY(!edit->isReadOnly());
@@ -95,15 +111,17 @@ void WebPageScreenTest::controlsAreStackedInTheirOrder()
         if (child->isWidgetType())
             order << child->objectName();
     QCOMPARE(order,
-             (QStringList{"Image19", "Bevel6", "Image20", "Bevel7", "Label8", "Label9", "Label10",
-                          "Bevel8", "Label11", "Label12", "Edit7", "WebBrowser1"}));
+             (QStringList{"background", "browserFrame", "searchButton", "congratulationFrame",
+                          "congratulationStart", "visitorNumber", "congratulationEnd", "taskFrame",
+                          "taskLine", "adventurerLine", "addressField", "browserView"}));
 }
 
 void WebPageScreenTest::headerPicture()
 {
     RecordingBrowser browser;
     tablet::WebPageScreen screen(nullptr, browser);
-    const QImage picture = screen.Image19->pixmap().toImage();
+    // Decoded when first drawn.
+    const QImage picture = Find<QLabel>(screen, "background")->grab().toImage();
     QCOMPARE(picture.size(), QSize(642, 482));
     // A light-blue band at the top, between the brand and the search button.
     const QColor band = picture.pixelColor(470, 8);
@@ -121,20 +139,20 @@ void WebPageScreenTest::browserIsMadeOnFirstNavigationAndKept()
     RecordingBrowser browser;
     tablet::WebPageScreen screen(nullptr, browser);
     QCOMPARE(browser.viewsMade, 0);
-    QVERIFY(!screen.WebBrowser1());
+    QVERIFY(!screen.BrowserControl());
 
     screen.Navigate("http://127.0.0.1:8642/kestravale/szamlalo/hieroglyph.php");
     screen.Navigate("http://127.0.0.1:8642/kestravale/hieroglifa.jpg");
     QCOMPARE(browser.viewsMade, 1);
-    QVERIFY(screen.WebBrowser1());
-    QCOMPARE(screen.WebBrowser1()->RequestedUrl(),
+    QVERIFY(screen.BrowserControl());
+    QCOMPARE(screen.BrowserControl()->RequestedUrl(),
              QUrl("http://127.0.0.1:8642/kestravale/hieroglifa.jpg"));
-    QWidget* control = screen.WebBrowser1()->widget();
+    QWidget* control = screen.BrowserControl()->widget();
     QCOMPARE(control->parentWidget(), &screen);
     QCOMPARE(control->geometry(), QRect(56, 88, 532, 352));
     QVERIFY(!(control->focusPolicy() & Qt::TabFocus));
     QVERIFY(!control->isHidden());
-    QCOMPARE(screen.Edit7->nextInFocusChain(), control);
+    QCOMPARE(Find(screen, "addressField")->nextInFocusChain(), control);
 }
 
 void WebPageScreenTest::browserThatCannotBeMade()
@@ -143,7 +161,7 @@ void WebPageScreenTest::browserThatCannotBeMade()
     browser.available = false;
     tablet::WebPageScreen screen(nullptr, browser);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, screen.Navigate("http://127.0.0.1/"));
-    QVERIFY(!screen.WebBrowser1());
+    QVERIFY(!screen.BrowserControl());
     // Where it can be made later, the next navigation makes it.
     browser.available = true;
     screen.Navigate("http://127.0.0.1/");
@@ -155,10 +173,10 @@ void WebPageScreenTest::numbersAreShownAsPlainText()
     RecordingBrowser browser;
     tablet::WebPageScreen screen(nullptr, browser);
     screen.ShowVisitorNumber("<img src=x>42");
-    QCOMPARE(screen.Label9->text(), QString("<img src=x>42"));
-    QCOMPARE(screen.Label9->textFormat(), Qt::PlainText);
-    QCOMPARE(screen.Label9->width(),
-             screen.Label9->fontMetrics().horizontalAdvance("<img src=x>42"));
+    const auto* number = Find<QLabel>(screen, "visitorNumber");
+    QCOMPARE(number->text(), QString("<img src=x>42"));
+    QCOMPARE(number->textFormat(), Qt::PlainText);
+    QCOMPARE(number->width(), number->fontMetrics().horizontalAdvance("<img src=x>42"));
 }
 
 QTEST_MAIN(WebPageScreenTest)

@@ -2,8 +2,8 @@
 // a free port of 127.0.0.1, answers every page and picture the tablet asks for with its
 // proper content type, and the tablet's own counter request reads a valid counter.
 #include "HttpTestServer.h"
-#include "browser/PasswordHash.h"
-#include "browser/StrictInteger.h"
+#include "platform/PasswordHash.h"
+#include "rules/StrictInteger.h"
 #include "platform/SystemServices.h"
 
 #include <QDir>
@@ -130,7 +130,7 @@ void DemoSiteTest::counterReadsAsTheTabletReadsIt()
 {
     const std::string counter = platform::MakeSystemHttp()->Get(
         (m_base + "/kestravale/szamlalo/szamlalo.txt").toStdString());
-    QVERIFY(browser::TryStrToInt(counter).has_value());
+    QVERIFY(rules::TryStrToInt(counter).has_value());
 }
 
 void DemoSiteTest::noFolderListings()
@@ -149,7 +149,7 @@ void DemoSiteTest::demoPasswordOpensTheGate()
         if (line.startsWith("BrowserPasswordHash="))
             hash = line.mid(int(strlen("BrowserPasswordHash="))).trimmed();
     QVERIFY(!hash.isEmpty());
-    QVERIFY(browser::PasswordMatches(QStringLiteral(AZC_DEMO_PASSWORD), hash.toStdString()));
+    QVERIFY(platform::PasswordMatches(QStringLiteral(AZC_DEMO_PASSWORD), hash.toStdString()));
 }
 
 QTEST_MAIN(DemoSiteTest)

@@ -98,12 +98,12 @@ void BrowserWindowTest::showsThePagesItIsSentTo()
     window.resize(560, 400);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!platform::ModuleLoaded(platform::kBrowserModule));
+    QVERIFY(!platform::ModuleLoaded<platform::BrowserModule>());
     QVERIFY(!QOpenGLContext::globalShareContext());
 
     auto browser = platform::MakeSystemBrowser();
     std::unique_ptr<platform::BrowserView> view = browser->CreateView(&window);
-    QVERIFY(platform::ModuleLoaded(platform::kBrowserModule));
+    QVERIFY(platform::ModuleLoaded<platform::BrowserModule>());
     QVERIFY(MappedFiles().contains("libQt6WebEngineCore"));
     // What the engine draws through, made only now.
     if (!qEnvironmentVariableIsSet("AZC_EXPERIMENT"))

@@ -1,13 +1,59 @@
-// The error box: what the player sees when a handler fails.
+// The error box: what the player sees when a handler fails, and the shell's report box.
 #include "platform/SystemServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+
+namespace {
+
+// What a message box showed.
+struct Seen {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
+    QString labelText;
+    QSize labelSize;
+};
+
+// Runs `show`, which opens a modal box; notes what the box shows from inside the event
+// loop it runs, then closes it.
+std::optional<Seen> seenWhile(const std::function<void()>& show)
+{
+    std::optional<Seen> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.emplace();
+        seen->icon = box->icon();
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->buttons = box->standardButtons();
+        seen->format = box->textFormat();
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            seen->labelText = label->text();
+            seen->labelSize = label->sizeHint();
+        }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start(10);
+    show();
+    return seen;
+}
+
+} // namespace
 
 class ErrorPresenterTest : public QObject {
     Q_OBJECT
@@ -18,32 +64,59 @@ private Q_SLOTS:
         QGuiApplication::setApplicationDisplayName("Kestra Vale and the Azure Crypt");
         auto errors = platform::MakeSystemErrorPresenter();
 
-        // The box is modal: note what it shows from inside the event loop it runs, then
-        // close it.
-        struct Seen {
-            QMessageBox::Icon icon = QMessageBox::NoIcon;
-            QString title, text;
-            QMessageBox::StandardButtons buttons;
-        };
-        std::optional<Seen> seen;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            seen = Seen{box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        poll.start(10);
-
-        errors->ShowError("Unable to write to AzureCrypt.dat.");
+        const auto seen =
+            seenWhile([&] { errors->ShowError("Unable to write to AzureCrypt.dat."); });
 
         QVERIFY(seen);
         QCOMPARE(seen->icon, QMessageBox::Critical);
         QCOMPARE(seen->title, QString("Kestra Vale and the Azure Crypt"));
         QCOMPARE(seen->text, QString("Unable to write to AzureCrypt.dat."));
         QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // A server's answer, a file name or a settings value reaches these boxes as it is:
+    // markup in it is shown, never followed (a picture tag naming a pipe or /dev/zero
+    // would hang the program or fill its memory).
+    void outsideTextIsShownAsItStands_data()
+    {
+        QTest::addColumn<bool>("shellReport");
+        QTest::addColumn<QString>("message"); // "{picture}": a large picture on disk
+        for (const bool shell : {false, true}) {
+            const char* box = shell ? "shell report" : "error box";
+            QTest::addRow("%s, picture tag", box)
+                << shell << "The visitor counter could not be read: <img src=\"{picture}\">";
+            QTest::addRow("%s, bold and link", box)
+                << shell << "<b>Cannot</b> find <a href=\"file:///etc\">\"x.exe\"</a>.";
+            QTest::addRow("%s, entities", box) << shell << "'&lt;41&gt;' &amp; <br> more";
+        }
+    }
+
+    void outsideTextIsShownAsItStands()
+    {
+        QFETCH(bool, shellReport);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("big.png");
+        QImage big(1200, 900, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(picture));
+        message.replace("{picture}", picture);
+
+        auto errors = platform::MakeSystemErrorPresenter();
+        const platform::ShellReporter report = platform::MessageBoxShellReporter();
+        const auto seen = seenWhile([&] {
+            if (shellReport)
+                report(nullptr, message);
+            else
+                errors->ShowError(message);
+        });
+
+        QVERIFY(seen);
+        QCOMPARE(seen->format, Qt::PlainText);
+        QCOMPARE(seen->labelText, message);
+        // Laid out as a line of text, not around a 1200 x 900 picture.
+        QVERIFY2(seen->labelSize.height() < 200,
+                 qPrintable(QString::number(seen->labelSize.height())));
     }
 };
 

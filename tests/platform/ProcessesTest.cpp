@@ -177,7 +177,7 @@ private Q_SLOTS:
         QTest::newRow("Windows program without Wine")
             << "windows"
             << "\"{exe}\" is a Windows program. Wine is needed to run it here, and Wine is not "
-               "installed.";
+               "installed: install the \"wine\" package of this system.";
     }
 
     void cannotStart()

@@ -337,7 +337,8 @@ private Q_SLOTS:
             expectNothingStarted(record);
             QCOMPARE(m_reports, QStringList{"\"" + canonical(game.file("Flash/RickDangerous.exe")) +
                                             "\" is a Windows program. Wine is needed to run it "
-                                            "here, and Wine is not installed."});
+                                            "here, and Wine is not installed: install the "
+                                            "\"wine\" package of this system."});
             return;
         }
         const Record started = WaitForRecord(record);
@@ -371,47 +372,72 @@ private Q_SLOTS:
 
     void recycleBin_data()
     {
-        QTest::addColumn<bool>("gioInstalled");
+        QTest::addColumn<QString>("gio"); // "": not installed; "works"; "fails"
         QTest::addColumn<bool>("trashFolder");
+        QTest::addColumn<QString>("opened"); // "folder" or ""
+        QTest::addColumn<QString>("report"); // "{trash}": the trash folder
 
-        QTest::newRow("GIO opens the trash") << true << true;
-        QTest::newRow("the trash folder") << false << true;
-        QTest::newRow("no trash at all") << false << false;
+        QTest::newRow("GIO opens the trash") << "works" << true << ""
+                                             << "";
+        QTest::newRow("the trash folder") << "" << true << "folder"
+                                          << "";
+        QTest::newRow("no trash at all")
+            << "" << false << ""
+            << "This desktop has no recycle bin: neither the \"gio\" program nor the folder "
+               "\"{trash}\" is there.";
+        QTest::newRow("GIO cannot, the trash folder") << "fails" << true << "folder"
+                                                      << "";
+        QTest::newRow("GIO cannot, no trash folder")
+            << "fails" << false << ""
+            << "This desktop cannot show its recycle bin. \"gio open trash:///\" said: gio: "
+               "trash:///: Operation not supported";
     }
 
     void recycleBin()
     {
-        QFETCH(bool, gioInstalled);
+        QFETCH(QString, gio);
         QFETCH(bool, trashFolder);
+        QFETCH(QString, opened);
+        QFETCH(QString, report);
 
         QTemporaryDir root;
         const QString bin = root.filePath("bin");
         QDir().mkpath(bin);
-        if (gioInstalled)
+        const QString record = root.filePath("record.txt");
+        if (gio == "works") {
             InstallRecorder(bin + "/gio");
+        } else if (gio == "fails") { // as GIO answers where no desktop part serves the trash
+            QFile script(bin + "/gio");
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\necho \"$@\" > \"" + QFile::encodeName(record) +
+                         "\"\necho 'gio: trash:///: Operation not supported' >&2\nexit 2\n");
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        }
         EnvOverride path("PATH", QFile::encodeName(bin));
         EnvOverride data("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
         const QString trash = root.filePath("data/Trash/files");
         if (trashFolder)
             QVERIFY(QDir().mkpath(trash));
-        const QString record = root.filePath("record.txt");
         EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
 
         m_shell.OpenSpecialFolder(SpecialFolder::RecycleBin, nullptr);
 
-        if (gioInstalled) {
+        if (gio == "works") {
             QCOMPARE(WaitForRecord(record).arguments, QStringList({"open", "trash:///"}));
-            QVERIFY(m_opened.isEmpty());
-        } else if (trashFolder) {
-            QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(trash)});
+            QTest::qWait(300); // its end is looked at
+        } else if (gio == "fails") {
+            QTRY_VERIFY(!m_reports.isEmpty() || !m_opened.isEmpty());
+        } else if (report.isEmpty()) {
+            QCOMPARE(m_opened.size(), 1);
         } else {
             expectNothingStarted(record);
-            QCOMPARE(m_reports, QStringList{"This desktop has no recycle bin: neither the \"gio\" "
-                                            "program nor the folder \"" +
-                                            trash + "\" is there."});
-            return;
         }
-        QVERIFY(m_reports.isEmpty());
+        QCOMPARE(m_opened,
+                 opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(trash)});
+        QCOMPARE(m_reports, report.isEmpty()
+                                ? QStringList()
+                                : QStringList{QString(report).replace("{trash}", trash)});
     }
 
     void desktopTools_data()

@@ -2,14 +2,21 @@
 // working directory left alone, and the test seam's answer given once.
 #include "platform/PictureDialog.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using platform::SystemPictureDialog;
 
@@ -19,6 +26,8 @@ private Q_SLOTS:
     void typedNameComesBackAsTyped();
     void cancelGivesNothing();
     void nextAnswerIsGivenOnce();
+    void previewShowsOnlyWhatWouldLoad_data();
+    void previewShowsOnlyWhatWouldLoad();
 };
 
 namespace {
@@ -82,6 +91,56 @@ void PictureDialogTest::nextAnswerIsGivenOnce()
     answerWhenShown({}, &filters);
     QVERIFY(!dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp").has_value());
     QCOMPARE(filters.size(), 1);
+}
+
+void PictureDialogTest::previewShowsOnlyWhatWouldLoad_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("bitmap") << "bitmap" << true;
+    QTest::newRow("bitmap cut short") << "cut" << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("pipe") << "pipe" << false; // would wait for a writer for ever
+#endif
+}
+
+void PictureDialogTest::previewShowsOnlyWhatWouldLoad()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("me.bmp");
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(&buffer, "BMP");
+    if (kind == "pipe") {
+#ifndef Q_OS_WIN
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kind == "cut" ? bitmap.chopped(100) : bitmap);
+    }
+
+    bool previewed = false, pictureShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* preview = dialog->findChild<QLabel*>("preview");
+        QVERIFY(preview);
+        Q_EMIT dialog->currentChanged(path); // as selecting the file in the list does
+        previewed = true;
+        pictureShown = !preview->pixmap().isNull();
+        dialog->reject();
+    });
+    SystemPictureDialog dialog;
+    QVERIFY(!dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp").has_value());
+    QVERIFY(previewed);
+    QCOMPARE(pictureShown, shown);
 }
 
 QTEST_MAIN(PictureDialogTest)

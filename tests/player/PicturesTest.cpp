@@ -5,11 +5,54 @@
 
 #include "platform/Pictures.h"
 
+#include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cstring>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using platform::Picture;
 using platform::PictureError;
 using platform::PictureKind;
+
+namespace {
+
+// A picture whose JPEG is long enough to be cut in its pixel data, well after its header.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
+}
+
+// A 1-bit picture: large in pixels, small as a bitmap file.
+QImage mono(QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    return image;
+}
+
+// A JPEG whose header claims `size`; its pixels are those of a small picture.
+QByteArray jpegClaiming(QSize size)
+{
+    QByteArray bytes = encoded(testImage({16, 16}), "JPEG");
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    bytes[frame + 5] = char(size.height() >> 8);
+    bytes[frame + 6] = char(size.height() & 0xFF);
+    bytes[frame + 7] = char(size.width() >> 8);
+    bytes[frame + 8] = char(size.width() & 0xFF);
+    return bytes;
+}
+
+} // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -18,6 +61,8 @@ private Q_SLOTS:
     void kindComesFromTheExtension();
     void unreadableFiles_data();
     void unreadableFiles();
+    void onlyRegularFilesOfSensibleSizeAreRead_data();
+    void onlyRegularFilesOfSensibleSizeAreRead();
     void savingWritesTheOwnKindWhateverTheName();
     void bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize_data();
     void bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize();
@@ -44,6 +89,18 @@ void PicturesTest::kindComesFromTheExtension_data()
                          << QSize(32, 32);
     QTest::newRow("art is a bitmap once registered")
         << "Art003.art" << encoded(image, "BMP") << int(PictureKind::Bitmap) << QSize(48, 32);
+    QTest::newRow("bytes after the end of a JPEG")
+        << "tail.jpg" << encoded(noise({40, 30}), "JPEG") + "trailing bytes"
+        << int(PictureKind::Jpeg) << QSize(40, 30);
+    QTest::newRow("top-down bitmap") << "down.bmp" << [&] {
+        // A header that has its rows stored from the top: a negative height.
+        QByteArray bytes = encoded(image, "BMP");
+        const qint32 height = -32;
+        std::memcpy(bytes.data() + 22, &height, 4);
+        return bytes;
+    }() << int(PictureKind::Bitmap) << QSize(48, 32);
+    QTest::newRow("largest picture taken") << "wide.bmp" << encoded(mono({5000, 5000}), "BMP")
+                                           << int(PictureKind::Bitmap) << QSize(5000, 5000);
 }
 
 void PicturesTest::kindComesFromTheExtension()
@@ -80,6 +137,31 @@ void PicturesTest::unreadableFiles_data()
                                   << "The file \"%1\" is not a valid JPEG picture.";
     QTest::newRow("metafile") << "drawing.wmf" << QByteArray("\xD7\xCD\xC6\x9A")
                               << "Metafile pictures (.wmf) cannot be shown on this system.";
+
+    // Qt's readers would hand back pictures with the missing part made up.
+    const QString damaged = "The picture file \"%1\" is damaged: it ends before the picture does.";
+    QTest::newRow("bitmap cut short")
+        << "cut.bmp" << encoded(testImage({64, 64}), "BMP").chopped(1000) << damaged;
+    QTest::newRow("bitmap without its last byte")
+        << "cut.bmp" << encoded(testImage({64, 64}), "BMP").chopped(1) << damaged;
+    QTest::newRow("8-bit bitmap cut short")
+        << "cut.bmp"
+        << encoded(testImage({64, 64}).convertToFormat(QImage::Format_Indexed8), "BMP").chopped(64)
+        << damaged;
+    const QByteArray jpeg = encoded(noise({64, 64}), "JPEG");
+    QTest::newRow("JPEG cut in its pixels")
+        << "cut.jpg" << jpeg.left(jpeg.size() * 2 / 3) << damaged;
+    QTest::newRow("JPEG without its end marker") << "cut.jpg" << jpeg.chopped(2) << damaged;
+
+    // Refused by the size in the header, before the pixels are decoded.
+    QTest::newRow("bitmap of 8000 x 8000")
+        << "huge.bmp" << encoded(mono({8000, 8000}), "BMP")
+        << "The picture \"%1\" is too large: 8000 x 8000 pixels. Pictures of up to 25 million "
+           "pixels are taken.";
+    QTest::newRow("JPEG of 60000 x 50000")
+        << "huge.jpg" << jpegClaiming({60000, 50000})
+        << "The picture \"%1\" is too large: 60000 x 50000 pixels. Pictures of up to 25 million "
+           "pixels are taken.";
 }
 
 void PicturesTest::unreadableFiles()
@@ -95,6 +177,57 @@ void PicturesTest::unreadableFiles()
         QFAIL("loaded");
     } catch (const PictureError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), message.arg(folder.file(name)));
+    }
+}
+
+void PicturesTest::onlyRegularFilesOfSensibleSizeAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // "%1" stands for the full path
+    const QString notAFile =
+        "Cannot open file \"%1\". It is not a file but a device, pipe or socket.";
+#ifndef Q_OS_WIN
+    // Opening it would wait for a writer for ever.
+    QTest::newRow("pipe") << "pipe" << notAFile;
+    // Reading it would never end.
+    QTest::newRow("endless device") << "device" << notAFile;
+#endif
+    QTest::newRow("folder") << "folder"
+                            << "Cannot open file \"%1\". It is a folder.";
+    QTest::newRow("file of 900 MB")
+        << "huge"
+        << "The picture file \"%1\" is too large: 900 MB. Picture files of up to 100 MB are "
+           "taken.";
+}
+
+void PicturesTest::onlyRegularFilesOfSensibleSizeAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    GameFolder folder;
+    const QString path = folder.file("photo.bmp");
+    if (kind == "folder") {
+        folder.mkdir("photo.bmp");
+    } else if (kind == "huge") {
+        // Sparse: it takes no room on the disk, and loading must not read it.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encoded(testImage({8, 8}), "BMP"));
+        QVERIFY(file.resize(900LL * 1024 * 1024));
+    }
+#ifndef Q_OS_WIN
+    else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    }
+#endif
+
+    try {
+        Picture::Load(path);
+        QFAIL("loaded");
+    } catch (const PictureError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message.arg(path));
     }
 }
 

@@ -3,15 +3,22 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "GameFolder.h"
+#include "app/Program.h"
 #include "kit/Handler.h"
 #include "player/PictureBox.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -60,19 +67,52 @@ inline void writeGameFiles(const GameFolder& game)
     game.write("script.dat", "old script");
 }
 
+// The controls of the player windows, by name.
+inline QPushButton* button(const QWidget& window, const char* name)
+{
+    return FindControl<QPushButton>(window, name);
+}
+inline QLabel* label(const QWidget& window, const char* name)
+{
+    return FindControl<QLabel>(window, name);
+}
+inline QGroupBox* group(const QWidget& window, const char* name)
+{
+    return FindControl<QGroupBox>(window, name);
+}
+inline QRadioButton* radio(const QWidget& window, const char* name)
+{
+    return FindControl<QRadioButton>(window, name);
+}
+inline player::PictureBox* picture(const QWidget& window, const char* name)
+{
+    return FindControl<player::PictureBox>(window, name);
+}
+inline QComboBox* modeCombo(const QWidget& window)
+{
+    return FindControl<QComboBox>(window, "modeCombo");
+}
+
+// The player picks item `index` in the mode list, as the list reports it.
+inline void choose(const QWidget& window, int index)
+{
+    modeCombo(window)->setCurrentIndex(index);
+    Q_EMIT modeCombo(window)->activated(index);
+}
+
 struct PlayerSettings {
     GameFolder game;
     FakeServices fakes;
     QTemporaryDir home;
-    std::unique_ptr<player::RegistrationWindow> form5;
-    std::unique_ptr<player::PlayerSettingsWindow> form2;
+    std::unique_ptr<player::RegistrationWindow> registration;
+    std::unique_ptr<player::PlayerSettingsWindow> window;
 
     PlayerSettings()
     {
         fakes.folders.documents = QDir(home.path()).filePath("Documents");
         QDir().mkpath(fakes.folders.documents);
-        form5 = std::make_unique<player::RegistrationWindow>(fakes.errors,
-                                                             "adventurers@kestravale.example");
+        registration = std::make_unique<player::RegistrationWindow>(
+            fakes.errors, "adventurers@kestravale.example");
         writeGameFiles(game);
     }
 
@@ -80,13 +120,10 @@ struct PlayerSettings {
     // to the registration window as the program links it.
     player::PlayerSettingsWindow& open()
     {
-        form2 = std::make_unique<player::PlayerSettingsWindow>(fakes.services);
-        kit::ConnectHandler(form2.get(), &player::PlayerSettingsWindow::registrationRequested,
-                            form5.get(), fakes.errors,
-                            &player::RegistrationWindow::ShowRegistration);
-        kit::RunGuarded(fakes.errors, [this] { form2->FormCreate(); });
-        form2->show();
-        return *form2;
+        window = std::make_unique<player::PlayerSettingsWindow>(fakes.services);
+        app::LinkPlayerSettings(*window, registration.get(), fakes.errors);
+        window->show();
+        return *window;
     }
 
     QString adventurer() const { return QDir(fakes.folders.documents).filePath("Adventurer.bmp"); }

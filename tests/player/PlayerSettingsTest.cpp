@@ -20,27 +20,20 @@ namespace {
 QString visibleGroups(const player::PlayerSettingsWindow& w)
 {
     QStringList groups;
-    if (!w.GroupBox2->isHidden())
+    if (!group(w, "webcamGroup")->isHidden())
         groups << "webcam";
-    if (!w.GroupBox1->isHidden())
+    if (!group(w, "fileGroup")->isHidden())
         groups << "file";
-    if (!w.GroupBox3->isHidden())
+    if (!group(w, "defaultGroup")->isHidden())
         groups << "default";
     return groups.join('+');
 }
 
 QString outfit(const player::PlayerSettingsWindow& w)
 {
-    if (w.RadioButton3->isChecked())
+    if (radio(w, "survivorRadio")->isChecked())
         return "Survivor";
-    return w.RadioButton4->isChecked() ? "Classic" : "none";
-}
-
-// The player picks item `index` in the list, as the list reports it.
-void choose(player::PlayerSettingsWindow& w, int index)
-{
-    w.ComboBox1->setCurrentIndex(index);
-    Q_EMIT w.ComboBox1->activated(index);
+    return radio(w, "classicRadio")->isChecked() ? "Classic" : "none";
 }
 
 } // namespace
@@ -66,30 +59,34 @@ void PlayerSettingsTest::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Button6") << "Button6" << QRect(0, 0, 276, 30) << "Player (picture) settings";
-    QTest::newRow("Button7") << "Button7" << QRect(276, 0, 276, 30)
-                             << "Kestra (character) settings";
-    QTest::newRow("GroupBox5") << "GroupBox5" << QRect(8, 83, 556, 310)
-                               << " Player (picture) settings ";
-    QTest::newRow("GroupBox4") << "GroupBox4" << QRect(8, 83, 556, 310)
-                               << " Kestra (character) settings ";
-    QTest::newRow("GroupBox3") << "GroupBox3" << QRect(9, 42, 538, 180) << QString(174, ' ');
-    QTest::newRow("Button3") << "Button3" << QRect(26, 401, 168, 33) << "Save and Exit";
-    QTest::newRow("Button4") << "Button4" << QRect(0, 0, 170, 30)
-                             << "\"Adventurer\" Registration\u2026";
-    QTest::newRow("Button5") << "Button5" << QRect(171, 0, 169, 30)
-                             << "\"Adventurers'\" Gallery...";
-    QTest::newRow("Button1") << "Button1" << QRect(9, 178, 167, 33) << "Insert a self-portrait ";
-    QTest::newRow("OpenVideo") << "OpenVideo" << QRect(9, 178, 168, 33) << "Turn on webcam";
-    QTest::newRow("VideoWindow") << "VideoWindow" << QRect(2, 2, 159, 119) << "";
-    QTest::newRow("Image6") << "Image6" << QRect(2, 2, 160, 120) << "";
-    QTest::newRow("Image8") << "Image8" << QRect(2, 2, 120, 218) << "";
-    QTest::newRow("RadioButton3") << "RadioButton3" << QRect(11, 20, 182, 17)
-                                  << "Kestra Vale in the game (Survivor)";
-    QTest::newRow("Label9") << "Label9" << QRect(5, 56, -1, -1)
-                            << "Error! You didn't create a photo!";
-    QTest::newRow("Label17")
-        << "Label17" << QRect(9, 271, -1, -1)
+    QTest::newRow("playerPageButton")
+        << "playerPageButton" << QRect(0, 0, 276, 30) << "Player (picture) settings";
+    QTest::newRow("characterPageButton")
+        << "characterPageButton" << QRect(276, 0, 276, 30) << "Kestra (character) settings";
+    QTest::newRow("playerPageGroup")
+        << "playerPageGroup" << QRect(8, 83, 556, 310) << " Player (picture) settings ";
+    QTest::newRow("characterPageGroup")
+        << "characterPageGroup" << QRect(8, 83, 556, 310) << " Kestra (character) settings ";
+    QTest::newRow("defaultGroup") << "defaultGroup" << QRect(9, 42, 538, 180) << QString(174, ' ');
+    QTest::newRow("saveAndExitButton")
+        << "saveAndExitButton" << QRect(26, 401, 168, 33) << "Save and Exit";
+    QTest::newRow("registrationButton")
+        << "registrationButton" << QRect(0, 0, 170, 30) << "\"Adventurer\" Registration\u2026";
+    QTest::newRow("galleryButton")
+        << "galleryButton" << QRect(171, 0, 169, 30) << "\"Adventurers'\" Gallery...";
+    QTest::newRow("insertPictureButton")
+        << "insertPictureButton" << QRect(9, 178, 167, 33) << "Insert a self-portrait ";
+    QTest::newRow("turnOnWebcamButton")
+        << "turnOnWebcamButton" << QRect(9, 178, 168, 33) << "Turn on webcam";
+    QTest::newRow("webcamPreview") << "webcamPreview" << QRect(2, 2, 159, 119) << "";
+    QTest::newRow("webcamPortrait") << "webcamPortrait" << QRect(2, 2, 160, 120) << "";
+    QTest::newRow("survivorFront") << "survivorFront" << QRect(2, 2, 120, 218) << "";
+    QTest::newRow("survivorRadio")
+        << "survivorRadio" << QRect(11, 20, 182, 17) << "Kestra Vale in the game (Survivor)";
+    QTest::newRow("noPhotoErrorLabel")
+        << "noPhotoErrorLabel" << QRect(5, 56, -1, -1) << "Error! You didn't create a photo!";
+    QTest::newRow("picturesNoteLabel")
+        << "picturesNoteLabel" << QRect(9, 271, -1, -1)
         << "You can change the ingame pictures whenever you like. This does not effect the ";
 }
 
@@ -124,7 +121,7 @@ void PlayerSettingsTest::opensWithTheStoredChoice_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("male");
     QTest::addColumn<QString>("outfit");
-    QTest::addColumn<bool>("button4");
+    QTest::addColumn<bool>("registrationEnabled");
 
     const auto file = [](const char* me, const char* kv) {
         QByteArray s = "[Info]\r\n";
@@ -161,7 +158,7 @@ void PlayerSettingsTest::opensWithTheStoredChoice()
     QFETCH(QString, group);
     QFETCH(bool, male);
     QFETCH(QString, outfit);
-    QFETCH(bool, button4);
+    QFETCH(bool, registrationEnabled);
     PlayerSettings s;
     if (!settings.isEmpty())
         s.game.write("AzureCrypt.dat", settings);
@@ -171,22 +168,23 @@ void PlayerSettingsTest::opensWithTheStoredChoice()
     }
     player::PlayerSettingsWindow& w = s.open();
     QVERIFY2(s.fakes.errors.messages.isEmpty(), qPrintable(s.fakes.errors.messages.join('\n')));
-    QCOMPARE(w.ComboBox1->currentIndex(), item);
+    QCOMPARE(modeCombo(w)->currentIndex(), item);
     QCOMPARE(visibleGroups(w), group);
-    QCOMPARE(w.RadioButton2->isChecked(), male);
-    QCOMPARE(w.RadioButton1->isChecked(), !male);
+    QCOMPARE(radio(w, "maleRadio")->isChecked(), male);
+    QCOMPARE(radio(w, "femaleRadio")->isChecked(), !male);
     QCOMPARE(::outfit(w), outfit);
-    QCOMPARE(w.Button4->isEnabled(), button4);
+    QCOMPARE(button(w, "registrationButton")->isEnabled(), registrationEnabled);
     // The stored portrait of the mode opened, and only that one, is loaded at its size.
-    QCOMPARE(w.Image6->HoldsPicture(), item == 0 && storedPortraits);
-    QCOMPARE(w.Image1->HoldsPicture(), item == 1 && storedPortraits);
-    if (w.Image1->HoldsPicture())
-        QCOMPARE(w.Image1->Picture().Size(), QSize(300, 200));
+    QCOMPARE(picture(w, "webcamPortrait")->HoldsPicture(), item == 0 && storedPortraits);
+    QCOMPARE(picture(w, "filePortrait")->HoldsPicture(), item == 1 && storedPortraits);
+    if (picture(w, "filePortrait")->HoldsPicture())
+        QCOMPARE(picture(w, "filePortrait")->Picture().Size(), QSize(300, 200));
     // Opening reads and loads; it never writes, and never starts the camera.
     QCOMPARE(s.game.read("AzureCrypt.dat"), settings);
     QCOMPARE(s.game.read("script.dat"), QByteArray("old script"));
     QCOMPARE(s.fakes.camera.starts, 0);
-    QVERIFY(w.GroupBox5->isVisible() && w.GroupBox4->isHidden());
+    QVERIFY(::group(w, "playerPageGroup")->isVisible() &&
+            ::group(w, "characterPageGroup")->isHidden());
 }
 
 void PlayerSettingsTest::storedPortraitThatCannotBeLoaded()
@@ -198,11 +196,11 @@ void PlayerSettingsTest::storedPortraitThatCannotBeLoaded()
     player::PlayerSettingsWindow& w = s.open();
     QCOMPARE(s.fakes.errors.messages, QStringList{QString("The file \"%1\" is not a valid bitmap.")
                                                       .arg(s.game.file("Art/Arts/Art003_4.art"))});
-    QCOMPARE(w.ComboBox1->currentIndex(), 1);
+    QCOMPARE(modeCombo(w)->currentIndex(), 1);
     QCOMPARE(visibleGroups(w), QString("default"));
     QCOMPARE(outfit(w), QString("none"));
-    QVERIFY(!w.Image1->HoldsPicture());
-    QVERIFY(!w.Button4->isEnabled());
+    QVERIFY(!picture(w, "filePortrait")->HoldsPicture());
+    QVERIFY(!button(w, "registrationButton")->isEnabled());
     // Choosing a mode again brings the view back in line.
     choose(w, 2);
     QCOMPARE(visibleGroups(w), QString("default"));
@@ -214,11 +212,11 @@ void PlayerSettingsTest::modeChange_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("group");
-    QTest::addColumn<bool>("button4");
-    QTest::addColumn<bool>("openVideo");
-    QTest::addColumn<bool>("button2");
-    QTest::addColumn<bool>("label9");
-    QTest::addColumn<bool>("label10");
+    QTest::addColumn<bool>("registrationEnabled");
+    QTest::addColumn<bool>("turnOnEnabled");
+    QTest::addColumn<bool>("photoEnabled");
+    QTest::addColumn<bool>("noPhotoError");
+    QTest::addColumn<bool>("noPictureError");
 
     // Starting with the camera previewing and both error labels shown.
     QTest::newRow("to webcam, stored")
@@ -241,11 +239,11 @@ void PlayerSettingsTest::modeChange()
     QFETCH(int, to);
     QFETCH(bool, stored);
     QFETCH(QString, group);
-    QFETCH(bool, button4);
-    QFETCH(bool, openVideo);
-    QFETCH(bool, button2);
-    QFETCH(bool, label9);
-    QFETCH(bool, label10);
+    QFETCH(bool, registrationEnabled);
+    QFETCH(bool, turnOnEnabled);
+    QFETCH(bool, photoEnabled);
+    QFETCH(bool, noPhotoError);
+    QFETCH(bool, noPictureError);
     PlayerSettings s;
     if (stored) {
         s.game.write("Art/Arts/Art003_3.art", encoded(testImage({320, 240}), "BMP"));
@@ -253,31 +251,33 @@ void PlayerSettingsTest::modeChange()
     }
     player::PlayerSettingsWindow& w = s.open();
     choose(w, from);
-    w.OpenVideo->click();
+    button(w, "turnOnWebcamButton")->click();
     QVERIFY(s.fakes.camera.running);
     // A photo or a chosen picture not saved yet.
     s.fakes.camera.Deliver(testImage({64, 48}));
-    w.Button2->click();
+    button(w, "photoButton")->click();
     s.game.write("chosen.bmp", encoded(testImage({90, 60}), "BMP"));
     SystemPictureDialog::SetNextAnswer(s.game.file("chosen.bmp"));
-    w.Button1->click();
-    w.Label9->show();
-    w.Label10->show();
+    button(w, "insertPictureButton")->click();
+    label(w, "noPhotoErrorLabel")->show();
+    label(w, "noPictureErrorLabel")->show();
 
     choose(w, to);
     QVERIFY(s.fakes.errors.messages.isEmpty());
     QVERIFY2(!s.fakes.camera.running, "a mode change stops the preview");
     QCOMPARE(visibleGroups(w), group);
-    QCOMPARE(w.Button4->isEnabled(), button4);
-    QCOMPARE(w.OpenVideo->isEnabled(), openVideo);
-    QCOMPARE(w.Button2->isEnabled(), button2);
-    QCOMPARE(w.Label9->isHidden(), !label9);
-    QCOMPARE(w.Label10->isHidden(), !label10);
+    QCOMPARE(button(w, "registrationButton")->isEnabled(), registrationEnabled);
+    QCOMPARE(button(w, "turnOnWebcamButton")->isEnabled(), turnOnEnabled);
+    QCOMPARE(button(w, "photoButton")->isEnabled(), photoEnabled);
+    QCOMPARE(label(w, "noPhotoErrorLabel")->isHidden(), !noPhotoError);
+    QCOMPARE(label(w, "noPictureErrorLabel")->isHidden(), !noPictureError);
     // Entering a mode replaces its unsaved portrait by the stored one, or clears it.
     if (to == 0)
-        QCOMPARE(w.Image6->Picture().Size(), stored ? QSize(320, 240) : QSize(0, 0));
+        QCOMPARE(picture(w, "webcamPortrait")->Picture().Size(),
+                 stored ? QSize(320, 240) : QSize(0, 0));
     if (to == 1)
-        QCOMPARE(w.Image1->Picture().Size(), stored ? QSize(200, 100) : QSize(0, 0));
+        QCOMPARE(picture(w, "filePortrait")->Picture().Size(),
+                 stored ? QSize(200, 100) : QSize(0, 0));
 }
 
 void PlayerSettingsTest::choiceByCodeRunsNothingButTheSameItemAgainDoes()
@@ -285,46 +285,54 @@ void PlayerSettingsTest::choiceByCodeRunsNothingButTheSameItemAgainDoes()
     PlayerSettings s;
     s.game.write("Art/Arts/Art003_4.art", encoded(testImage({200, 100}), "BMP"));
     player::PlayerSettingsWindow& w = s.open();
-    w.ComboBox1->setCurrentIndex(1);
+    modeCombo(w)->setCurrentIndex(1);
     QCOMPARE(visibleGroups(w), QString("default"));
     choose(w, 1);
     QCOMPARE(visibleGroups(w), QString("file"));
-    w.Image1->Clear();
+    picture(w, "filePortrait")->Clear();
     const int stops = s.fakes.camera.stopCalls;
     choose(w, 1);
     QCOMPARE(s.fakes.camera.stopCalls, stops + 1);
-    QVERIFY(w.Image1->HoldsPicture());
+    QVERIFY(picture(w, "filePortrait")->HoldsPicture());
 }
 
 void PlayerSettingsTest::pageSwitch()
 {
     PlayerSettings s;
     player::PlayerSettingsWindow& w = s.open();
-    QCOMPARE(w.Label1->text(), QString("With the \"Player (picture) settings\" function, you can "
-                                       "upload a self-portrait into the game,"));
-    w.Button7->click();
-    QCOMPARE(w.Label1->text(), QString("With the \"Kestra (character) settings\" function, you "
-                                       "can change the skin of Kestra in the game."));
-    QCOMPARE(w.Label2->text(), QString("This also increases game experience."));
-    QVERIFY(w.Button7->isHidden() && w.Button6->isVisible());
-    QVERIFY(w.GroupBox5->isHidden() && w.GroupBox4->isVisible());
+    QCOMPARE(label(w, "introLabel")->text(),
+             QString("With the \"Player (picture) settings\" function, you can "
+                     "upload a self-portrait into the game,"));
+    button(w, "characterPageButton")->click();
+    QCOMPARE(label(w, "introLabel")->text(),
+             QString("With the \"Kestra (character) settings\" function, you "
+                     "can change the skin of Kestra in the game."));
+    QCOMPARE(label(w, "introEndLabel")->text(), QString("This also increases game experience."));
+    QVERIFY(button(w, "characterPageButton")->isHidden() &&
+            button(w, "playerPageButton")->isVisible());
+    QVERIFY(group(w, "playerPageGroup")->isHidden() && group(w, "characterPageGroup")->isVisible());
     // The uncovered navy label names the page on view.
-    QVERIFY(w.Button6->geometry().contains(w.Label13->geometry()));
-    QVERIFY(w.Label14->isVisible());
-    QCOMPARE(w.Label14->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(w.Label2->width(), w.Label2->sizeHint().width());
-    w.Button6->click();
-    QCOMPARE(w.Label2->text(), QString("next to the dialogues. This also increases game "
-                                       "experience."));
-    QVERIFY(w.Button6->isHidden() && w.Button7->isVisible());
-    QVERIFY(w.GroupBox4->isHidden() && w.GroupBox5->isVisible());
+    QVERIFY(button(w, "playerPageButton")
+                ->geometry()
+                .contains(label(w, "playerPageNameLabel")->geometry()));
+    QVERIFY(label(w, "characterPageNameLabel")->isVisible());
+    QCOMPARE(label(w, "characterPageNameLabel")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 128));
+    QCOMPARE(label(w, "introEndLabel")->width(), label(w, "introEndLabel")->sizeHint().width());
+    button(w, "playerPageButton")->click();
+    QCOMPARE(label(w, "introEndLabel")->text(),
+             QString("next to the dialogues. This also increases game "
+                     "experience."));
+    QVERIFY(button(w, "playerPageButton")->isHidden() &&
+            button(w, "characterPageButton")->isVisible());
+    QVERIFY(group(w, "characterPageGroup")->isHidden() && group(w, "playerPageGroup")->isVisible());
 }
 
 void PlayerSettingsTest::choosingAPictureFile_data()
 {
     QTest::addColumn<QString>("answer"); // "cancel" for a cancelled dialog
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QSize>("size"); // of Image1 afterwards
+    QTest::addColumn<QSize>("size"); // of the file portrait afterwards
     QTest::addColumn<QString>("error");
     QTest::newRow("bitmap") << "me.bmp" << encoded(testImage({800, 600}), "BMP") << QSize(800, 600)
                             << "";
@@ -335,6 +343,10 @@ void PlayerSettingsTest::choosingAPictureFile_data()
                                        << "Unknown picture file extension (.gif)";
     QTest::newRow("damaged") << "bad.bmp" << QByteArray("BMxx") << QSize(33, 22)
                              << "The file \"%1\" is not a valid bitmap.";
+    QTest::newRow("cut short") << "cut.bmp" << encoded(testImage({800, 600}), "BMP").chopped(4000)
+                               << QSize(33, 22)
+                               << "The picture file \"%1\" is damaged: it ends before the picture "
+                                  "does.";
     QTest::newRow("typed name of no file") << "nobody.bmp" << QByteArray() << QSize(33, 22)
                                            << "Cannot open file \"%1\". No such file or directory.";
 }
@@ -349,8 +361,8 @@ void PlayerSettingsTest::choosingAPictureFile()
     s.game.write("Art/Arts/Art003_4.art", encoded(testImage({33, 22}), "BMP"));
     s.game.write("AzureCrypt.dat", "[Info]\r\nME=3\r\n");
     player::PlayerSettingsWindow& w = s.open();
-    w.Button4->setEnabled(false);
-    w.Label10->show();
+    button(w, "registrationButton")->setEnabled(false);
+    label(w, "noPictureErrorLabel")->show();
     QTemporaryDir elsewhere;
     const QString path = QDir(elsewhere.path()).filePath(answer);
     if (!bytes.isEmpty()) {
@@ -360,12 +372,12 @@ void PlayerSettingsTest::choosingAPictureFile()
     }
     SystemPictureDialog::SetNextAnswer(answer == "cancel" ? std::nullopt
                                                           : std::optional<QString>(path));
-    w.Button1->click();
-    QVERIFY(w.Label10->isHidden());
+    button(w, "insertPictureButton")->click();
+    QVERIFY(label(w, "noPictureErrorLabel")->isHidden());
     QCOMPARE(s.fakes.errors.messages,
              error.isEmpty() ? QStringList() : QStringList{error.arg(path)});
-    QCOMPARE(w.Image1->Picture().Size(), size);
-    QCOMPARE(w.Button4->isEnabled(), error.isEmpty() && answer != "cancel");
+    QCOMPARE(picture(w, "filePortrait")->Picture().Size(), size);
+    QCOMPARE(button(w, "registrationButton")->isEnabled(), error.isEmpty() && answer != "cancel");
 }
 
 QTEST_MAIN(PlayerSettingsTest)

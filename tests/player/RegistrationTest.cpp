@@ -12,17 +12,11 @@ using platform::SystemPictureDialog;
 
 namespace {
 
-void choose(player::PlayerSettingsWindow& w, int index)
-{
-    w.ComboBox1->setCurrentIndex(index);
-    Q_EMIT w.ComboBox1->activated(index);
-}
-
 void chooseFile(PlayerSettings& s, const QString& name, const QByteArray& bytes)
 {
     s.game.write(name, bytes);
     SystemPictureDialog::SetNextAnswer(s.game.file(name));
-    s.form2->Button1->click();
+    button(*s.window, "insertPictureButton")->click();
 }
 
 // Clicks the registration button; returns whether the registration window was shown
@@ -30,13 +24,13 @@ void chooseFile(PlayerSettings& s, const QString& name, const QByteArray& bytes)
 bool registerAndExit(PlayerSettings& s)
 {
     bool shown = false;
-    QTimer::singleShot(0, s.form5.get(), [&] {
-        shown = s.form5->isVisible() && s.form5->isModal();
-        s.form5->Button3->click();
+    QTimer::singleShot(0, s.registration.get(), [&] {
+        shown = s.registration->isVisible() && s.registration->isModal();
+        button(*s.registration, "exitButton")->click();
     });
-    s.form2->Button4->click();
+    button(*s.window, "registrationButton")->click();
     QCoreApplication::processEvents();
-    return shown && s.form5->isHidden();
+    return shown && s.registration->isHidden();
 }
 
 } // namespace
@@ -70,19 +64,19 @@ void RegistrationTest::exportsThePortraitAtFullSize()
     QFETCH(QByteArray, format);
     PlayerSettings s;
     s.open();
-    choose(*s.form2, 1);
+    choose(*s.window, 1);
     chooseFile(s, name, encoded(testImage({800, 600}), format.constData()));
     QVERIFY(registerAndExit(s));
     QVERIFY(s.fakes.errors.messages.isEmpty());
     QFile exported(s.adventurer());
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QVERIFY(isBmp24(exported.readAll(), {800, 600}));
-    QCOMPARE(s.form5->Image2->Picture().Size(), QSize(800, 600));
-    QCOMPARE(s.form5->Image2->size(), QSize(160, 120));
+    QCOMPARE(picture(*s.registration, "uploadPortrait")->Picture().Size(), QSize(800, 600));
+    QCOMPARE(picture(*s.registration, "uploadPortrait")->size(), QSize(160, 120));
     // Its own copy: the settings window changing its portrait leaves it alone.
-    s.form2->Image1->Clear();
-    QVERIFY(s.form5->Image2->HoldsPicture());
-    QVERIFY(s.form2->isVisible());
+    picture(*s.window, "filePortrait")->Clear();
+    QVERIFY(picture(*s.registration, "uploadPortrait")->HoldsPicture());
+    QVERIFY(s.window->isVisible());
 }
 
 void RegistrationTest::storedWebcamPortraitIsExported()
@@ -91,7 +85,7 @@ void RegistrationTest::storedWebcamPortraitIsExported()
     s.game.write("AzureCrypt.dat", "[Info]\r\nME=2\r\n");
     s.game.write("Art/Arts/Art003_3.art", encoded(testImage({640, 480}), "BMP"));
     s.open();
-    QVERIFY(s.form2->Button4->isEnabled());
+    QVERIFY(button(*s.window, "registrationButton")->isEnabled());
     QVERIFY(registerAndExit(s));
     QFile exported(s.adventurer());
     QVERIFY(exported.open(QIODevice::ReadOnly));
@@ -102,30 +96,31 @@ void RegistrationTest::secondRegistrationReplacesTheFirst()
 {
     PlayerSettings s;
     s.open();
-    choose(*s.form2, 1);
+    choose(*s.window, 1);
     chooseFile(s, "first.bmp", encoded(testImage({300, 200}), "BMP"));
     QVERIFY(registerAndExit(s));
     chooseFile(s, "second.bmp", encoded(testImage({120, 90}, Qt::yellow), "BMP"));
     QVERIFY(registerAndExit(s));
     QCOMPARE(QImage(s.adventurer(), "BMP").size(), QSize(120, 90));
-    QCOMPARE(s.form5->Image2->Picture().Image().pixel(0, 0), QColor(Qt::yellow).rgb());
+    QCOMPARE(picture(*s.registration, "uploadPortrait")->Picture().Image().pixel(0, 0),
+             QColor(Qt::yellow).rgb());
 }
 
 void RegistrationTest::defaultModeExportsNothing()
 {
     PlayerSettings s;
     s.open();
-    choose(*s.form2, 1);
+    choose(*s.window, 1);
     chooseFile(s, "me.bmp", encoded(testImage({64, 48}), "BMP"));
     QVERIFY(registerAndExit(s));
     QFile::remove(s.adventurer());
-    choose(*s.form2, 2);
+    choose(*s.window, 2);
     // The button is disabled in this mode; were it not, the window would show unchanged.
-    QVERIFY(!s.form2->Button4->isEnabled());
-    s.form2->Button4->setEnabled(true);
+    QVERIFY(!button(*s.window, "registrationButton")->isEnabled());
+    button(*s.window, "registrationButton")->setEnabled(true);
     QVERIFY(registerAndExit(s));
     QVERIFY(!QFile::exists(s.adventurer()));
-    QCOMPARE(s.form5->Image2->Picture().Size(), QSize(64, 48));
+    QCOMPARE(picture(*s.registration, "uploadPortrait")->Picture().Size(), QSize(64, 48));
 }
 
 void RegistrationTest::exportThatCannotBeWritten_data()
@@ -142,7 +137,7 @@ void RegistrationTest::exportThatCannotBeWritten()
     PlayerSettings s;
     const QString documents = s.fakes.folders.documents;
     s.open();
-    choose(*s.form2, 1);
+    choose(*s.window, 1);
     chooseFile(s, "old.bmp", encoded(testImage({50, 40}), "BMP"));
     QVERIFY(registerAndExit(s));
     chooseFile(s, "new.bmp", encoded(testImage({70, 50}), "BMP"));
@@ -163,7 +158,7 @@ void RegistrationTest::exportThatCannotBeWritten()
     QVERIFY2(!registerAndExit(s), "the registration window stays closed");
     QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(s.fakes.errors.messages, QStringList{message});
-    QCOMPARE(s.form5->Image2->Picture().Size(), QSize(50, 40));
+    QCOMPARE(picture(*s.registration, "uploadPortrait")->Picture().Size(), QSize(50, 40));
 }
 
 void RegistrationTest::galleryOpensInTheBrowser()
@@ -171,7 +166,7 @@ void RegistrationTest::galleryOpensInTheBrowser()
     PlayerSettings s;
     s.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=http://127.0.0.1:8642\r\n");
     s.open();
-    s.form2->Button5->click();
+    button(*s.window, "galleryButton")->click();
     QCOMPARE(s.fakes.shell.calls.size(), 1);
     const ShellCall& call = s.fakes.shell.calls.front();
     QCOMPARE(call.verb, QString("open"));
@@ -180,6 +175,15 @@ void RegistrationTest::galleryOpensInTheBrowser()
     QCOMPARE(call.directory, QString());
     QCOMPARE(call.show, platform::ShowCommand::Maximized);
     QVERIFY(call.hasOwner);
+
+    // One that cannot be used is named, not replaced by another site.
+    s.fakes.shell.calls.clear();
+    s.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=https://game.example/mirror\r\n");
+    button(*s.window, "galleryButton")->click();
+    QVERIFY(s.fakes.shell.calls.isEmpty());
+    QCOMPARE(s.fakes.errors.messages.size(), 1);
+    QVERIFY2(s.fakes.errors.messages.first().contains("SiteBase=https://game.example/mirror"),
+             qPrintable(s.fakes.errors.messages.first()));
 }
 
 void RegistrationTest::closingLabelsFollowTheBoldText_data()
@@ -198,19 +202,23 @@ void RegistrationTest::closingLabelsFollowTheBoldText()
     QCOMPARE(w.windowTitle(),
              QString("Kestra Vale and the Azure Crypt - \"Adventurer\" Registration"));
     QCOMPARE(w.size(), QSize(537, 253));
-    QCOMPARE(w.Label5->text(), address);
-    QVERIFY(w.Label5->font().bold() && !w.Label4->font().bold());
+    QCOMPARE(label(w, "contactAddressLabel")->text(), address);
+    QVERIFY(label(w, "contactAddressLabel")->font().bold() &&
+            !label(w, "writeLabel")->font().bold());
     const struct {
-        QLabel* bold;
-        QLabel* closing;
+        const char* bold;
+        const char* closing;
         int top;
-    } lines[] = {{w.Label5, w.Label13, 58}, {w.Label11, w.Label12, 74}, {w.Label14, w.Label15, 90}};
+    } lines[] = {{"contactAddressLabel", "writeEndLabel", 58},
+                 {"fileNameLabel", "provideEndLabel", 74},
+                 {"nicknameLabel", "includeEndLabel", 90}};
     for (const auto& line : lines) {
-        QCOMPARE(line.bold->width(), line.bold->sizeHint().width());
-        QCOMPARE(line.closing->pos(), QPoint(line.bold->x() + line.bold->width() + 1, line.top));
+        const QLabel* bold = label(w, line.bold);
+        QCOMPARE(bold->width(), bold->sizeHint().width());
+        QCOMPARE(label(w, line.closing)->pos(), QPoint(bold->x() + bold->width() + 1, line.top));
     }
-    QCOMPARE(w.Label13->text(), QString("\"."));
-    QCOMPARE(w.Label12->text(), QString("\" file, and also"));
+    QCOMPARE(label(w, "writeEndLabel")->text(), QString("\"."));
+    QCOMPARE(label(w, "provideEndLabel")->text(), QString("\" file, and also"));
 }
 
 QTEST_MAIN(RegistrationTest)

@@ -16,12 +16,6 @@ using platform::SystemPictureDialog;
 
 namespace {
 
-void choose(player::PlayerSettingsWindow& w, int index)
-{
-    w.ComboBox1->setCurrentIndex(index);
-    Q_EMIT w.ComboBox1->activated(index);
-}
-
 QString setting(std::string_view key)
 {
     return QString::fromStdString(settings::ReadSetting(key));
@@ -30,17 +24,17 @@ QString setting(std::string_view key)
 // Puts the portrait of a mode in place: a photo of `size` or a chosen file of that size.
 void providePortrait(PlayerSettings& s, int mode, QSize size, const char* format = "BMP")
 {
-    player::PlayerSettingsWindow& w = *s.form2;
+    player::PlayerSettingsWindow& w = *s.window;
     choose(w, mode);
     if (mode == 0) {
-        w.OpenVideo->click();
+        button(w, "turnOnWebcamButton")->click();
         s.fakes.camera.Deliver(testImage(size).convertToFormat(QImage::Format_RGB888));
-        w.Button2->click();
+        button(w, "photoButton")->click();
     } else {
         const QString name = QString("chosen.%1").arg(format == QByteArray("BMP") ? "bmp" : "jpg");
         s.game.write(name, encoded(testImage(size), format));
         SystemPictureDialog::SetNextAnswer(s.game.file(name));
-        w.Button1->click();
+        button(w, "insertPictureButton")->click();
     }
 }
 
@@ -97,13 +91,13 @@ void SaveAndExitTest::savesTheChoice()
     player::PlayerSettingsWindow& w = s.open();
     const QSize size(mode == 0 ? 1280 : 800, mode == 0 ? 720 : 600);
     if (mode == 2)
-        (male ? w.RadioButton2 : w.RadioButton1)->setChecked(true);
+        (male ? radio(w, "maleRadio") : radio(w, "femaleRadio"))->setChecked(true);
     else
         providePortrait(s, mode, size, format.constData());
-    w.Button7->click();
-    (classic ? w.RadioButton4 : w.RadioButton3)->setChecked(true);
+    button(w, "characterPageButton")->click();
+    (classic ? radio(w, "classicRadio") : radio(w, "survivorRadio"))->setChecked(true);
 
-    w.Button3->click();
+    button(w, "saveAndExitButton")->click();
     QVERIFY2(s.fakes.errors.messages.isEmpty(), qPrintable(s.fakes.errors.messages.join('\n')));
     QVERIFY(w.isHidden());
     QCOMPARE(w.result(), int(QDialog::Accepted));
@@ -129,14 +123,14 @@ void SaveAndExitTest::savedFilePortraitOpensAgainAsBitmap()
     PlayerSettings s;
     s.open();
     providePortrait(s, 1, {640, 400}, "JPEG");
-    s.form2->Button3->click();
-    QVERIFY(s.form2->isHidden());
+    button(*s.window, "saveAndExitButton")->click();
+    QVERIFY(s.window->isHidden());
     player::PlayerSettingsWindow& again = s.open();
     QVERIFY2(s.fakes.errors.messages.isEmpty(), qPrintable(s.fakes.errors.messages.join('\n')));
-    QCOMPARE(again.ComboBox1->currentIndex(), 1);
-    QCOMPARE(again.Image1->Picture().Kind(), platform::PictureKind::Bitmap);
-    QCOMPARE(again.Image1->Picture().Size(), QSize(640, 400));
-    QVERIFY(again.Button4->isEnabled());
+    QCOMPARE(modeCombo(again)->currentIndex(), 1);
+    QCOMPARE(picture(again, "filePortrait")->Picture().Kind(), platform::PictureKind::Bitmap);
+    QCOMPARE(picture(again, "filePortrait")->Picture().Size(), QSize(640, 400));
+    QVERIFY(button(again, "registrationButton")->isEnabled());
 }
 
 void SaveAndExitTest::missingPortrait_data()
@@ -159,19 +153,19 @@ void SaveAndExitTest::missingPortrait()
     player::PlayerSettingsWindow& w = s.open();
     choose(w, mode);
     if (frameBeforePhoto) {
-        w.OpenVideo->click();
-        w.Button2->click();
+        button(w, "turnOnWebcamButton")->click();
+        button(w, "photoButton")->click();
     }
     if (characterPage)
-        w.Button7->click();
-    w.RadioButton4->setChecked(true);
+        button(w, "characterPageButton")->click();
+    radio(w, "classicRadio")->setChecked(true);
 
-    w.Button3->click();
+    button(w, "saveAndExitButton")->click();
     QVERIFY(s.fakes.errors.messages.isEmpty());
     QVERIFY2(w.isVisible(), "the window stays open");
-    QLabel* label = mode == 0 ? w.Label9 : w.Label10;
-    QVERIFY(label->isVisible());
-    QVERIFY(w.GroupBox5->isVisible() && w.Button7->isVisible());
+    QVERIFY(label(w, mode == 0 ? "noPhotoErrorLabel" : "noPictureErrorLabel")->isVisible());
+    QVERIFY(group(w, "playerPageGroup")->isVisible() &&
+            button(w, "characterPageButton")->isVisible());
     QCOMPARE(setting(settings::kPortraitMode), QString());
     QCOMPARE(s.game.read("Art/Art003.art"), QByteArray("old portrait"));
     QVERIFY(!s.game.exists("Art/Arts/Art003_3.art"));
@@ -203,8 +197,8 @@ void SaveAndExitTest::writeProtectedPortrait()
     s.game.setReadOnly(locked, true);
     player::PlayerSettingsWindow& w = s.open();
     providePortrait(s, mode, {320, 240});
-    w.RadioButton4->setChecked(true);
-    w.Button3->click();
+    radio(w, "classicRadio")->setChecked(true);
+    button(w, "saveAndExitButton")->click();
     QCOMPARE(s.fakes.errors.messages,
              QStringList{QString("Cannot create file \"%1\". The file is write-protected.")
                              .arg(s.game.file(locked))});
@@ -226,13 +220,13 @@ void SaveAndExitTest::workingDirectoryReturnsToTheGameFolderAfterAFileSave()
     // As if the picture dialog had left the working directory in the picture's folder.
     QDir::setCurrent(elsewhere.path());
     choose(w, 2);
-    w.Button3->click();
+    button(w, "saveAndExitButton")->click();
     QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).canonicalPath());
 
     player::PlayerSettingsWindow& again = s.open();
     providePortrait(s, 1, {100, 80});
     QDir::setCurrent(elsewhere.path());
-    again.Button3->click();
+    button(again, "saveAndExitButton")->click();
     QVERIFY(again.isHidden());
     QCOMPARE(QDir::currentPath(), s.game.path());
 }
@@ -242,7 +236,7 @@ void SaveAndExitTest::closeBoxSavesNothing()
     PlayerSettings s;
     player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
-    w.OpenVideo->click();
+    button(w, "turnOnWebcamButton")->click();
     QVERIFY(s.fakes.camera.running);
     w.close();
     QVERIFY(w.isHidden());

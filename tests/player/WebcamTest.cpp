@@ -7,16 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-
-void choose(player::PlayerSettingsWindow& w, int index)
-{
-    w.ComboBox1->setCurrentIndex(index);
-    Q_EMIT w.ComboBox1->activated(index);
-}
-
-} // namespace
-
 class WebcamTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -45,27 +35,27 @@ void WebcamTest::photoIsTheLatestFrameAtItsOwnSize()
     PlayerSettings s;
     player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
-    QVERIFY(w.OpenVideo->isEnabled() && !w.Button2->isEnabled());
-    w.OpenVideo->click();
-    QCOMPARE(s.fakes.camera.area.data(), w.VideoWindow);
-    QVERIFY(!w.OpenVideo->isEnabled() && w.Button2->isEnabled());
+    QVERIFY(button(w, "turnOnWebcamButton")->isEnabled() && !button(w, "photoButton")->isEnabled());
+    button(w, "turnOnWebcamButton")->click();
+    QCOMPARE(s.fakes.camera.area.data(), FindControl(w, "webcamPreview"));
+    QVERIFY(!button(w, "turnOnWebcamButton")->isEnabled() && button(w, "photoButton")->isEnabled());
     s.fakes.camera.Deliver(testImage({10, 10}, Qt::blue));
     const QImage frame = testImage(size).convertToFormat(QImage::Format(format));
     s.fakes.camera.Deliver(frame);
-    w.Label9->show();
-    w.Button2->click();
+    label(w, "noPhotoErrorLabel")->show();
+    button(w, "photoButton")->click();
 
-    const platform::Picture& photo = w.Image6->Picture();
+    const platform::Picture& photo = picture(w, "webcamPortrait")->Picture();
     QCOMPARE(photo.Kind(), platform::PictureKind::Bitmap);
     QCOMPARE(photo.Size(), size);
     QCOMPARE(photo.Image().format(), QImage::Format_RGB888);
     QCOMPARE(photo.Image().pixel(0, 0), frame.convertToFormat(QImage::Format_RGB888).pixel(0, 0));
     QCOMPARE(s.fakes.sounds.played, QStringList{s.game.file("Music/018.mus")});
-    QVERIFY(w.Label9->isHidden());
-    QVERIFY(w.Button4->isEnabled());
+    QVERIFY(label(w, "noPhotoErrorLabel")->isHidden());
+    QVERIFY(button(w, "registrationButton")->isEnabled());
     QVERIFY2(s.fakes.camera.running, "the preview goes on after a photo");
     // Shown stretched into 160 x 120.
-    QCOMPARE(w.Image6->size(), QSize(160, 120));
+    QCOMPARE(picture(w, "webcamPortrait")->size(), QSize(160, 120));
 }
 
 void WebcamTest::photoBeforeTheFirstFrame()
@@ -74,20 +64,20 @@ void WebcamTest::photoBeforeTheFirstFrame()
     PlayerSettings s;
     player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
-    w.OpenVideo->click();
-    w.Button2->click();
+    button(w, "turnOnWebcamButton")->click();
+    button(w, "photoButton")->click();
     QCOMPARE(s.fakes.sounds.played.size(), 1);
-    QVERIFY(!w.Image6->HoldsPicture());
-    QVERIFY(!w.Button4->isEnabled());
+    QVERIFY(!picture(w, "webcamPortrait")->HoldsPicture());
+    QVERIFY(!button(w, "registrationButton")->isEnabled());
 
     // A stored portrait stays as it was when a photo grabs nothing.
     s.game.write("Art/Arts/Art003_3.art", encoded(testImage({200, 150}), "BMP"));
     choose(w, 2);
     choose(w, 0);
-    w.OpenVideo->click();
-    w.Button2->click();
-    QCOMPARE(w.Image6->Picture().Size(), QSize(200, 150));
-    QVERIFY(w.Button4->isEnabled());
+    button(w, "turnOnWebcamButton")->click();
+    button(w, "photoButton")->click();
+    QCOMPARE(picture(w, "webcamPortrait")->Picture().Size(), QSize(200, 150));
+    QVERIFY(button(w, "registrationButton")->isEnabled());
 }
 
 void WebcamTest::noDeviceShowsTheErrorUntilAStartSucceeds()
@@ -96,19 +86,19 @@ void WebcamTest::noDeviceShowsTheErrorUntilAStartSucceeds()
     s.fakes.camera.devices = 0;
     player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
-    w.OpenVideo->click();
-    QVERIFY(w.Label19->isVisible());
-    QCOMPARE(w.Label19->text(), QString("Error! Cannot create photo!"));
-    QCOMPARE(w.Label19->parentWidget(), w.VideoWindow);
-    QVERIFY(w.OpenVideo->isEnabled() && !w.Button2->isEnabled());
+    button(w, "turnOnWebcamButton")->click();
+    QVERIFY(label(w, "cameraErrorLabel")->isVisible());
+    QCOMPARE(label(w, "cameraErrorLabel")->text(), QString("Error! Cannot create photo!"));
+    QCOMPARE(label(w, "cameraErrorLabel")->parentWidget(), FindControl(w, "webcamPreview"));
+    QVERIFY(button(w, "turnOnWebcamButton")->isEnabled() && !button(w, "photoButton")->isEnabled());
     QCOMPARE(s.fakes.camera.starts, 0);
     choose(w, 1);
     choose(w, 0);
-    QVERIFY(w.Label19->isVisible());
+    QVERIFY(label(w, "cameraErrorLabel")->isVisible());
     // A camera plugged in meanwhile is found on the next click.
     s.fakes.camera.devices = 2;
-    w.OpenVideo->click();
-    QVERIFY(w.Label19->isHidden());
+    button(w, "turnOnWebcamButton")->click();
+    QVERIFY(label(w, "cameraErrorLabel")->isHidden());
     QCOMPARE(s.fakes.camera.countCalls, 2);
 }
 
@@ -118,11 +108,11 @@ void WebcamTest::deviceThatCannotBeOpened()
     s.fakes.camera.failure = "The camera is in use by another program.";
     player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
-    w.Label19->show();
-    w.OpenVideo->click();
+    label(w, "cameraErrorLabel")->show();
+    button(w, "turnOnWebcamButton")->click();
     QCOMPARE(s.fakes.errors.messages, QStringList{"The camera is in use by another program."});
-    QVERIFY(w.Label19->isVisible());
-    QVERIFY(w.OpenVideo->isEnabled() && !w.Button2->isEnabled());
+    QVERIFY(label(w, "cameraErrorLabel")->isVisible());
+    QVERIFY(button(w, "turnOnWebcamButton")->isEnabled() && !button(w, "photoButton")->isEnabled());
 }
 
 void WebcamTest::webcamAgainWhilePreviewing()
@@ -132,14 +122,14 @@ void WebcamTest::webcamAgainWhilePreviewing()
     PlayerSettings s;
     player::PlayerSettingsWindow& w = s.open();
     choose(w, 0);
-    w.OpenVideo->click();
+    button(w, "turnOnWebcamButton")->click();
     choose(w, 0);
     QVERIFY(!s.fakes.camera.running);
-    QVERIFY(!w.OpenVideo->isEnabled() && w.Button2->isEnabled());
+    QVERIFY(!button(w, "turnOnWebcamButton")->isEnabled() && button(w, "photoButton")->isEnabled());
     choose(w, 2);
     choose(w, 0);
-    QVERIFY(w.OpenVideo->isEnabled() && !w.Button2->isEnabled());
-    w.OpenVideo->click();
+    QVERIFY(button(w, "turnOnWebcamButton")->isEnabled() && !button(w, "photoButton")->isEnabled());
+    button(w, "turnOnWebcamButton")->click();
     QVERIFY(s.fakes.camera.running);
     w.close();
     QVERIFY(!s.fakes.camera.running);

@@ -1,13 +1,13 @@
 // The media framework is heavy: a start of the program that never opens the read-me must
-// load none of it, and the first opening must load it.
+// load none of it, and the first opening must load it, through the one media module.
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
 
 #include "app/Program.h"
 #include "kit/ImageControl.h"
+#include "platform/MediaModule.h"
 #include "platform/Module.h"
-#include "platform/MusicModule.h"
 #include "platform/SystemServices.h"
 #include "readme/ReadMeWindow.h"
 #include "tablet/TabletWindow.h"
@@ -35,28 +35,26 @@ private Q_SLOTS:
 
 void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
 {
-    const QString module = QString::fromLatin1(platform::kMusicModuleName);
     GameFolder game;
     game.mkdir("Music");
     QVERIFY(QFile::copy(QStringLiteral(AZC_DEMO_GAME_DIR "/Music/100.mp3"),
                         game.file("Music/100.mp3")));
     FakeServices fakes;
-    std::unique_ptr<platform::Media> media = platform::MakeSystemMedia();
+    std::unique_ptr<platform::Music> music = platform::MakeSystemMusic();
     platform::Services services{fakes.shell,  *fakes.processes, fakes.screen,        fakes.errors,
                                 fakes.camera, fakes.sounds,     fakes.pictureDialog, fakes.folders,
-                                *media,       *fakes.http,      fakes.browser};
+                                *music,       *fakes.http,      fakes.browser};
 
     // A whole start: the six windows, the tablet shown, turned on, the desktop used.
     app::Program program(services);
     program.tablet()->show();
     QVERIFY(QTest::qWaitForWindowExposed(program.tablet()));
-    mouse::Click(program.tablet()->Image1);
-    mouse::Click(program.tablet()->Image4);
-    mouse::Click(program.tablet()->Image11);
+    for (const char* control : {"powerButton", "calculatorIcon", "gameIcon"})
+        mouse::Click(program.tablet()->findChild<QWidget*>(control));
     QCoreApplication::processEvents();
 
     const bool canSeeLibraries = !mappedLibraries().isEmpty();
-    QVERIFY(!platform::ModuleLoaded(module));
+    QVERIFY(!platform::ModuleLoaded<platform::MediaModule>());
     if (canSeeLibraries)
         QVERIFY(!mappedLibraries().contains("libQt6Multimedia"));
 
@@ -70,10 +68,10 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
         }
     });
     closer.start(10);
-    mouse::Click(program.tablet()->Image16);
+    mouse::Click(program.tablet()->findChild<QWidget*>("readMeIcon"));
     QVERIFY(fakes.errors.messages.isEmpty());
     QVERIFY(shown);
-    QVERIFY(platform::ModuleLoaded(module));
+    QVERIFY(platform::ModuleLoaded<platform::MediaModule>());
     if (canSeeLibraries)
         QVERIFY(mappedLibraries().contains("libQt6Multimedia"));
     else

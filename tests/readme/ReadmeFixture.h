@@ -3,15 +3,15 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "FindControl.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "app/Program.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
-#include "platform/Media.h"
+#include "platform/MusicPlayer.h"
 #include "readme/ReadMeWindow.h"
-#include "tablet/MailScreen.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,24 +24,21 @@ struct Readme {
     GameFolder game;
     FakeServices fakes;
     platform::Services services;
-    std::unique_ptr<tablet::TabletWindow> form1;
-    std::unique_ptr<readme::ReadMeWindow> form3;
+    std::unique_ptr<app::Program> program;
+    tablet::TabletWindow* tabletWindow = nullptr;
+    readme::ReadMeWindow* readMe = nullptr;
 
-    // `media`: the services that make the tablet's player (the recording fake if none).
+    // `music`: the service that makes the tablet's player (the recording fake if none).
     // The windows are linked as the program links them.
-    explicit Readme(platform::Media* media = nullptr)
+    explicit Readme(platform::Music* music = nullptr)
         : services{fakes.shell,         *fakes.processes, fakes.screen,
                    fakes.errors,        fakes.camera,     fakes.sounds,
-                   fakes.pictureDialog, fakes.folders,    media ? *media : fakes.media,
+                   fakes.pictureDialog, fakes.folders,    music ? *music : fakes.music,
                    *fakes.http,         fakes.browser}
     {
-        form1 = std::make_unique<tablet::TabletWindow>(services);
-        form3 =
-            std::make_unique<readme::ReadMeWindow>([this] { return form1->MediaPlayer1.get(); });
-        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::readMeRequested, form3.get(),
-                            fakes.errors, &readme::ReadMeWindow::exec);
-        form1->FormCreate();
-        form3->FormCreate();
+        program = std::make_unique<app::Program>(services);
+        tabletWindow = program->tablet();
+        readMe = program->readMeWindow();
     }
 
     // Clicks the read-me icon; `whileOpen` runs once the read-me window is up, and the
@@ -52,17 +49,17 @@ struct Readme {
         bool shown = false;
         QTimer poll;
         poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, form3.get(), [&] {
-            if (!form3->isVisible())
+        QObject::connect(&poll, &QTimer::timeout, readMe, [&] {
+            if (!readMe->isVisible())
                 return;
             poll.stop();
             shown = true;
             if (whileOpen)
                 whileOpen();
-            form3->reject(); // as the close box does
+            readMe->reject(); // as the close box does
         });
         poll.start();
-        mouse::Click(form1->Image16);
+        mouse::Click(tabletControl("readMeIcon"));
         return shown;
     }
 
@@ -71,21 +68,32 @@ struct Readme {
     {
         const QPointF at(400, 300);
         const QPoint angle = horizontal ? QPoint(delta, 0) : QPoint(0, delta);
-        QWheelEvent event(at, form3->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(form3.get(), &event);
+        QWheelEvent event(at, readMe->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(readMe, &event);
     }
 
-    int top() const { return form3->Image1->y(); }
+    // The read-me picture; its top edge is the scroll position.
+    QWidget* picture() const { return FindControl(*readMe, "readMePicture"); }
+    int top() const { return picture()->y(); }
+
+    // The tablet's control with the object name `name`.
+    QWidget* tabletControl(const char* name) const
+    {
+        auto* found = tabletWindow->findChild<QWidget*>(QLatin1String(name));
+        if (!found)
+            qFatal("the tablet has no control named %s", name);
+        return found;
+    }
 
     // The tablet's screen flags, as "FKTW" with a dash for each clear one.
     QString flags() const
     {
         QString s;
-        s += form1->Fomenu->isHidden() ? '-' : 'F';
-        s += form1->Kestrajatek->isHidden() ? '-' : 'K';
-        s += form1->Tortenet->isHidden() ? '-' : 'T';
-        s += form1->Webpage->isHidden() ? '-' : 'W';
+        s += tabletControl("desktop")->isHidden() ? '-' : 'F';
+        s += tabletControl("gameScreen")->isHidden() ? '-' : 'K';
+        s += tabletControl("mailScreen")->isHidden() ? '-' : 'T';
+        s += tabletControl("webPageScreen")->isHidden() ? '-' : 'W';
         return s;
     }
 };

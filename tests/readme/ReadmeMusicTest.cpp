@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // How far the music may be ahead of the time that passed since it was started: what the
@@ -37,11 +41,12 @@ private Q_SLOTS:
     void initTestCase();
     void musicFollowsTheWindowAndTheSpaceKey();
     void closingWhilePlayingSilencesTheMusic();
-    void missingMusicFile();
+    void musicFileThatCannotBePlayed_data();
+    void musicFileThatCannotBePlayed();
     void demoMusicIsAMinuteLong();
 
 private:
-    std::unique_ptr<platform::Media> m_media = platform::MakeSystemMedia();
+    std::unique_ptr<platform::Music> m_music = platform::MakeSystemMusic();
 };
 
 void ReadmeMusicTest::initTestCase()
@@ -51,12 +56,12 @@ void ReadmeMusicTest::initTestCase()
 
 void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
 {
-    Readme r(m_media.get());
+    Readme r(m_music.get());
     r.game.write("Music/100.mp3", clip());
     QElapsedTimer sinceClick;
     sinceClick.start();
     QVERIFY(r.open([&] {
-        platform::MediaPlayer& music = *r.form1->MediaPlayer1;
+        platform::MusicPlayer& music = *r.tabletWindow->Music();
         const qint64 length = music.Length();
         QVERIFY2(length > 1500 && length < 4000, qPrintable(QString::number(length)));
 
@@ -66,7 +71,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
 
         // Space stops it mid-track, where it stays...
         QTRY_VERIFY(music.Position() >= 500);
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe);
         QVERIFY(!music.IsPlaying());
         const qint64 stoppedAt = music.Position();
         QVERIFY(stoppedAt < length);
@@ -76,7 +81,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         // ...and space again goes on from there, not from the start.
         QElapsedTimer sinceResume;
         sinceResume.start();
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe);
         QVERIFY(music.IsPlaying());
         QVERIFY(music.Position() >= stoppedAt - 50);
         QTRY_VERIFY(music.Position() > stoppedAt + 100);
@@ -96,28 +101,28 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
         // ...and space starts it over from the beginning.
         QElapsedTimer sinceRestart;
         sinceRestart.start();
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe);
         QVERIFY(music.IsPlaying());
         QTRY_VERIFY(music.Position() > 0);
         QVERIFY(music.Position() <= sinceRestart.elapsed() + kLeadMs);
 
         // Stopped again before the window closes: closing still stops and closes.
-        pressSpace(r.form3.get());
+        pressSpace(r.readMe);
         QVERIFY(!music.IsPlaying());
     }));
-    QVERIFY(!r.form1->MediaPlayer1->IsPlaying());
-    QCOMPARE(r.form1->MediaPlayer1->Length(), 0); // nothing open
+    QVERIFY(!r.tabletWindow->Music()->IsPlaying());
+    QCOMPARE(r.tabletWindow->Music()->Length(), 0); // nothing open
     QVERIFY(r.fakes.errors.messages.isEmpty());
 }
 
 void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
 {
-    Readme r(m_media.get());
+    Readme r(m_music.get());
     r.game.write("Music/100.mp3", clip());
     bool played = false;
-    QVERIFY(r.open([&] { QTRY_VERIFY((played = r.form1->MediaPlayer1->Position() > 0)); }));
+    QVERIFY(r.open([&] { QTRY_VERIFY((played = r.tabletWindow->Music()->Position() > 0)); }));
     QVERIFY(played);
-    platform::MediaPlayer& music = *r.form1->MediaPlayer1;
+    platform::MusicPlayer& music = *r.tabletWindow->Music();
     QVERIFY(!music.IsPlaying());
     QCOMPARE(music.Position(), 0);
     // Closed means closed: space has nothing to play until the read-me opens again.
@@ -136,32 +141,74 @@ void ReadmeMusicTest::closingWhilePlayingSilencesTheMusic()
     QVERIFY(position >= 0 && position <= sinceClick.elapsed() + kLeadMs);
 }
 
-void ReadmeMusicTest::missingMusicFile()
+void ReadmeMusicTest::musicFileThatCannotBePlayed_data()
 {
-    Readme r(m_media.get());
-    r.form1->Fomenu->show();
-    QVERIFY(!r.open());
-    QCOMPARE(r.fakes.errors.messages.size(), 1);
-    QVERIFY(!r.fakes.errors.messages.first().isEmpty());
-    QCOMPARE(r.flags(), QString("F---"));
-    QVERIFY(!r.form1->MediaPlayer1->IsPlaying());
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // after the file's name; empty: the media system's words
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory.";
+    QTest::newRow("not music") << "noise"
+                               << "";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder.";
+#ifndef Q_OS_WIN
+    // Handed to the media framework, a pipe would hold the program up until a writer came,
+    // and a device would be read without end.
+    QTest::newRow("pipe") << "pipe"
+                          << "It is not a file but a device, pipe or socket.";
+    QTest::newRow("endless device") << "device"
+                                    << "It is not a file but a device, pipe or socket.";
+#endif
+}
 
-    // The box says what the media system says, with at most a full stop added.
-    auto player = m_media->NewPlayer();
-    player->SetFileName(r.game.file("Music/100.mp3"));
-    QString description;
-    try {
-        player->Open();
-    } catch (const std::exception& e) {
-        description = QString::fromStdString(e.what());
+void ReadmeMusicTest::musicFileThatCannotBePlayed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    Readme r(m_music.get());
+    const QString music = r.game.file("Music/100.mp3");
+    r.game.mkdir("Music");
+    if (kind == "noise")
+        r.game.write("Music/100.mp3", QByteArray(4096, '\x5A'));
+    else if (kind == "folder")
+        r.game.mkdir("Music/100.mp3");
+#ifndef Q_OS_WIN
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(music).constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/urandom", music));
+#endif
+    r.tabletControl("desktop")->show();
+    QVERIFY(!r.open());
+
+    // The box names the file, then says why: the media system's words, with at most a
+    // full stop added, or why the file was not handed to it.
+    QCOMPARE(r.fakes.errors.messages.size(), 1);
+    const QString message = r.fakes.errors.messages.first();
+    const QString named =
+        "Cannot play the music file \"" + QDir::toNativeSeparators(music) + "\". ";
+    if (why.isEmpty()) {
+        QVERIFY2(message.startsWith(named) && message.size() > named.size() + 1,
+                 qPrintable(message));
+        auto player = m_music->NewPlayer();
+        player->SetFileName(music);
+        QString description;
+        try {
+            player->Open();
+        } catch (const std::exception& e) {
+            description = QString::fromStdString(e.what());
+        }
+        QVERIFY(message.startsWith(description));
+    } else {
+        QCOMPARE(message, named + why);
     }
-    QVERIFY(!description.isEmpty());
-    QVERIFY(r.fakes.errors.messages.first().startsWith(description));
+    QCOMPARE(r.flags(), QString("F---"));
+    QVERIFY(!r.tabletWindow->Music()->IsPlaying());
 }
 
 void ReadmeMusicTest::demoMusicIsAMinuteLong()
 {
-    auto player = m_media->NewPlayer();
+    auto player = m_music->NewPlayer();
     player->SetFileName(QStringLiteral(AZC_DEMO_GAME_DIR "/Music/100.mp3"));
     player->Open();
     QVERIFY2(player->Length() > 45000 && player->Length() < 90000,

@@ -63,8 +63,8 @@ void ReadmeWindowTest::wheel()
     }
     QCOMPARE(r.top(), top);
     // Only the picture's place changes.
-    QCOMPARE(r.form3->Image1->x(), 0);
-    QCOMPARE(r.form3->Image1->size(), QSize(800, 4855));
+    QCOMPARE(r.picture()->x(), 0);
+    QCOMPARE(r.picture()->size(), QSize(800, 4855));
     // A sideways wheel is not the window's business.
     r.wheel(-120 * 5, true);
     QCOMPARE(r.top(), top);
@@ -88,9 +88,9 @@ void ReadmeWindowTest::wheelMovesThePictureWithoutDrawingItAnew()
 {
     Readme r;
     PaintedArea painted;
-    r.form3->Image1->installEventFilter(&painted);
-    r.form3->show();
-    QVERIFY(QTest::qWaitForWindowExposed(r.form3.get()));
+    r.picture()->installEventFilter(&painted);
+    r.readMe->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.readMe));
     QTRY_VERIFY(painted.pixels > 0);
     const qint64 whole = painted.pixels; // the visible part of the picture, drawn once
     QCOMPARE(whole, qint64(800) * 654);
@@ -102,7 +102,7 @@ void ReadmeWindowTest::wheelMovesThePictureWithoutDrawingItAnew()
     QTest::qWait(50);
     // The window's buffer is shifted; only the strip that came into view is drawn.
     QVERIFY2(painted.pixels <= 800 * 10, qPrintable(QString::number(painted.pixels)));
-    r.form3->hide();
+    r.readMe->hide();
 }
 
 void ReadmeWindowTest::placeIsKeptAcrossOpenings()
@@ -118,7 +118,7 @@ void ReadmeWindowTest::placeIsKeptAcrossOpenings()
     QVERIFY(r.open([&] { topWhenShownAgain = r.top(); }));
     QCOMPARE(topWhenShownAgain, -70);
     // The music starts from the beginning again: opened anew, then played.
-    QCOMPARE(r.fakes.media.log.mid(r.fakes.media.log.size() - 4),
+    QCOMPARE(r.fakes.music.log.mid(r.fakes.music.log.size() - 4),
              (QStringList{"Open", "Play", "Stop", "Close"}));
 }
 
@@ -149,13 +149,13 @@ void ReadmeWindowTest::keys()
     bool stayedOpen = true;
     QStringList heard;
     QVERIFY(r.open([&] {
-        const qsizetype before = r.fakes.media.log.size();
+        const qsizetype before = r.fakes.music.log.size();
         for (int i = 0; i < 3; ++i) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated && i > 0);
-            QCoreApplication::sendEvent(r.form3.get(), &press);
+            QCoreApplication::sendEvent(r.readMe, &press);
         }
-        heard = r.fakes.media.log.mid(before);
-        stayedOpen = r.form3->isVisible();
+        heard = r.fakes.music.log.mid(before);
+        stayedOpen = r.readMe->isVisible();
     }));
     QCOMPARE(heard, calls);
     QVERIFY(stayedOpen);
@@ -166,24 +166,24 @@ void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()
 {
     Readme r;
     r.game.write("Music/100.mp3", "music");
-    QVERIFY(!r.form1->MediaPlayer1); // nothing of the music exists before the first opening
+    QVERIFY(!r.tabletWindow->Music()); // nothing of the music exists before the first opening
     QStringList whenShown;
     bool playing = false, modal = false;
     QVERIFY(r.open([&] {
-        whenShown = r.fakes.media.log;
-        playing = r.form1->MediaPlayer1 && r.form1->MediaPlayer1->IsPlaying();
-        modal = r.form3->isModal();
+        whenShown = r.fakes.music.log;
+        playing = r.tabletWindow->Music() && r.tabletWindow->Music()->IsPlaying();
+        modal = r.readMe->isModal();
     }));
     const QString music = QDir::toNativeSeparators(r.game.file("Music/100.mp3"));
     QCOMPARE(whenShown, (QStringList{"new", "file " + music, "Open", "Play"}));
     QVERIFY(playing);
     QVERIFY(modal);
-    QCOMPARE(r.fakes.media.log.mid(4), (QStringList{"Stop", "Close"}));
+    QCOMPARE(r.fakes.music.log.mid(4), (QStringList{"Stop", "Close"}));
 
     // One player for the whole run.
     QVERIFY(r.open());
-    QCOMPARE(r.fakes.media.log.count("new"), 1);
-    QCOMPARE(r.fakes.media.log.size(), 11);
+    QCOMPARE(r.fakes.music.log.count("new"), 1);
+    QCOMPARE(r.fakes.music.log.size(), 11);
     QVERIFY(r.fakes.errors.messages.isEmpty());
 }
 
@@ -202,13 +202,13 @@ void ReadmeWindowTest::musicThatCannotBeOpened()
     QFETCH(QString, description);
     QFETCH(QString, message);
     Readme r;
-    r.fakes.media.openFailure = description;
-    r.form1->Fomenu->show();
+    r.fakes.music.openFailure = description;
+    r.tabletControl("desktop")->show();
     QVERIFY(!r.open());
     QCOMPARE(r.fakes.errors.messages, QStringList{message});
-    QCOMPARE(r.fakes.media.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
+    QCOMPARE(r.fakes.music.log.mid(2), QStringList{"Open"}); // no Play, nothing to close
     QCOMPARE(r.flags(), QString("F---"));
-    QVERIFY(!r.form3->isVisible());
+    QVERIFY(!r.readMe->isVisible());
 }
 
 void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory_data()
@@ -228,7 +228,7 @@ void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory()
     QVERIFY(QDir::setCurrent(elsewhere));
     QVERIFY(r.open());
     QCOMPARE(QString::fromStdString(gamefolder::GameDir()), elsewhere);
-    QCOMPARE(r.form1->MediaPlayer1->FileName(),
+    QCOMPARE(r.tabletWindow->Music()->FileName(),
              QDir::toNativeSeparators(r.game.file("elsewhere/" + music)));
 }
 

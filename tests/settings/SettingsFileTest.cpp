@@ -3,6 +3,7 @@
 // refused or interrupted without harm to the file.
 #include "GameFolder.h"
 #include "gamefolder/GameDir.h"
+#include "settings/ProfileFile.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -112,6 +113,21 @@ void SettingsFileTest::read_data()
     row("entry after commented one", "[Info]\r\n;KV=1\r\nKV=0\r\n", "KV", "0");
     row("text after section bracket", "[Info] ; ours\r\nKV=1\r\n", "KV", "1");
     row("section line without bracket", "[Info\r\nKV=1\r\n", "KV", "");
+    row("name ends at first bracket", "[Info]x]\r\nKV=1\r\n", "KV", "1");
+    row("blank before a second bracket", "[Info] ]\r\nKV=1\r\n", "KV", "1");
+
+    // Vertical tab, form feed and Ctrl-Z are blanks to Windows, as spaces are.
+    row("Ctrl-Z, VT and FF around key and value",
+        "[Info]\r\n\x1A\vKV\f=\x1A"
+        "1\v\f\x1A\r\n",
+        "KV", "1");
+    row("Ctrl-Z, VT and FF around section", "\x1A[\vInfo\x1A]\f\r\nKV=1\r\n", "KV", "1");
+    row("Ctrl-Z before a comment", "[Info]\r\n\x1A;KV=1\r\n", "KV", "");
+    row("DOS end mark after the last line", "[Info]\r\nKV=1\r\n\x1A", "KV", "1");
+    row("UTF-16 Ctrl-Z around key and value",
+        utf16("[Info]\r\nKV\x1A=\x1A"
+              "1\v\r\n"),
+        "KV", "1");
     row("byte order mark", "\xEF\xBB\xBF[Info]\r\nKV=1\r\n", "KV", "1");
     row("visitor number", "[Info]\r\nORBnet LIVE=-42\r\n", "ORBnet LIVE", "-42");
 
@@ -201,6 +217,17 @@ void SettingsFileTest::write_data()
         "[Info]\r\nME=0\r\nKV=1\r\n");
     row("replaced last line without line end", "[Info]\r\nKV=0", "KV", "1", "[Info]\r\nKV=1\r\n");
     row("empty value", "[Info]\r\nKV=0\r\n", "KV", "", "[Info]\r\nKV=\r\n");
+    // The entry Windows reads is the one replaced: no second entry behind it.
+    row("replaces entry wrapped in Ctrl-Z, VT and FF", "[Info]\r\n\x1AKV\v=\f0\x1A\r\nME=2\r\n",
+        "KV", "1", "[Info]\r\nKV=1\r\nME=2\r\n");
+    row("section wrapped in Ctrl-Z found", "\x1A[Info]\x1A\r\nME=2\r\n", "KV", "1",
+        "\x1A[Info]\x1A\r\nME=2\r\nKV=1\r\n");
+    row("new key before the DOS end mark", "[Info]\r\nME=0\r\n\x1A", "KV", "1",
+        "[Info]\r\nME=0\r\nKV=1\r\n\x1A");
+    row("section named up to its first bracket", "[Info]x]\r\nKV=0\r\n", "KV", "1",
+        "[Info]x]\r\nKV=1\r\n");
+    row("section with a blank before a second bracket", "[Info] ]\r\n", "KV", "1",
+        "[Info] ]\r\nKV=1\r\n");
     row("LF lines of a hand-edited file stay LF", "; by hand\n[Other]\nX = y\n[Info]\nKV=0\nME=2\n",
         "KV", "1", "; by hand\n[Other]\nX = y\n[Info]\nKV=1\r\nME=2\n");
     row("CR CR LF entry replaced", "[Info]\r\nKV=0\r\r\nME=2\r\r\n", "KV", "1",
@@ -266,6 +293,8 @@ void SettingsFileTest::refusedWrite_data()
     QTest::newRow("settings path is a folder") << "folder in the way";
     // Its last byte belongs to no character that could be written back.
     QTest::newRow("UTF-16 file cut inside a character") << "cut UTF-16";
+    // Read as missing, so writing it anew would lose it.
+    QTest::newRow("file over the size limit") << "runaway file";
 }
 
 void SettingsFileTest::refusedWrite()
@@ -286,6 +315,8 @@ void SettingsFileTest::refusedWrite()
         gameDir.Set(gamefolder::GameDir() + "/Gone");
     } else if (setup == "folder in the way") {
         game.mkdir(kFile);
+    } else if (setup == "runaway file") {
+        game.write(kFile, before + QByteArray(settings::kMaxFileBytes, ';'));
     }
     const QStringList entries = entriesOf(game.path());
     const QByteArray contentBefore = game.read(kFile);
@@ -299,8 +330,10 @@ void SettingsFileTest::refusedWrite()
     QCOMPARE(message, "Unable to write to " + settingsPathShown());
     QCOMPARE(entriesOf(game.path()), entries);
     QCOMPARE(game.read(kFile), contentBefore);
-    if (setup != "missing folder" && setup != "folder in the way")
+    if (setup != "missing folder" && setup != "folder in the way" && setup != "runaway file")
         QCOMPARE(readSetting("KV"), contentBefore.isEmpty() ? "" : "0");
+    if (setup == "runaway file")
+        QCOMPARE(readSetting("KV"), "");
 }
 
 void SettingsFileTest::unreadableFileIsNotOverwritten()

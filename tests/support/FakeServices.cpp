@@ -26,13 +26,13 @@ void RecordingShell::LaunchDesktopTool(platform::DesktopTool tool, QWidget*)
     tools.append(tool);
 }
 
-void RecordingMediaPlayer::SetFileName(const QString& path)
+void RecordingMusicPlayer::SetFileName(const QString& path)
 {
     m_fileName = path;
     m_log << QStringLiteral("file ") + path;
 }
 
-void RecordingMediaPlayer::Open()
+void RecordingMusicPlayer::Open()
 {
     m_log << QStringLiteral("Open");
     m_open = m_playing = false;
@@ -41,28 +41,28 @@ void RecordingMediaPlayer::Open()
     m_open = true;
 }
 
-void RecordingMediaPlayer::Play()
+void RecordingMusicPlayer::Play()
 {
     m_log << QStringLiteral("Play");
     m_playing = m_open;
 }
 
-void RecordingMediaPlayer::Stop()
+void RecordingMusicPlayer::Stop()
 {
     m_log << QStringLiteral("Stop");
     m_playing = false;
 }
 
-void RecordingMediaPlayer::Close()
+void RecordingMusicPlayer::Close()
 {
     m_log << QStringLiteral("Close");
     m_open = m_playing = false;
 }
 
-std::unique_ptr<platform::MediaPlayer> RecordingMedia::NewPlayer()
+std::unique_ptr<platform::MusicPlayer> RecordingMusic::NewPlayer()
 {
     log << QStringLiteral("new");
-    auto player = std::make_unique<RecordingMediaPlayer>(log);
+    auto player = std::make_unique<RecordingMusicPlayer>(log);
     player->openFailure = openFailure;
     players << player.get();
     return player;
@@ -73,7 +73,7 @@ FakeServices::FakeServices()
           [this](QWidget*, const QString& message) { shellReports << message; })),
       http(platform::MakeSystemHttp(kTestHttpLimits)), services{shell,         *processes, screen,
                                                                 errors,        camera,     sounds,
-                                                                pictureDialog, folders,    media,
+                                                                pictureDialog, folders,    music,
                                                                 *http,         browser}
 {
 }

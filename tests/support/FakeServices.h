@@ -58,9 +58,9 @@ public:
 
 // A player that plays nothing and records what it was asked, for the order of the steps
 // around the music; the real player is tested on a real file.
-class RecordingMediaPlayer : public platform::MediaPlayer {
+class RecordingMusicPlayer : public platform::MusicPlayer {
 public:
-    explicit RecordingMediaPlayer(QStringList& log) : m_log(log) {}
+    explicit RecordingMusicPlayer(QStringList& log) : m_log(log) {}
     void SetFileName(const QString& path) override;
     QString FileName() const override { return m_fileName; }
     void Open() override;
@@ -82,13 +82,13 @@ private:
     bool m_playing = false;
 };
 
-class RecordingMedia : public platform::Media {
+class RecordingMusic : public platform::Music {
 public:
-    std::unique_ptr<platform::MediaPlayer> NewPlayer() override;
+    std::unique_ptr<platform::MusicPlayer> NewPlayer() override;
     // Every call of every player made, in order: "new", "file <path>", "Open", "Play", ...
     QStringList log;
     // The players made so far (owned by whoever asked for them).
-    QList<RecordingMediaPlayer*> players;
+    QList<RecordingMusicPlayer*> players;
     QString openFailure; // handed to each new player
 };
 
@@ -113,7 +113,7 @@ struct FakeServices {
     // The real dialog; tests give it its answer with SystemPictureDialog::SetNextAnswer.
     platform::SystemPictureDialog pictureDialog;
     FixedFolders folders;
-    RecordingMedia media;
+    RecordingMusic music;
     RecordingBrowser browser;
     std::unique_ptr<platform::Processes> processes;
     std::unique_ptr<platform::Http> http;

@@ -68,6 +68,10 @@ void HttpTestServer::take()
             }
             received->clear();
             requests.append(request);
+            if (m_drips.contains(request.path())) {
+                startDrip(socket, m_drips.value(request.path()));
+                return;
+            }
             const TestAnswer answer = m_answers.value(
                 request.path(), TestAnswer{404, "Not Found", "no such page", {}, 0, false, false});
             if (answer.never)
@@ -92,4 +96,18 @@ void HttpTestServer::reply(QTcpSocket* socket, const TestAnswer& answer)
         head += name + ": " + value + "\r\n";
     socket->write(head + "\r\n" + answer.body);
     socket->disconnectFromHost();
+}
+
+void HttpTestServer::startDrip(QTcpSocket* socket, int intervalMs)
+{
+    socket->write("HTTP/1.1 200 OK\r\n");
+    auto* drip = new QTimer(socket);
+    QObject::connect(drip, &QTimer::timeout, socket, [this, socket, drip] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            drip->stop();
+            return;
+        }
+        socket->write("X-Drip-" + QByteArray::number(++drippedLines) + ": still coming\r\n");
+    });
+    drip->start(intervalMs);
 }

@@ -42,8 +42,13 @@ public:
 
     // How `path` answers; paths not set answer 404.
     void answer(const QByteArray& path, const TestAnswer& answer) { m_answers[path] = answer; }
+    // `path` answers with a status line, then one more header line every `intervalMs`,
+    // never ending its head.
+    void drip(const QByteArray& path, int intervalMs) { m_drips[path] = intervalMs; }
 
     QList<TestRequest> requests;
+    // Header lines sent so far by the paths that drip.
+    int drippedLines = 0;
 
     // A port on 127.0.0.1 where nothing listens: a connection there is refused.
     static quint16 refusingPort();
@@ -51,8 +56,10 @@ public:
 private:
     void take();
     void reply(QTcpSocket* socket, const TestAnswer& answer);
+    void startDrip(QTcpSocket* socket, int intervalMs);
 
     QTcpServer m_server;
     QHash<QByteArray, TestAnswer> m_answers;
+    QHash<QByteArray, int> m_drips;
     QList<QTcpSocket*> m_sockets;
 };

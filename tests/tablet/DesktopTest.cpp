@@ -14,6 +14,7 @@ class DesktopTest : public QObject {
 private Q_SLOTS:
     void iconStarts_data();
     void iconStarts();
+    void unusableSiteBaseOpensNoPage();
     void desktopToolsAreTheShells();
     void shellFolders();
     void sdlpopStartsFromItsFolderAndComesBack_data();
@@ -29,20 +30,20 @@ void DesktopTest::iconStarts_data()
     QTest::addColumn<QString>("file"); // "<game>" stands for the game folder
     QTest::addColumn<ShowCommand>("show");
 
-    QTest::newRow("post") << "Image6"
+    QTest::newRow("post") << "postIcon"
                           << "mailto:adventurers@kestravale.example?subject=Kestra Vale and the "
                              "Azure Crypt&body="
                           << ShowCommand::Normal;
-    QTest::newRow("calendar") << "Image10"
+    QTest::newRow("calendar") << "calendarIcon"
                               << "https://kestravale.example/orblendarium/tartalomjegyzek.html"
                               << ShowCommand::Maximized;
-    QTest::newRow("rick dangerous") << "Image13"
+    QTest::newRow("rick dangerous") << "rickDangerousIcon"
                                     << "Flash\\rickdangerous.exe" << ShowCommand::Normal;
-    QTest::newRow("jewel quest") << "Image14"
+    QTest::newRow("jewel quest") << "jewelQuestIcon"
                                  << "Flash\\jewelquest.exe" << ShowCommand::Normal;
-    QTest::newRow("keytweak") << "Image21"
+    QTest::newRow("keytweak") << "keyTweakIcon"
                               << "<game>\\Tool\\2.3.0KeyTweak.exe" << ShowCommand::Normal;
-    QTest::newRow("sdlpop") << "Image12"
+    QTest::newRow("sdlpop") << "princeOfPersiaIcon"
                             << "prince.exe" << ShowCommand::Normal;
 }
 
@@ -53,7 +54,7 @@ void DesktopTest::iconStarts()
     QFETCH(ShowCommand, show);
     Tablet t;
     t.setFlags("F---");
-    Tablet::click(t.form1->findChild<QWidget*>(icon));
+    Tablet::click(t.window->findChild<QWidget*>(icon));
 
     QCOMPARE(t.fakes.shell.calls.size(), 1);
     const ShellCall& call = t.fakes.shell.calls.first();
@@ -66,11 +67,28 @@ void DesktopTest::iconStarts()
     QCOMPARE(t.flags(), QString("F---")); // the tablet stays on the desktop
 }
 
+void DesktopTest::unusableSiteBaseOpensNoPage()
+{
+    // A site base that cannot be used is not swapped for the built-in one: the page
+    // would then come from elsewhere.
+    Tablet t;
+    t.game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=file:///etc\r\n");
+    t.setFlags("F---");
+    Tablet::click(t.window->findChild<QWidget*>("calendarIcon"));
+
+    QVERIFY(t.fakes.shell.calls.isEmpty());
+    QCOMPARE(t.fakes.errors.messages.size(), 1);
+    QVERIFY2(t.fakes.errors.messages.first().startsWith(
+                 "The web site address SiteBase=file:///etc in \"" +
+                 t.game.file("AzureCryptTablet.ini") + "\" is not usable"),
+             qPrintable(t.fakes.errors.messages.first()));
+}
+
 void DesktopTest::desktopToolsAreTheShells()
 {
     Tablet t;
-    for (QWidget* icon : {t.form1->Image4, t.form1->Image5, t.form1->Image15})
-        Tablet::click(icon);
+    for (const char* icon : {"calculatorIcon", "notepadIcon", "paintIcon"})
+        t.click(icon);
     QCOMPARE(t.fakes.shell.tools, (QList<platform::DesktopTool>{platform::DesktopTool::Calculator,
                                                                 platform::DesktopTool::TextEditor,
                                                                 platform::DesktopTool::Paint}));
@@ -80,8 +98,8 @@ void DesktopTest::desktopToolsAreTheShells()
 void DesktopTest::shellFolders()
 {
     Tablet t;
-    Tablet::click(t.form1->Image8);
-    Tablet::click(t.form1->Image9);
+    t.click("documentsIcon");
+    t.click("recycleBinIcon");
     QCOMPARE(t.fakes.shell.folders,
              (QList<platform::SpecialFolder>{platform::SpecialFolder::Documents,
                                              platform::SpecialFolder::RecycleBin}));
@@ -114,7 +132,7 @@ void DesktopTest::sdlpopStartsFromItsFolderAndComesBack()
     if (launchFails)
         t.fakes.shell.launchFailure = "Out of memory";
     const QString before = QDir::currentPath();
-    Tablet::click(t.form1->Image12);
+    t.click("princeOfPersiaIcon");
     QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(t.fakes.errors.messages, launchFails ? QStringList{"Out of memory."} : QStringList{});
     QCOMPARE(t.fakes.shell.calls.size(), 1);
@@ -127,8 +145,8 @@ void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder()
     Tablet t;
     t.game.mkdir("elsewhere");
     QVERIFY(QDir::setCurrent(t.game.file("elsewhere")));
-    Tablet::click(t.form1->Image13);
-    Tablet::click(t.form1->Image21);
+    t.click("rickDangerousIcon");
+    t.click("keyTweakIcon");
     QCOMPARE(t.fakes.shell.calls.size(), 2);
     QCOMPARE(t.fakes.shell.calls[0].workingDirectory, t.game.file("elsewhere"));
     QCOMPARE(t.fakes.shell.calls[0].file, QString("Flash\\rickdangerous.exe"));
@@ -145,22 +163,22 @@ void DesktopTest::everyIconNamesItself_data()
         QRect geometry;
         const char* caption;
     } rows[] = {
-        {"Image10",
+        {"calendarIcon",
          {14, 17, 49, 49},
          "Orblendárium - The ancient calendar (DLC - Only in Hungarian)"},
-        {"Image4", {80, 14, 41, 41}, "Calculator"},
-        {"Image5", {139, 16, 41, 49}, "Notepad"},
-        {"Image6", {192, 8, 49, 49}, "Post"},
-        {"Image7", {248, 14, 57, 57}, "Web"},
-        {"Image8", {312, 52, 41, 49}, "Documents"},
-        {"Image9", {360, 13, 57, 57}, "Recycle bin"},
-        {"Image15", {360, 88, 57, 57}, "Paint"},
-        {"Image21", {438, 113, 57, 57}, "KeyTweak - Keyboard \"programmer\""},
-        {"Image16", {444, 188, 51, 51}, "\"Read me\" file"},
-        {"Image11", {15, 368, 49, 49}, "Kestra Vale and the Azure Crypt (Game/Movie)"},
-        {"Image12", {88, 368, 57, 65}, "Prince of Persia (SDLPoP)"},
-        {"Image13", {166, 347, 57, 65}, "Rick Dangerous (Flash game)"},
-        {"Image14", {258, 357, 49, 49}, "Jewel Quest (Flash game)"},
+        {"calculatorIcon", {80, 14, 41, 41}, "Calculator"},
+        {"notepadIcon", {139, 16, 41, 49}, "Notepad"},
+        {"postIcon", {192, 8, 49, 49}, "Post"},
+        {"webIcon", {248, 14, 57, 57}, "Web"},
+        {"documentsIcon", {312, 52, 41, 49}, "Documents"},
+        {"recycleBinIcon", {360, 13, 57, 57}, "Recycle bin"},
+        {"paintIcon", {360, 88, 57, 57}, "Paint"},
+        {"keyTweakIcon", {438, 113, 57, 57}, "KeyTweak - Keyboard \"programmer\""},
+        {"readMeIcon", {444, 188, 51, 51}, "\"Read me\" file"},
+        {"gameIcon", {15, 368, 49, 49}, "Kestra Vale and the Azure Crypt (Game/Movie)"},
+        {"princeOfPersiaIcon", {88, 368, 57, 65}, "Prince of Persia (SDLPoP)"},
+        {"rickDangerousIcon", {166, 347, 57, 65}, "Rick Dangerous (Flash game)"},
+        {"jewelQuestIcon", {258, 357, 49, 49}, "Jewel Quest (Flash game)"},
     };
     for (const auto& r : rows)
         QTest::newRow(r.icon) << r.icon << r.geometry << QString::fromUtf8(r.caption);
@@ -172,13 +190,13 @@ void DesktopTest::everyIconNamesItself()
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     Tablet t;
-    QWidget* hotSpot = t.form1->findChild<QWidget*>(icon);
+    QWidget* hotSpot = t.window->findChild<QWidget*>(icon);
     QVERIFY(hotSpot);
-    QCOMPARE(hotSpot->parentWidget(), t.form1->Fomenu);
+    QCOMPARE(hotSpot->parentWidget(), t.control("desktop"));
     QCOMPARE(hotSpot->geometry(), geometry);
     Tablet::moveOver(hotSpot);
-    QCOMPARE(t.form1->Label1->text(), caption);
-    QVERIFY(!t.form1->Label1->isHidden());
+    QCOMPARE(t.control<QLabel>("hoverCaption")->text(), caption);
+    QVERIFY(!t.control("hoverCaption")->isHidden());
 }
 
 QTEST_MAIN(DesktopTest)

@@ -87,7 +87,7 @@ void GameScreenTest::startShowsTheMailUnlessSwitchedOff()
     if (!settingsFile.isEmpty())
         t.game.write("AzureCrypt.dat", settingsFile);
     t.setFlags("-K--");
-    Tablet::click(t.form1->Button2);
+    t.click("startButton");
     if (mail) {
         QCOMPARE(t.flags(), QString("-KT-"));
         QVERIFY(t.fakes.shell.calls.isEmpty());
@@ -106,15 +106,15 @@ void GameScreenTest::mailIconTicksTheBoxWhenSwitchedOff()
     // Spelled by hand: a rewrite of the entry would change these bytes.
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE = 1\r\n");
     t.setFlags("-K--");
-    Tablet::click(t.form1->Image18);
+    t.click("mailIcon");
     QCOMPARE(t.flags(), QString("-KT-"));
-    QVERIFY(t.form1->Tortenet->CheckBox1->isChecked());
+    QVERIFY(t.control<QCheckBox>("dontShowAgainBox")->isChecked());
     QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=1\r\n"));
 
     // Already ticked: nothing is written again.
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE = 1\r\n");
-    Tablet::click(t.form1->Image1); // back to the game screen
-    Tablet::click(t.form1->Image18);
+    t.click("powerButton"); // back to the game screen
+    t.click("mailIcon");
     QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE = 1\r\n"));
     QVERIFY(t.fakes.errors.messages.isEmpty());
 }
@@ -123,11 +123,11 @@ void GameScreenTest::mailIconLeavesTheBoxAloneOtherwise()
 {
     Tablet t;
     t.setFlags("-K--");
-    t.form1->Tortenet->CheckBox1->setChecked(true); // writes "1"
+    t.control<QCheckBox>("dontShowAgainBox")->setChecked(true); // writes "1"
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=0\r\n");
-    Tablet::click(t.form1->Image18);
+    t.click("mailIcon");
     QCOMPARE(t.flags(), QString("-KT-"));
-    QVERIFY(t.form1->Tortenet->CheckBox1->isChecked()); // never unticked by the icon
+    QVERIFY(t.control<QCheckBox>("dontShowAgainBox")->isChecked()); // never unticked by the icon
     QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=0\r\n"));
 }
 
@@ -136,7 +136,7 @@ void GameScreenTest::boxWritesTheSwitchAtOnce()
     Tablet t;
     t.game.write("AzureCrypt.dat", "; hand-written\r\n[Other]\r\nx=y\r\n");
     t.setFlags("-KT-");
-    QCheckBox* box = t.form1->Tortenet->CheckBox1;
+    auto* box = t.control<QCheckBox>("dontShowAgainBox");
     QVERIFY(!box->isChecked());
     box->click();
     QCOMPARE(t.game.read("AzureCrypt.dat"),
@@ -148,8 +148,8 @@ void GameScreenTest::boxWritesTheSwitchAtOnce()
 
     // Ticked once, the next Start goes straight to the game.
     box->click();
-    Tablet::click(t.form1->Image1);
-    Tablet::click(t.form1->Button2);
+    t.click("powerButton");
+    t.click("startButton");
     QCOMPARE(t.flags(), QString("-K--"));
     QCOMPARE(t.fakes.shell.calls.size(), 1);
 }
@@ -163,16 +163,16 @@ void GameScreenTest::readOnlySettingsFile()
 
     // The tick from the mail icon fails to write: the error box, and no mail.
     t.setFlags("-K--");
-    Tablet::click(t.form1->Image18);
+    t.click("mailIcon");
     QCOMPARE(t.fakes.errors.messages, QStringList{expected});
     QCOMPARE(t.flags(), QString("-K--"));
-    QVERIFY(t.form1->Tortenet->CheckBox1->isChecked()); // the box keeps its new tick
+    QVERIFY(t.control<QCheckBox>("dontShowAgainBox")->isChecked()); // the box keeps its new tick
 
     // The player's own click: the error box, the box keeps its new state.
     t.setFlags("-KT-");
-    t.form1->Tortenet->CheckBox1->click();
+    t.control<QCheckBox>("dontShowAgainBox")->click();
     QCOMPARE(t.fakes.errors.messages, (QStringList{expected, expected}));
-    QVERIFY(!t.form1->Tortenet->CheckBox1->isChecked());
+    QVERIFY(!t.control<QCheckBox>("dontShowAgainBox")->isChecked());
     QCOMPARE(t.game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nORBmail LIVE=1\r\n"));
 }
 
@@ -181,7 +181,7 @@ void GameScreenTest::closingTheMailStartsTheGame()
     Tablet t;
     QVERIFY(QDir::setCurrent(QDir::tempPath())); // the plain start uses the game folder
     t.setFlags("-KT-");
-    t.form1->Tortenet->Button3->click();
+    t.control<QPushButton>("closeMailButton")->click();
     QCOMPARE(t.flags(), QString("-K--"));
     QCOMPARE(t.fakes.shell.calls.size(), 1);
     QCOMPARE(t.fakes.shell.calls[0].file, t.game.path() + "\\AzureCrypt.exe");
@@ -194,20 +194,20 @@ void GameScreenTest::setupRunWaitsWhileTheTabletWorks()
     installStandIn(t.game);
     t.setFlags("-K--");
     bool checked = false;
-    QTimer::singleShot(0, t.form1.get(), [&] {
+    QTimer::singleShot(0, t.window, [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        QVERIFY(t.form6->isVisible());
+        QVERIFY(t.graphicsAdvice->isVisible());
         QCOMPARE(t.game.read(QStringLiteral("started-%1").arg(startedStandIns(t.game)[0])),
                  QByteArray("-setup\n"));
         // The tablet keeps working during the wait.
-        Tablet::click(t.form1->Image1);
+        t.click("powerButton");
         QCOMPARE(t.flags(), QString("FK--"));
         checked = true;
         release(t.game, startedStandIns(t.game)[0]);
     });
-    Tablet::click(t.form1->Button4);
+    t.click("graphicsButton");
     QVERIFY(checked);
-    QVERIFY(!t.form6->isVisible());
+    QVERIFY(!t.graphicsAdvice->isVisible());
     QVERIFY(!running(startedStandIns(t.game)[0]));
 }
 
@@ -216,39 +216,39 @@ void GameScreenTest::nestedSetupRunsEndInnerFirst()
     Tablet t;
     installStandIn(t.game);
     QStringList events;
-    QTimer::singleShot(0, t.form1.get(), [&] {
+    QTimer::singleShot(0, t.window, [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        QTimer::singleShot(0, t.form1.get(), [&] {
+        QTimer::singleShot(0, t.window, [&] {
             QTRY_COMPARE(startedStandIns(t.game).size(), 2);
             // The first setup ends, yet its wait resumes only after the second.
             release(t.game, startedStandIns(t.game)[0]);
             QTest::qWait(200);
-            QVERIFY(t.form6->isVisible());
+            QVERIFY(t.graphicsAdvice->isVisible());
             events << "first released";
             release(t.game, startedStandIns(t.game)[1]);
         });
-        Tablet::click(t.form1->Button4);
+        t.click("graphicsButton");
         events << "inner wait ended";
-        QVERIFY(!t.form6->isVisible());
+        QVERIFY(!t.graphicsAdvice->isVisible());
     });
-    Tablet::click(t.form1->Button4);
+    t.click("graphicsButton");
     events << "outer wait ended";
     QCOMPARE(events, (QStringList{"first released", "inner wait ended", "outer wait ended"}));
-    QVERIFY(!t.form6->isVisible());
+    QVERIFY(!t.graphicsAdvice->isVisible());
 }
 
 void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning()
 {
     Tablet t;
     installStandIn(t.game);
-    t.form1->show();
-    QTimer::singleShot(0, t.form1.get(), [&] {
+    t.window->show();
+    QTimer::singleShot(0, t.window, [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        t.form1->close();
+        t.window->close();
     });
-    Tablet::click(t.form1->Button4);
-    QVERIFY(t.form1->IsClosing());
-    QVERIFY(!t.form6->isVisible());
+    t.click("graphicsButton");
+    QVERIFY(t.window->IsClosing());
+    QVERIFY(!t.graphicsAdvice->isVisible());
     const qint64 pid = startedStandIns(t.game)[0];
     QVERIFY(running(pid));
     release(t.game, pid);
@@ -262,8 +262,8 @@ void GameScreenTest::setupThatCannotStartLeavesTheInformationShown()
     // The setup is looked for in the working directory, which has moved.
     t.game.mkdir("Pictures");
     QVERIFY(QDir::setCurrent(t.game.file("Pictures")));
-    Tablet::click(t.form1->Button4);
-    QVERIFY(t.form6->isVisible());
+    t.click("graphicsButton");
+    QVERIFY(t.graphicsAdvice->isVisible());
     QVERIFY(startedStandIns(t.game).isEmpty());
     // The shell's report names what it could not find; the program adds nothing.
     QCOMPARE(t.fakes.shellReports.size(), 1);

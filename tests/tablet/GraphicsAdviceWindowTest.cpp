@@ -70,39 +70,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("maroon");
 
-        QTest::newRow("GroupBox1")
+        QTest::newRow("modernWindowsGroup")
             << "GraphicsAdviceWindow" << QRect(11, 11, 478, 423)
             << Blanks(2) + "Windows Vista/7/8/8.1/10 Settings - Additional information" + Blanks(2)
             << false;
-        QTest::newRow("StaticText1")
-            << "GroupBox1" << QRect(14, 20, 459, 55)
+        QTest::newRow("problemText")
+            << "modernWindowsGroup" << QRect(14, 20, 459, 55)
             << Blanks(3) +
                    "For the dialogues, the game uses \"outside\" Windows API. If your computer "
                    "has a stronger graphics card (NVIDIA/AMD), FPS will decrease. (The subtitles "
                    "overlap each other, they will be unreadable, the game will be unenjoyable" +
                    QChar(0x2026) + ") Solution for the problem:"
             << false;
-        QTest::newRow("GroupBox2")
-            << "GroupBox1" << QRect(14, 80, 450, 328) << " Graphics card settings " << false;
-        QTest::newRow("StaticText3")
-            << "GroupBox2" << QRect(12, 20, 421, 61)
+        QTest::newRow("cardSettingsGroup") << "modernWindowsGroup" << QRect(14, 80, 450, 328)
+                                           << " Graphics card settings " << false;
+        QTest::newRow("nvidiaText")
+            << "cardSettingsGroup" << QRect(12, 20, 421, 61)
             << Blanks(3) +
                    "NVIDIA (Computer/Notebook): Right click on the desktop, then choose \"NVIDIA "
                    "Control Panel\". Choose \"Manage 3D settings\" title from the left menu, then "
                    "choose \"Power Management mode\" from the right menu, choose \"Prefer Maximum "
                    "performance\", and press \"Apply\"."
             << false;
-        QTest::newRow("StaticText5")
-            << "GroupBox2" << QRect(12, 86, 413, 61)
+        QTest::newRow("amdText")
+            << "cardSettingsGroup" << QRect(12, 86, 413, 61)
             << Blanks(3) +
                    "AMD/ATI (Notebook): Right click on the desktop, then choose \"Graphics "
                    "feature\". From the opened window, choose \"PowerPlay\", then choose \"Maximum "
                    "performance\" option, and press \"Apply\"."
             << false;
-        QTest::newRow("GroupBox3")
-            << "GroupBox2" << QRect(14, 142, 422, 82) << " Windows Vista/7/10 " << false;
-        QTest::newRow("StaticText2")
-            << "GroupBox3" << QRect(12, 17, 400, 56)
+        QTest::newRow("vista7And10Group")
+            << "cardSettingsGroup" << QRect(14, 142, 422, 82) << " Windows Vista/7/10 " << false;
+        QTest::newRow("vista7And10Text")
+            << "vista7And10Group" << QRect(12, 17, 400, 56)
             << "After confirming the changes, please choose \"Full screen Mode (Hardware)\" "
                "option from the menu on the left. If the subtitles still overlap each other then "
                "choose" +
@@ -110,19 +110,19 @@ private Q_SLOTS:
                    "\"Full screen Mode (Software)\" option. The drawback of this is the "
                    "\"Intro/outro\" videos have poorer quality."
             << true;
-        QTest::newRow("GroupBox4")
-            << "GroupBox2" << QRect(14, 241, 422, 72) << " Windows 8/8.1 " << false;
-        QTest::newRow("StaticText4")
-            << "GroupBox4" << QRect(11, 20, 405, 45)
+        QTest::newRow("windows8Group")
+            << "cardSettingsGroup" << QRect(14, 241, 422, 72) << " Windows 8/8.1 " << false;
+        QTest::newRow("windows8Text")
+            << "windows8Group" << QRect(11, 20, 405, 45)
             << "After confirming the changes, please choose \"Full screen Mode (Software)\" "
                "option from the menu on the left. The drawback of this is the \"Intro/outro\" "
                "videos have poorer quality."
             << true;
-        QTest::newRow("GroupBox5")
+        QTest::newRow("windowsXpGroup")
             << "GraphicsAdviceWindow" << QRect(11, 440, 478, 56)
             << Blanks(2) + "Windows XP Settings - Additional information" + Blanks(2) << false;
-        QTest::newRow("StaticText6")
-            << "GroupBox5" << QRect(15, 17, 405, 29)
+        QTest::newRow("windowsXpText")
+            << "windowsXpGroup" << QRect(15, 17, 405, 29)
             << "There is no need for any graphics card configuration." + Blanks(42) +
                    "Please choose \"Full screen Mode (Hardware)\" option from the menu on the "
                    "left."

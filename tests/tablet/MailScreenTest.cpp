@@ -44,6 +44,15 @@ int LeadingBlanks(const QString& line)
     return n;
 }
 
+// The screen's control named `name`; a name the screen does not have ends the test.
+template <typename Control = QWidget> Control* Find(const QWidget& screen, const char* name)
+{
+    auto* found = screen.findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("the mail screen has no control named %s", name);
+    return found;
+}
+
 bool TahomaAvailable(const QFont& font)
 {
     return QFontInfo(font).family() == QLatin1String("Tahoma");
@@ -60,7 +69,7 @@ private Q_SLOTS:
     {
         QWidget owner;
         tablet::MailScreen screen(&owner);
-        QCOMPARE(screen.objectName(), QStringLiteral("Tortenet"));
+        QCOMPARE(screen.objectName(), QStringLiteral("mailScreen"));
         QCOMPARE(screen.size(), QSize(642, 482));
         QCOMPARE(screen.parentWidget(), &owner);
     }
@@ -72,27 +81,27 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bold");
 
         const QString none;
-        QTest::newRow("Image17") << QRect(0, 0, 642, 482) << none << false;
-        QTest::newRow("Bevel1") << QRect(55, 48, 534, 17) << none << false;
-        QTest::newRow("Bevel2") << QRect(55, 84, 535, 166) << none << false;
-        QTest::newRow("Bevel3") << QRect(55, 284, 535, 166) << none << false;
-        QTest::newRow("Bevel4") << QRect(370, 455, 220, 22) << none << false;
-        QTest::newRow("Bevel5") << QRect(55, 455, 237, 22) << none << false;
-        QTest::newRow("Label2") << QRect(56, 58, 43, 13) << "Sender:" << true;
-        QTest::newRow("Label3") << QRect(306, 58, 46, 13) << "Subject:" << true;
-        QTest::newRow("Label4") << QRect(56, 258, 43, 13) << "Sender:" << true;
-        QTest::newRow("Label5") << QRect(306, 258, 46, 13) << "Subject:" << true;
-        QTest::newRow("Label6") << QRect(474, 58, 30, 13) << "Date:" << true;
-        QTest::newRow("Label7") << QRect(474, 258, 30, 13) << "Date:" << true;
-        QTest::newRow("Edit2") << QRect(356, 56, 112, 21) << " Invitation" << true;
-        QTest::newRow("Edit4") << QRect(356, 256, 112, 21) << " Invitation (Ans.)" << true;
-        QTest::newRow("Edit5") << QRect(508, 56, 81, 21) << " 2016.05.08." << true;
-        QTest::newRow("Edit6") << QRect(508, 256, 81, 21) << " 2016.05.09." << true;
-        QTest::newRow("TransMemo1") << QRect(59, 87, 527, 159) << none << false;
-        QTest::newRow("TransMemo2") << QRect(59, 287, 527, 159) << none << false;
-        QTest::newRow("Button3") << QRect(58, 457, 231, 17)
-                                 << "Close \"ORBmail LIVE\" (Start the game)" << false;
-        QTest::newRow("CheckBox1")
+        QTest::newRow("background") << QRect(0, 0, 642, 482) << none << false;
+        QTest::newRow("headerLine") << QRect(55, 48, 534, 17) << none << false;
+        QTest::newRow("invitationFrame") << QRect(55, 84, 535, 166) << none << false;
+        QTest::newRow("answerFrame") << QRect(55, 284, 535, 166) << none << false;
+        QTest::newRow("dontShowAgainFrame") << QRect(370, 455, 220, 22) << none << false;
+        QTest::newRow("closeMailFrame") << QRect(55, 455, 237, 22) << none << false;
+        QTest::newRow("invitationSenderCaption") << QRect(56, 58, 43, 13) << "Sender:" << true;
+        QTest::newRow("invitationSubjectCaption") << QRect(306, 58, 46, 13) << "Subject:" << true;
+        QTest::newRow("answerSenderCaption") << QRect(56, 258, 43, 13) << "Sender:" << true;
+        QTest::newRow("answerSubjectCaption") << QRect(306, 258, 46, 13) << "Subject:" << true;
+        QTest::newRow("invitationDateCaption") << QRect(474, 58, 30, 13) << "Date:" << true;
+        QTest::newRow("answerDateCaption") << QRect(474, 258, 30, 13) << "Date:" << true;
+        QTest::newRow("invitationSubject") << QRect(356, 56, 112, 21) << " Invitation" << true;
+        QTest::newRow("answerSubject") << QRect(356, 256, 112, 21) << " Invitation (Ans.)" << true;
+        QTest::newRow("invitationDate") << QRect(508, 56, 81, 21) << " 2016.05.08." << true;
+        QTest::newRow("answerDate") << QRect(508, 256, 81, 21) << " 2016.05.09." << true;
+        QTest::newRow("invitationLetter") << QRect(59, 87, 527, 159) << none << false;
+        QTest::newRow("answerLetter") << QRect(59, 287, 527, 159) << none << false;
+        QTest::newRow("closeMailButton")
+            << QRect(58, 457, 231, 17) << "Close \"ORBmail LIVE\" (Start the game)" << false;
+        QTest::newRow("dontShowAgainBox")
             << QRect(372, 457, 216, 17) << "Don't show \"ORBmail LIVE\" again!" << false;
     }
 
@@ -118,8 +127,8 @@ private Q_SLOTS:
     void sendersAreNamedWithAddress_data()
     {
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Edit1") << QRect(103, 56, 197, 21);
-        QTest::newRow("Edit3") << QRect(103, 256, 197, 21);
+        QTest::newRow("invitationSender") << QRect(103, 56, 197, 21);
+        QTest::newRow("answerSender") << QRect(103, 256, 197, 21);
     }
 
     void sendersAreNamedWithAddress()
@@ -141,8 +150,9 @@ private Q_SLOTS:
     void headerFieldsAreReadOnlyAndFlat()
     {
         tablet::MailScreen screen(nullptr);
-        for (QLineEdit* edit :
-             {screen.Edit1, screen.Edit2, screen.Edit3, screen.Edit4, screen.Edit5, screen.Edit6}) {
+        for (const char* name : {"invitationSender", "invitationSubject", "invitationDate",
+                                 "answerSender", "answerSubject", "answerDate"}) {
+            auto* edit = Find<QLineEdit>(screen, name);
             QVERIFY2(edit->isReadOnly(), qPrintable(edit->objectName()));
             QVERIFY2(!edit->hasFrame(), qPrintable(edit->objectName()));
             // A field too narrow for its text shows the text's start.
@@ -154,8 +164,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("lineCount");
         QTest::addColumn<bool>("closingSentence");
-        QTest::newRow("TransMemo1") << 14 << true;
-        QTest::newRow("TransMemo2") << 15 << false;
+        QTest::newRow("invitationLetter") << 14 << true;
+        QTest::newRow("answerLetter") << 15 << false;
     }
 
     void lettersHaveTheirShape()
@@ -204,11 +214,12 @@ private Q_SLOTS:
     void letterLinesDoNotWrap()
     {
         tablet::MailScreen screen(nullptr);
-        if (!TahomaAvailable(screen.TransMemo1->font()))
+        auto* invitation = Find<QPlainTextEdit>(screen, "invitationLetter");
+        if (!TahomaAvailable(invitation->font()))
             QSKIP("Tahoma or its look-alike is not installed");
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        for (QPlainTextEdit* memo : {screen.TransMemo1, screen.TransMemo2}) {
+        for (QPlainTextEdit* memo : {invitation, Find<QPlainTextEdit>(screen, "answerLetter")}) {
             for (QTextBlock block = memo->document()->begin(); block.isValid();
                  block = block.next()) {
                 QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
@@ -222,12 +233,13 @@ private Q_SLOTS:
         tablet::MailScreen screen(nullptr);
         QPixmap red(642, 482);
         red.fill(Qt::red);
-        screen.Image17->setPixmap(red);
+        Find<QLabel>(screen, "background")->setPixmap(red);
 
         const QImage shot = screen.grab().toImage();
         // Right of the salutation, inside each letter's text area.
-        const QPoint inFirst = screen.TransMemo1->geometry().topLeft() + QPoint(400, 6);
-        const QPoint inSecond = screen.TransMemo2->geometry().topLeft() + QPoint(400, 6);
+        const QPoint inFirst =
+            Find(screen, "invitationLetter")->geometry().topLeft() + QPoint(400, 6);
+        const QPoint inSecond = Find(screen, "answerLetter")->geometry().topLeft() + QPoint(400, 6);
         QCOMPARE(shot.pixelColor(inFirst), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(inSecond), QColor(Qt::white));
     }
@@ -235,7 +247,7 @@ private Q_SLOTS:
     void checkBoxStartsUnticked()
     {
         tablet::MailScreen screen(nullptr);
-        QVERIFY(!screen.CheckBox1->isChecked());
+        QVERIFY(!Find<QCheckBox>(screen, "dontShowAgainBox")->isChecked());
     }
 
     void tabWalksTheScreensOrder()
@@ -246,11 +258,13 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        const QList<QWidget*> order = {
-            screen.Edit1,      screen.Edit2, screen.Edit3, screen.Edit4,   screen.CheckBox1,
-            screen.TransMemo1, screen.Edit5, screen.Edit6, screen.Button3, screen.TransMemo2};
-        screen.Edit1->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), screen.Edit1);
+        QList<QWidget*> order;
+        for (const char* name : {"invitationSender", "invitationSubject", "answerSender",
+                                 "answerSubject", "dontShowAgainBox", "invitationLetter",
+                                 "invitationDate", "answerDate", "closeMailButton", "answerLetter"})
+            order << Find(screen, name);
+        order.first()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), order.first());
         for (int i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* expected = order.at(i % order.size());

@@ -5,7 +5,7 @@
 #include "kit/HandCursor.h"
 #include "kit/ImageControl.h"
 #include "tablet/Skin.h"
-#include "tablet/SkinRegion.h"
+#include "rules/SkinRegion.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -31,10 +31,10 @@ void NavigationTest::startsOffWithEveryScreenHidden()
     Tablet t;
     QCOMPARE(t.flags(), QString("----"));
     // The taskbar names the program by the game title; "iPad" is never seen.
-    QCOMPARE(t.form1->windowTitle(), QString("Kestra Vale and the Azure Crypt"));
-    QVERIFY(t.form1->Image1->toolTip().isEmpty());
-    Tablet::moveOver(t.form1->Image1);
-    QCOMPARE(t.form1->Image1->toolTip(), QString("Turn on Tablet"));
+    QCOMPARE(t.window->windowTitle(), QString("Kestra Vale and the Azure Crypt"));
+    QVERIFY(t.control("powerButton")->toolTip().isEmpty());
+    t.moveOver("powerButton");
+    QCOMPARE(t.control("powerButton")->toolTip(), QString("Turn on Tablet"));
 }
 
 void NavigationTest::powerButton_data()
@@ -67,11 +67,11 @@ void NavigationTest::powerButton()
     QFETCH(QString, after);
     Tablet t;
     t.setFlags(before);
-    Tablet::moveOver(t.form1->Image1);
-    QCOMPARE(t.form1->Image1->toolTip(), tooltip);
-    Tablet::click(t.form1->Image1);
+    t.moveOver("powerButton");
+    QCOMPARE(t.control("powerButton")->toolTip(), tooltip);
+    t.click("powerButton");
     QCOMPARE(t.flags(), after);
-    QVERIFY(!t.form1->IsClosing());
+    QVERIFY(!t.window->IsClosing());
     QVERIFY(t.fakes.shell.calls.isEmpty()); // leaving the mail starts nothing
 }
 
@@ -86,22 +86,22 @@ void NavigationTest::powerButtonOnTheDesktopClosesTheTablet()
 {
     QFETCH(QString, flags);
     Tablet t;
-    t.form1->show();
+    t.window->show();
     t.setFlags(flags);
-    Tablet::moveOver(t.form1->Image1);
-    QCOMPARE(t.form1->Image1->toolTip(), QString("Turn off Tablet"));
-    QSignalSpy closed(t.form1.get(), &tablet::TabletWindow::closed);
-    Tablet::click(t.form1->Image1);
+    t.moveOver("powerButton");
+    QCOMPARE(t.control("powerButton")->toolTip(), QString("Turn off Tablet"));
+    QSignalSpy closed(t.window, &tablet::TabletWindow::closed);
+    t.click("powerButton");
     QCOMPARE(closed.count(), 1);
-    QVERIFY(t.form1->IsClosing());
-    QVERIFY(!t.form1->isVisible());
+    QVERIFY(t.window->IsClosing());
+    QVERIFY(!t.window->isVisible());
 }
 
 void NavigationTest::exitOnTheGameScreenIsThePowerButton()
 {
     Tablet t;
     t.setFlags("-K--");
-    Tablet::click(t.form1->Button1);
+    t.click("exitButton");
     QCOMPARE(t.flags(), QString("FK--"));
 }
 
@@ -109,42 +109,43 @@ void NavigationTest::gameIconOpensTheGameScreen()
 {
     Tablet t;
     t.setFlags("F---");
-    Tablet::moveOver(t.form1->Image11);
-    Tablet::click(t.form1->Image11);
+    t.moveOver("gameIcon");
+    t.click("gameIcon");
     QCOMPARE(t.flags(), QString("-K--"));
     // The caption keeps what it showed, and shows it again on the way back.
-    QVERIFY(!t.form1->Label1->isHidden());
-    Tablet::click(t.form1->Image1);
+    auto* caption = t.control<QLabel>("hoverCaption");
+    QVERIFY(!caption->isHidden());
+    t.click("powerButton");
     QCOMPARE(t.flags(), QString("FK--"));
-    QCOMPARE(t.form1->Label1->text(), QString("Kestra Vale and the Azure Crypt (Game/Movie)"));
-    QVERIFY(!t.form1->Label1->isHidden());
+    QCOMPARE(caption->text(), QString("Kestra Vale and the Azure Crypt (Game/Movie)"));
+    QVERIFY(!caption->isHidden());
 }
 
 void NavigationTest::hoverCaption()
 {
     Tablet t;
     t.setFlags("F---");
-    QLabel* caption = t.form1->Label1;
+    auto* caption = t.control<QLabel>("hoverCaption");
     QVERIFY(caption->isHidden());
 
-    Tablet::moveOver(t.form1->Image21);
+    t.moveOver("keyTweakIcon");
     QCOMPARE(caption->text(), QString("KeyTweak - Keyboard \"programmer\""));
     QVERIFY(!caption->isHidden());
     // Straight onto another icon: the text changes, the caption stays.
-    Tablet::moveOver(t.form1->Image10);
+    t.moveOver("calendarIcon");
     QCOMPARE(caption->text(),
              QString::fromUtf8("Orblendárium - The ancient calendar (DLC - Only in Hungarian)"));
     QVERIFY(!caption->isHidden());
     QVERIFY(caption->width() >= caption->sizeHint().width());
     // The pointer onto the caption's own text, delivered to whatever lies on top there
     // as the window system's moves are: the caption stays.
-    const QPoint onText = caption->geometry().center() + t.form1->Fomenu->pos();
-    QWidget* under = t.form1->childAt(onText);
+    const QPoint onText = caption->geometry().center() + t.control("desktop")->pos();
+    QWidget* under = t.window->childAt(onText);
     QVERIFY(under);
     Tablet::moveOver(under);
     QVERIFY(!caption->isHidden());
     // Only the desktop's background hides it.
-    Tablet::moveOver(t.form1->Image3);
+    t.moveOver("desktopBackground");
     QVERIFY(caption->isHidden());
     QCOMPARE(caption->pos(), QPoint(8, 456));
 }
@@ -153,11 +154,14 @@ void NavigationTest::handCursorOnEveryClickableHotSpot()
 {
     Tablet t;
     QVERIFY(kit::HandCursorInstalled());
-    const QStringList hand{"Button1", "Button2", "Button4", "Button7", "Image1",  "Image4",
-                           "Image5",  "Image6",  "Image7",  "Image8",  "Image9",  "Image10",
-                           "Image11", "Image12", "Image13", "Image14", "Image15", "Image16",
-                           "Image18", "Image20", "Image21"};
-    const auto controls = t.form1->findChildren<QWidget*>();
+    const QStringList hand{"exitButton",     "startButton",        "graphicsButton",
+                           "playerButton",   "powerButton",        "calculatorIcon",
+                           "notepadIcon",    "postIcon",           "webIcon",
+                           "documentsIcon",  "recycleBinIcon",     "calendarIcon",
+                           "gameIcon",       "princeOfPersiaIcon", "rickDangerousIcon",
+                           "jewelQuestIcon", "paintIcon",          "readMeIcon",
+                           "mailIcon",       "searchButton",       "keyTweakIcon"};
+    const auto controls = t.window->findChildren<QWidget*>();
     int handCount = 0;
     for (QWidget* control : controls) {
         const bool hasHand = control->testAttribute(Qt::WA_SetCursor) &&
@@ -174,9 +178,9 @@ void NavigationTest::handCursorOnEveryClickableHotSpot()
 void NavigationTest::windowIsTabletShaped()
 {
     Tablet t;
-    QVERIFY(t.form1->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(t.form1->size(), QSize(802, 627));
-    const QRegion mask = t.form1->mask();
+    QVERIFY(t.window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(t.window->size(), QSize(802, 627));
+    const QRegion mask = t.window->mask();
     QCOMPARE(mask.boundingRect(), QRect(QPoint(1, 0), QPoint(802, 626)));
     // Rounded corners are cut away, the sides and the power button are kept.
     QVERIFY(!mask.contains(QPoint(0, 0)));
@@ -191,22 +195,23 @@ void NavigationTest::windowIsTabletShaped()
 void NavigationTest::screensStackAsOnTheDevice()
 {
     Tablet t;
-    t.form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t.form1.get()));
+    t.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.window));
     t.setFlags("FKTW");
-    const auto topAt = [&](QPoint windowPos) { return t.form1->childAt(windowPos); };
+    const auto topAt = [&](QPoint windowPos) { return t.window->childAt(windowPos); };
     const QPoint screenCentre(81 + 321, 72 + 241);
     // The web page covers the desktop, which covers the game screen and its mail.
-    QVERIFY(t.form1->Webpage->isAncestorOf(topAt(screenCentre)) ||
-            topAt(screenCentre) == t.form1->Webpage);
+    QWidget* const webPage = t.control("webPageScreen");
+    QVERIFY(webPage->isAncestorOf(topAt(screenCentre)) || topAt(screenCentre) == webPage);
     t.setFlags("FKT-");
-    QVERIFY(t.form1->Fomenu->isAncestorOf(topAt(screenCentre)));
+    QVERIFY(t.control("desktop")->isAncestorOf(topAt(screenCentre)));
     t.setFlags("-KT-");
     QWidget* onMail = topAt(QPoint(81 + 94 + 10, 72 + 272 + 10)); // over Start
-    QVERIFY(onMail == t.form1->Tortenet || t.form1->Tortenet->isAncestorOf(onMail));
+    QWidget* const mail = t.control("mailScreen");
+    QVERIFY(onMail == mail || mail->isAncestorOf(onMail));
     t.setFlags("----");
-    QCOMPARE(topAt(screenCentre), t.form1->CoolForm1);
-    QCOMPARE(topAt(QPoint(741 + 20, 292 + 20)), t.form1->Image1);
+    QCOMPARE(topAt(screenCentre), t.control("skin"));
+    QCOMPARE(topAt(QPoint(741 + 20, 292 + 20)), t.control("powerButton"));
 }
 
 QTEST_MAIN(NavigationTest)

@@ -1,12 +1,12 @@
-// A tablet window over a real temporary game folder, with recording stand-ins for
-// what would leave the machine, and the graphics-settings window linked to it as the
-// program links them.
+// The program's windows over a real temporary game folder, with recording stand-ins for
+// what would leave the machine; the tablet and the graphics advice window are linked as
+// the program links them.
 #pragma once
 
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
-#include "kit/Handler.h"
+#include "app/Program.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/MailScreen.h"
 #include "tablet/TabletWindow.h"
@@ -19,42 +19,48 @@
 struct Tablet {
     GameFolder game;
     FakeServices fakes;
-    std::unique_ptr<tablet::GraphicsAdviceWindow> form6 =
-        std::make_unique<tablet::GraphicsAdviceWindow>();
-    std::unique_ptr<tablet::TabletWindow> form1 =
-        std::make_unique<tablet::TabletWindow>(fakes.services);
+    // The program's windows, made and linked as the program makes and links them.
+    app::Program program{fakes.services};
+    tablet::TabletWindow* window = program.tablet();
+    tablet::GraphicsAdviceWindow* graphicsAdvice = program.graphicsAdviceWindow();
 
-    Tablet()
+    // The tablet's control with the object name `name`; a name the tablet does not have
+    // ends the test.
+    template <typename Control = QWidget> Control* control(const char* name) const
     {
-        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::graphicsInfoShowRequested,
-                            form6.get(), fakes.errors, &tablet::GraphicsAdviceWindow::ShowInFront);
-        kit::ConnectHandler(form1.get(), &tablet::TabletWindow::graphicsInfoCloseRequested,
-                            form6.get(), fakes.errors, &tablet::GraphicsAdviceWindow::close);
-        form1->FormCreate();
+        auto* found = window->findChild<Control*>(QLatin1String(name));
+        if (!found)
+            qFatal("the tablet has no control named %s", name);
+        return found;
     }
 
     // The four screen flags, as "FKTW" with a dash for each clear one.
     QString flags() const
     {
         QString s;
-        s += form1->Fomenu->isHidden() ? '-' : 'F';
-        s += form1->Kestrajatek->isHidden() ? '-' : 'K';
-        s += form1->Tortenet->isHidden() ? '-' : 'T';
-        s += form1->Webpage->isHidden() ? '-' : 'W';
+        s += control("desktop")->isHidden() ? '-' : 'F';
+        s += control("gameScreen")->isHidden() ? '-' : 'K';
+        s += control("mailScreen")->isHidden() ? '-' : 'T';
+        s += control("webPageScreen")->isHidden() ? '-' : 'W';
         return s;
     }
 
     void setFlags(const QString& s) const
     {
-        form1->Fomenu->setVisible(s.contains('F'));
-        form1->Kestrajatek->setVisible(s.contains('K'));
-        form1->Tortenet->setVisible(s.contains('T'));
-        form1->Webpage->setVisible(s.contains('W'));
+        control("desktop")->setVisible(s.contains('F'));
+        control("gameScreen")->setVisible(s.contains('K'));
+        control("mailScreen")->setVisible(s.contains('T'));
+        control("webPageScreen")->setVisible(s.contains('W'));
     }
 
     static void moveOver(QWidget* control) { mouse::MoveOver(control); }
     static void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
     {
         mouse::Click(control, button);
+    }
+    void moveOver(const char* name) const { moveOver(control(name)); }
+    void click(const char* name, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        click(control(name), button);
     }
 };

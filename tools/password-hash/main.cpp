@@ -3,7 +3,7 @@
 // read from standard input, never from the command line, where other users of the
 // machine and the shell's history would see it.
 #include "HiddenInput.h"
-#include "browser/PasswordHash.h"
+#include "platform/PasswordHash.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ constexpr std::string_view kUsage =
 
 void printUsage(std::ostream& out)
 {
-    out << kUsage << browser::kDefaultPasswordIterations << ")\n";
+    out << kUsage << platform::kDefaultPasswordIterations << ")\n";
 }
 
 bool isBrowserPassword(std::string_view text)
@@ -55,7 +55,7 @@ std::optional<std::string> readLine(const char* prompt, bool interactive)
     return line;
 }
 
-int fail(std::string_view message)
+int fail(const std::string& message)
 {
     std::cerr << "azurecrypt-password-hash: " << message << '\n';
     return 1;
@@ -65,7 +65,7 @@ int fail(std::string_view message)
 
 int main(int argc, char** argv)
 {
-    int iterations = browser::kDefaultPasswordIterations;
+    int iterations = platform::kDefaultPasswordIterations;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -76,9 +76,12 @@ int main(int argc, char** argv)
             const std::string_view count = argv[++i];
             const auto [end, error] =
                 std::from_chars(count.data(), count.data() + count.size(), iterations);
-            if (error != std::errc() || end != count.data() + count.size() || iterations < 1000 ||
-                iterations > 10'000'000)
-                return fail("--iterations takes a whole number from 1000 to 10000000");
+            if (error != std::errc() || end != count.data() + count.size() ||
+                iterations < platform::kMinPasswordIterations ||
+                iterations > platform::kMaxPasswordIterations)
+                return fail("--iterations takes a whole number from " +
+                            std::to_string(platform::kMinPasswordIterations) + " to " +
+                            std::to_string(platform::kMaxPasswordIterations));
             continue;
         }
         // Whatever else it is, it might be the password: do not echo it back.
@@ -96,7 +99,7 @@ int main(int argc, char** argv)
     if (interactive && readLine("The same once more: ", true) != password)
         return fail("the two entries differ; nothing was made");
 
-    const QString stored = browser::MakePasswordHash(QString::fromStdString(*password), iterations);
+    const QString stored = platform::MakePasswordHash(QString::fromStdString(*password), iterations);
     std::cout << stored.toStdString() << '\n';
     return std::cout.good() ? 0 : 1;
 }

@@ -51,7 +51,8 @@ std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& ar
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty())
             return fail(QStringLiteral("\"%1\" is a Windows program. Wine is needed to run it "
-                                       "here, and Wine is not installed.")
+                                       "here, and Wine is not installed: install the \"wine\" "
+                                       "package of this system.")
                             .arg(QDir::toNativeSeparators(nativePath)));
         return Launch{wine, QStringList{nativePath} + arguments};
     }

@@ -31,6 +31,7 @@ public:
 
 private:
     void open(const QUrl& url, const QString& shown, QWidget* owner);
+    void openRecycleBin(QWidget* owner);
     void report(QWidget* owner, const QString& message);
 
     UrlOpener m_openUrl;

@@ -6,11 +6,14 @@
 #include "platform/SystemServices.h"
 #include "platform/posix/Launch.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <optional>
 
@@ -129,28 +132,68 @@ void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* owner)
                          .arg(QDir::toNativeSeparators(documents), QDir::toNativeSeparators(home)));
         return;
     }
-    case SpecialFolder::RecycleBin: {
-        // The trash is a virtual place of the desktop; GIO's file managers know it by
-        // this address. Without GIO the freedesktop trash folder is the next best thing.
-        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
-        if (!gio.isEmpty()) {
-            QProcess::startDetached(gio, {QStringLiteral("open"), QStringLiteral("trash:///")},
-                                    QDir::currentPath());
-            return;
-        }
-        const QString dataHome =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        const QString trashFiles = dataHome + QStringLiteral("/Trash/files");
-        if (!dataHome.isEmpty() && QFileInfo(trashFiles).isDir()) {
-            open(QUrl::fromLocalFile(trashFiles), QDir::toNativeSeparators(trashFiles), owner);
-            return;
-        }
-        report(owner, QStringLiteral("This desktop has no recycle bin: neither the \"gio\" "
-                                     "program nor the folder \"%1\" is there.")
-                          .arg(QDir::toNativeSeparators(trashFiles)));
+    case SpecialFolder::RecycleBin:
+        openRecycleBin(owner);
         return;
     }
+}
+
+void PosixShell::openRecycleBin(QWidget* owner)
+{
+    // The trash is a virtual place of the desktop; GIO's file managers know it by this
+    // address. Without GIO, or where it cannot show the trash, the freedesktop trash
+    // folder is the next best thing.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString trashFiles = dataHome + QStringLiteral("/Trash/files");
+    const QString shownTrash = QDir::toNativeSeparators(trashFiles);
+    const bool haveFolder = !dataHome.isEmpty() && QFileInfo(trashFiles).isDir();
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty()) {
+        if (haveFolder)
+            open(QUrl::fromLocalFile(trashFiles), shownTrash, owner);
+        else
+            report(owner, QStringLiteral("This desktop has no recycle bin: neither the \"gio\" "
+                                         "program nor the folder \"%1\" is there.")
+                              .arg(shownTrash));
+        return;
     }
+
+    // "gio open" only hands the address to the desktop and ends; whether that worked is
+    // known from its exit, which is awaited without holding up the windows.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(gio);
+    process->setArguments({QStringLiteral("open"), QStringLiteral("trash:///")});
+    process->setWorkingDirectory(QDir::currentPath());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    const QPointer<QWidget> asking(owner);
+    const UrlOpener openUrl = m_openUrl;
+    const ShellReporter tell = m_report;
+    const auto done = [=](bool worked) {
+        process->deleteLater();
+        if (worked)
+            return;
+        const QString said = QString::fromLocal8Bit(process->readAllStandardError().left(500))
+                                 .trimmed()
+                                 .split(QLatin1Char('\n'))
+                                 .constLast();
+        if (haveFolder && openUrl(QUrl::fromLocalFile(trashFiles)))
+            return;
+        if (tell)
+            tell(asking.data(),
+                 QStringLiteral("This desktop cannot show its recycle bin. \"gio open trash:///\" "
+                                "said: %1")
+                     .arg(said.isEmpty() ? QStringLiteral("(nothing)") : said));
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [=](int code, QProcess::ExitStatus status) {
+                         done(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done(false);
+    });
+    process->start();
 }
 
 QStringList PosixShell::DesktopToolNames(DesktopTool tool)

@@ -1,0 +1,44 @@
+// Which folder the program works on. The game folder is the working directory, as when
+// the player starts the program from the game folder; a start from the desktop's menu has
+// some other working directory, so before any window is made the program settles it:
+//
+//   1. --game-folder FOLDER: that folder, for this start only; one that does not hold
+//      the game ends the program with a message naming what is missing;
+//   2. the working directory, when it holds the game: nothing changes;
+//   3. the folder remembered from an earlier start, when it still holds the game;
+//   4. otherwise the player is asked with the desktop's folder dialog until the chosen
+//      folder holds the game (each refusal says what is missing) or the player cancels;
+//      the chosen folder is remembered for the starts that follow.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class ErrorPresenter;
+class FolderDialog;
+class RememberedGameFolder;
+} // namespace platform
+
+namespace app {
+
+// What keeps `folder` from being the game folder, for the player to read ("The folder
+// "/x" does not hold the game: AzureCrypt.exe is missing."); empty when it holds the game.
+QString GameFolderProblem(const QString& folder);
+
+// Steps 2 to 4 for a start in `workingDirectory`: the game folder, or nothing when the
+// player cancelled the dialog. Refusals are shown through `messages`.
+std::optional<QString> FindGameFolder(const QString& workingDirectory,
+                                      platform::FolderDialog& dialog,
+                                      platform::ErrorPresenter& messages,
+                                      const platform::RememberedGameFolder& remembered);
+
+// All four steps with the desktop's dialog, the error box and the user's own remembered
+// folder, then makes the game folder the working directory. Returns the exit status when
+// the program is to end instead.
+std::optional<int> EnterGameFolder(const CommandLine& commandLine);
+
+} // namespace app

@@ -1,0 +1,21 @@
+// Whether a folder is a game folder the program can start in. Every file the program
+// copies at start-up may be missing (a copy without its source changes nothing), but
+// the game itself must be there: it is what the game screen starts and what the setup
+// runs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gamefolder {
+
+// The names of the files a game folder must hold ("AzureCrypt.exe").
+std::vector<std::string> RequiredGameFiles();
+
+// The files of the game that `folder` lacks, by name ("AzureCrypt.exe"); empty when it
+// holds the game. Names are matched as game paths are, without regard to letter case
+// where the exact name does not exist.
+std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder);
+
+} // namespace gamefolder
