@@ -39,6 +39,11 @@ QString IconPath(Icon icon, int size)
     return resource(stem) + QStringLiteral("-%1.png").arg(size);
 }
 
+QString AtScale(const QString& path, int scale)
+{
+    return QString::fromStdString(ScaledFile(path.toStdString(), scale));
+}
+
 QString HeroineIcon(HeroineSize size)
 {
     return IconPath(Icon::Heroine, size.pixels());

@@ -316,7 +316,7 @@ QString PlainText(const QList<Block>& blocks)
     return paragraphs.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
-QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
+QImage RenderDocument(const QList<Block>& blocks, QSize size, int scale, QString* error)
 {
     Typesetter measure(size, nullptr);
     measure.run(blocks);
@@ -327,7 +327,10 @@ QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
                      .arg(measure.height() - room);
         return {};
     }
-    QImage picture(size, QImage::Format_RGB32);
+    // The painter lays the page out in logical pixels; the picture's scale makes it draw
+    // every letter and line at the finer grid.
+    QImage picture(size * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::black);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -1,8 +1,10 @@
 // azc-readmegen: sets the read-me document (markup text) into the read-me picture, an
-// 800 x 4855 JPEG of orange text on black, and writes beside it the document as plain
-// text, which the read-me window gives assistive tools. The build runs it when the text
-// changes.
+// 800 x 4855 JPEG of orange text on black, and again at twice the pixels into
+// "readme@2x.jpg" beside it; and writes beside them the document as plain text, which the
+// read-me window gives assistive tools. The build runs it when the text changes.
 #include "Document.h"
+
+#include "art/Table.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,17 +23,21 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "azc-readmegen: cannot read " << args.at(1) << '\n';
         return 1;
     }
-    QString error;
     const QList<readmegen::Block> document =
         readmegen::ParseDocument(QString::fromUtf8(in.readAll()));
-    const QImage picture = readmegen::RenderDocument(document, QSize(800, 4855), &error);
-    if (picture.isNull()) {
-        QTextStream(stderr) << "azc-readmegen: " << error << '\n';
-        return 1;
-    }
-    if (!picture.save(args.at(2), "JPEG", 88)) {
-        QTextStream(stderr) << "azc-readmegen: cannot write " << args.at(2) << '\n';
-        return 1;
+    for (int scale : art::kScales) {
+        QString error;
+        const QImage picture = readmegen::RenderDocument(document, QSize(800, 4855), scale, &error);
+        if (picture.isNull()) {
+            QTextStream(stderr) << "azc-readmegen: " << error << '\n';
+            return 1;
+        }
+        const QString path =
+            QString::fromStdString(art::ScaledFile(args.at(2).toStdString(), scale));
+        if (!picture.save(path, "JPEG", 88)) {
+            QTextStream(stderr) << "azc-readmegen: cannot write " << path << '\n';
+            return 1;
+        }
     }
     QFile text(args.at(3));
     if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

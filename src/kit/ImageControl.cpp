@@ -1,6 +1,7 @@
 #include "kit/ImageControl.h"
 
 #include "kit/Accessible.h"
+#include "kit/PictureSet.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,8 +33,21 @@ void ImageControl::MakeButton(std::function<QString()> name)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void ImageControl::SetStoredPicture(const QString& resourcePath)
+{
+    m_picture = {};
+    m_picturePath = resourcePath;
+    m_pictureRatio = 0;
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    if (!m_picturePath.isEmpty() && m_pictureRatio != devicePixelRatioF()) {
+        m_pictureRatio = devicePixelRatioF();
+        m_picture = LoadPicture(m_picturePath, m_pictureRatio);
+    }
     if (m_picture.isNull())
         return;
     QPainter painter(this);

@@ -14,6 +14,11 @@ class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent, const QString& name, QRect geometry,
                           const QPixmap& picture = {});
+    // One of the program's own pictures (a resource path of art/), decoded when the
+    // control is first drawn (most screens of the tablet are not shown at start), from the
+    // set that suits the control's screen, and again should the control move to a screen
+    // of another pixel ratio.
+    void SetStoredPicture(const QString& resourcePath);
 
     // Makes the control a button for the keyboard and for assistive tools: Tab reaches
     // it, Enter and Space click it, and tools see a button called `name` that they can
@@ -44,6 +49,8 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_picturePath;  // empty for a picture given as pixels
+    qreal m_pictureRatio{}; // the device pixel ratio m_picture was loaded for
     bool m_pressed = false;
     std::function<QString()> m_buttonName;
     bool m_spacePressed = false; // Space went down on the button; its release clicks

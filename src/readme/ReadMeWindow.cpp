@@ -3,6 +3,7 @@
 #include "art/Art.h"
 #include "kit/Accessible.h"
 #include "kit/Icons.h"
+#include "kit/PictureSet.h"
 #include "platform/MusicPlayer.h"
 
 #include <QFile>
@@ -36,10 +37,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         if (m_picture.isNull())
-            m_picture = QPixmap(art::kReadme);
+            m_picture = kit::LoadPicture(art::kReadme, devicePixelRatioF());
         QPainter painter(this);
         for (const QRect& r : event->region())
-            painter.drawPixmap(r, m_picture, r);
+            kit::DrawPicturePart(painter, r, m_picture);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/StoredPictureLabel.h"
 #include "tablet/Letters.h"
 
 #include <QCheckBox>
@@ -94,18 +95,14 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     setFont(kit::Tahoma(TextHeight));
 
     // Created first so that it lies beneath every other control.
-    m_background = Place(new QLabel(this), "background", QRect(0, 0, 642, 482));
+    m_background = Place(new kit::StoredPictureLabel(this, art::kMail), "background",
+                         QRect(0, 0, 642, 482));
     m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kMail);
-    if (!background.isNull()) {
-        m_background->setPixmap(background);
-    } else {
-        // Without its picture the screen must still hide the game screen beneath it.
-        QPalette palette = m_background->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        m_background->setPalette(palette);
-        m_background->setAutoFillBackground(true);
-    }
+    // White beneath the picture: without it the screen must still hide the game screen.
+    QPalette palette = m_background->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_background->setPalette(palette);
+    m_background->setAutoFillBackground(true);
 
     m_headerLine = MakeBevel(this, "headerLine", QRect(55, 48, 534, 17), true);
     m_invitationFrame = MakeBevel(this, "invitationFrame", QRect(55, 84, 535, 166));

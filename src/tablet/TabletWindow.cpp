@@ -2,6 +2,7 @@
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
+#include "gamefolder/StartupCopies.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
@@ -48,7 +49,10 @@ TabletWindow::TabletWindow(platform::Services& services, QWidget* parent)
     setUpKeyboardAndNames();
 }
 
-TabletWindow::~TabletWindow() = default;
+TabletWindow::~TabletWindow()
+{
+    gamefolder::FinishStartupCopies(); // they may still be writing into the game folder
+}
 
 void TabletWindow::createFrame()
 {
@@ -85,6 +89,12 @@ void TabletWindow::connectFrame()
 
 void TabletWindow::FormCreate()
 {
+    // The game's files first: they are copied while everything else is built, and the
+    // tablet waits for them before it shows.
+    gamefolder::CaptureGameDir();
+    const QSize screen = m_services.screen.PrimarySize();
+    rules::StartPreparingGameFolder(screen.width(), screen.height());
+
     kit::InstallHandCursor();
     for (ImageControl* hotSpot :
          {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
@@ -93,13 +103,10 @@ void TabletWindow::FormCreate()
         kit::SetHandCursor(this->*icon.member);
     m_webPageScreen->SetHandCursor();
 
-    gamefolder::CaptureGameDir();
     // The address field starts at the game's web site, which the game folder may name.
     m_webPageScreen->SetSiteBase(QString::fromStdString(
         gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString())
             .siteBase));
-    const QSize screen = m_services.screen.PrimarySize();
-    rules::PrepareGameFolder(screen.width(), screen.height());
 }
 
 void TabletWindow::onPowerClicked()
@@ -152,6 +159,7 @@ void TabletWindow::ShowHoverCaption(const QString& text)
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
+    gamefolder::FinishStartupCopies(); // the game's files are in place before the tablet shows
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {

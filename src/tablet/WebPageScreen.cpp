@@ -11,6 +11,7 @@
 #include "kit/Fonts.h"
 #include "kit/HandCursor.h"
 #include "kit/ImageControl.h"
+#include "kit/StoredPictureLabel.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QFrame>
@@ -55,11 +56,9 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     hide();
 
     // Created in this order, so later controls lie above earlier ones.
-    m_background = Place(new QLabel(this), "background", QRect(0, 0, 642, 482));
+    m_background = Place(new kit::StoredPictureLabel(this, art::kWebPage), "background",
+                         QRect(0, 0, 642, 482));
     m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kWebPage);
-    if (!background.isNull())
-        m_background->setPixmap(background);
     // White behind the picture too: the screen must hide the desktop even without it.
     QPalette white = m_background->palette();
     white.setColor(QPalette::Window, Qt::white);
