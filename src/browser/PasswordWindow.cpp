@@ -79,6 +79,7 @@ PasswordWindow::PasswordWindow(platform::Services& services, kit::WebPageLink* w
 
     for (QLabel* label : {required, prompt})
         label->setTextFormat(Qt::PlainText);
+    prompt->setBuddy(m_passwordEdit); // names the field for assistive tools
     QWidget::setTabOrder(m_passwordEdit, exitButton);
     // The field has the focus at the first opening; later openings give it back to
     // whichever control had it when the window closed.

@@ -34,10 +34,11 @@ void LoadProgramFonts()
     }
     // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
     // captions would come out regular. Windows itself draws the old bitmap font with a
-    // scalable sans serif today; Tahoma is the closest one we have.
-    if (!QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    // scalable sans serif today; Tahoma is the closest one we have. A family that is
+    // installed is always taken before its substitutes, so they are named without asking
+    // the font database, which would have to look at every family to answer.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont WindowFont()

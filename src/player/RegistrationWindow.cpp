@@ -1,5 +1,6 @@
 #include "player/RegistrationWindow.h"
 
+#include "kit/Accessible.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "player/FormControls.h"
@@ -56,6 +57,8 @@ RegistrationWindow::RegistrationWindow(platform::ErrorPresenter& errors,
         NewGroupBox(this, "uploadGroup", {8, 48, 185, 157}, QStringLiteral(" Picture to upload "));
     QFrame* uploadFrame = NewPictureFrame(upload, "uploadFrame", {9, 20, 168, 128});
     m_uploadPortrait = new PictureBox(uploadFrame, "uploadPortrait", {2, 2, 160, 120});
+    kit::DescribePicture(m_uploadPortrait, QStringLiteral("Picture to upload"),
+                         QStringLiteral("Your portrait as it was exported for the gallery."));
 
     QGroupBox* box = NewGroupBox(this, "informationGroup", {200, 48, 329, 157},
                                  QStringLiteral(" Registration information "));

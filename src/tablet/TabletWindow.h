@@ -17,6 +17,7 @@ class WebPageLink;
 } // namespace kit
 
 namespace tablet {
+class HotSpotFocus;
 class MailScreen;
 class Skin;
 class WebPageScreen;
@@ -38,6 +39,9 @@ public:
     // handler.
     void onPowerClicked();
     void onPowerMouseMoved();
+    // What the power button does in the current state, as its tooltip and assistive
+    // tools name it.
+    QString PowerHint() const;
     void onGameClicked();
     void onDesktopMouseMoved();
     void ShowHoverCaption(const QString& text);
@@ -94,6 +98,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab walk the screen on view (HotSpotFocus).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createFrame();
@@ -103,6 +109,8 @@ private:
     void connectFrame();
     void connectGameScreen();
     void connectDesktop();
+    // The keyboard on every screen, and what assistive tools call each control.
+    void setUpKeyboardAndNames();
     void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
     void launchDesktopTool(platform::DesktopTool tool);
 
@@ -159,6 +167,10 @@ private:
     WebPageScreen* m_webPageScreen = nullptr;
 
     std::unique_ptr<platform::MusicPlayer> m_music;
+
+    // Tab, the arrow keys and Escape on the screens, and the focus mark. Gone before the
+    // screens it watches.
+    std::unique_ptr<HotSpotFocus> m_hotSpotFocus;
 };
 
 } // namespace tablet
