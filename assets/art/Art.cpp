@@ -31,11 +31,17 @@ const QString kSurvivorBack = resource(FileOf(Picture::SurvivorBack));
 const QString kClassicFront = resource(FileOf(Picture::ClassicFront));
 const QString kClassicBack = resource(FileOf(Picture::ClassicBack));
 const QString kReadme = QStringLiteral(":/readme/readme.jpg");
+const QString kReadmeText = QStringLiteral(":/readme/readme.txt");
 
 QString IconPath(Icon icon, int size)
 {
     const std::string_view stem = EntryOf(icon).stem;
     return resource(stem) + QStringLiteral("-%1.png").arg(size);
+}
+
+QString AtScale(const QString& path, int scale)
+{
+    return QString::fromStdString(ScaledFile(path.toStdString(), scale));
 }
 
 QString HeroineIcon(HeroineSize size)

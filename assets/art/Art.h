@@ -1,6 +1,7 @@
 // The program's own pictures, compiled into it from the drawings made at build time:
 // their resource paths, which QImage, QPixmap and QFile open directly. The names come
-// from the one table in Table.h.
+// from the one table in Table.h. Each lies there in every set of kScales; the paths name
+// the ordinary set, and AtScale the others (kit::LoadPicture picks the set for a screen).
 #pragma once
 
 #include "art/Table.h"
@@ -17,6 +18,7 @@ extern const QString kMail;       // the mail screen, 642 x 482, 24-bit bitmap
 extern const QString kWebPage;    // the web page screen, 642 x 482, 24-bit bitmap
 extern const QString kHandCursor; // 32 x 32 with alpha
 extern const QString kReadme;     // the read-me document, 800 x 4855, JPEG
+extern const QString kReadmeText; // the same document as plain text, UTF-8
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip
 
 // The heroine's portrait and the globe, square pictures with alpha, at a size the
@@ -26,6 +28,10 @@ QString GlobeIcon(GlobeSize size);
 
 // The path of an icon at any size: the tests use it to walk the table.
 QString IconPath(Icon icon, int size);
+
+// The path of one of these pictures (any of the paths above) in the set drawn at `scale`
+// (one of kScales): "<name>@2x.<ext>" beside "<name>.<ext>" for scale 2.
+QString AtScale(const QString& path, int scale);
 
 // The player settings window: portraits of 160 x 120, 24-bit bitmaps.
 extern const QString kPortraitFemale;       // the default female portrait

@@ -5,9 +5,30 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace art {
+
+// Every picture and icon of the table is drawn at each of these scales: the ordinary set,
+// and the set for screens with twice the pixels, the same drawing made again at twice the
+// resolution (never an enlargement). Sizes and positions are those of the ordinary set,
+// in logical pixels, at every scale.
+inline constexpr int kScales[] = {1, 2};
+
+// The file of a picture at `scale`: the file itself at scale 1, else "<name>@<scale>x.<ext>"
+// beside it, as Qt names the pictures for screens of that many pixels per logical one.
+inline std::string ScaledFile(std::string_view file, int scale)
+{
+    if (scale == 1)
+        return std::string(file);
+    const size_t slash = file.find_last_of('/');
+    size_t dot = file.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        dot = file.size();
+    return std::string(file.substr(0, dot)) + '@' + std::to_string(scale) + 'x' +
+           std::string(file.substr(dot));
+}
 
 // The single pictures, each drawn once at its own size.
 enum class Picture {

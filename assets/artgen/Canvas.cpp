@@ -9,11 +9,38 @@
 
 namespace artgen {
 
-QImage NewLayer(QSize size)
+QImage NewImage(QSize logical, int scale, QImage::Format format)
 {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(logical * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage NewLayer(QSize logical, int scale)
+{
+    QImage layer = NewImage(logical, scale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
+}
+
+QImage NewLayerLike(const QImage& image)
+{
+    return NewLayer(LogicalSize(image), ScaleOf(image));
+}
+
+int ScaleOf(const QImage& image)
+{
+    return qRound(image.devicePixelRatio());
+}
+
+int ScaleOf(const QPainter& p)
+{
+    return qRound(p.device()->devicePixelRatio());
+}
+
+QSize LogicalSize(const QImage& image)
+{
+    return image.size() / ScaleOf(image);
 }
 
 namespace {
@@ -52,6 +79,7 @@ void Blur(QImage& image, int radius)
     if (image.format() != QImage::Format_ARGB32_Premultiplied &&
         image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    radius *= ScaleOf(image);
     const int w = image.width(), h = image.height();
     const int stride = static_cast<int>(image.bytesPerLine() / 4);
     auto* bits = reinterpret_cast<QRgb*>(image.bits());
@@ -81,15 +109,17 @@ void DrawWithShadow(QPainter& p, const QImage& layer, QPointF offset, int blur,
 
 void AddGrain(QImage& layer, double strength, quint32 seed)
 {
+    const int scale = ScaleOf(layer);
     for (int y = 0; y < layer.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const double ly = SampleAt(y, scale);
         for (int x = 0; x < layer.width(); ++x) {
             const QRgb c = line[x];
             const int a = qAlpha(c);
             if (a == 0)
                 continue;
             // Streaky grain, stretched one way like the marks of a brush.
-            const double n = Fbm2(x * 0.35, y * 0.12, 3, seed) - 0.5;
+            const double n = Fbm2(SampleAt(x, scale) * 0.35, ly * 0.12, 3, seed) - 0.5;
             const double f = 1.0 + strength * 2.0 * n;
             auto ch = [&](int v) { return std::clamp(static_cast<int>(v * f), 0, a); };
             line[x] = qRgba(ch(qRed(c)), ch(qGreen(c)), ch(qBlue(c)), a);

@@ -48,9 +48,9 @@ QPainterPath Hand()
 
 } // namespace
 
-QImage PaintHandCursor()
+QImage PaintHandCursor(int scale)
 {
-    QImage img = NewLayer(QSize(32, 32));
+    QImage img = NewLayer(QSize(32, 32), scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath hand = Hand();

@@ -28,7 +28,8 @@ void Lay(QImage& sheet, const QRectF& at, void (*draw)(QPainter&, const QRectF&)
          qreal lift = 3)
 {
     const int m = 16;
-    QImage layer = NewLayer(QSize(int(at.width()) + 2 * m, int(at.height()) + 2 * m));
+    QImage layer =
+        NewLayer(QSize(int(at.width()) + 2 * m, int(at.height()) + 2 * m), ScaleOf(sheet));
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
@@ -84,9 +85,9 @@ void DarkenCaptionStrip(QImage& sheet)
 
 } // namespace
 
-QImage PaintDesktop()
+QImage PaintDesktop(int scale)
 {
-    QImage sheet(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet = NewImage(QSize(W, H), scale, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(120, 86, 52));
     QPainterPath whole;
     whole.addRect(QRectF(0, 0, W, H));

@@ -21,21 +21,24 @@ const QColor kSepia(96, 58, 30);
 
 void PaintTable(QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+    const int scale = ScaleOf(image);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const double y = SampleAt(row, scale);
+        for (int column = 0; column < image.width(); ++column) {
+            const double x = SampleAt(column, scale);
             const double warp = 9.0 * Fbm2(x / 160.0, y / 40.0, 3, 501);
             const double grain = 0.5 + 0.5 * std::sin(y * 0.23 + warp);
             const double fine = Noise2(x * 0.08, y * 1.3, 502);
             const double v = 0.55 + 0.25 * grain + 0.2 * fine;
-            line[x] = qRgb(int(84 * v), int(50 * v), int(28 * v));
+            line[column] = qRgb(int(84 * v), int(50 * v), int(28 * v));
         }
     }
 }
 
 void PaintSheetShadow(QImage& image, const QPainterPath& sheet)
 {
-    QImage shadow = NewLayer(image.size());
+    QImage shadow = NewLayerLike(image);
     {
         QPainter p(&shadow);
         p.setRenderHint(QPainter::Antialiasing);

@@ -154,9 +154,9 @@ void DrawMailEnvelope(QPainter& p, const QRectF& hotSpot)
 
 } // namespace
 
-QImage PaintGameScreen()
+QImage PaintGameScreen(int scale)
 {
-    QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage img = NewImage(QSize(W, H), scale, QImage::Format_ARGB32_Premultiplied);
     const QPainterPath sheet = TornSheet(QRectF(4, 4, W - 8, H - 8), 12, 77);
     PaintEgyptMap(img, sheet);
     QPainter p(&img);

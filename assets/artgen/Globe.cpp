@@ -44,7 +44,7 @@ QImage RenderSphere(int d)
 {
     constexpr int kSub = 3;
     const int big = d * kSub;
-    QImage img = NewLayer(QSize(big, big));
+    QImage img = NewLayer(QSize(big, big), 1);    // pixels of the sphere as drawn, any scale
     const double tilt = 0.41, spin = 0.9;         // radians
     const double lx = -0.5, ly = -0.6, lz = 0.62; // light direction, towards the viewer
     for (int py = 0; py < big; ++py) {
@@ -93,6 +93,8 @@ void DrawGlobe(QPainter& p, const QRectF& box, bool withStand)
     const qreal diameter = withStand ? w * 0.72 : w * 0.94;
     const QPointF centre(box.center().x(), withStand ? box.top() + w * 0.46 : box.center().y());
     const QRectF ball(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+    // Outlines keep their width in the picture's logical pixels; the sphere is rendered
+    // for the pixels it covers on the device, the finer grid of a picture at scale 2.
     const qreal scale = p.worldTransform().m11();
     const qreal ink = qMax(1.0, w / 48.0) / scale;
     if (withStand) {
@@ -111,7 +113,7 @@ void DrawGlobe(QPainter& p, const QRectF& box, bool withStand)
         p.drawRect(QRectF(centre.x() - w * 0.04, centre.y() + diameter * 0.5, w * 0.08,
                           foot.top() - centre.y() - diameter * 0.5 + w * 0.03));
     }
-    const int pixels = qMax(4, qRound(diameter * scale));
+    const int pixels = qMax(4, qRound(diameter * p.deviceTransform().m11()));
     p.drawImage(ball, RenderSphere(pixels));
     p.setPen(InkPen(ink * 0.9));
     p.setBrush(Qt::NoBrush);
@@ -135,9 +137,9 @@ void DrawGlobe(QPainter& p, const QRectF& box, bool withStand)
     p.restore();
 }
 
-QImage PaintGlobeIcon(int size)
+QImage PaintGlobeIcon(int size, int scale)
 {
-    QImage img = NewLayer(QSize(size, size));
+    QImage img = NewLayer(QSize(size, size), scale);
     QPainter p(&img);
     DrawGlobe(p, QRectF(0, 0, size, size), size >= 48);
     return img;

@@ -282,9 +282,9 @@ void DrawFramedPortrait(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-QImage PaintHeroineIcon(int size)
+QImage PaintHeroineIcon(int size, int scale)
 {
-    QImage img = NewLayer(QSize(size, size));
+    QImage img = NewLayer(QSize(size, size), scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;

@@ -25,9 +25,9 @@ void PaintSky(QImage& img)
     sky.setColorAt(0.30, QColor(228, 240, 252));
     sky.setColorAt(0.55, QColor(250, 252, 255));
     sky.setColorAt(1, Qt::white);
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRect(0, 0, W, H), sky);
     // Soft clouds drifting along the top: round puffs on a flat base, shaded underneath.
-    QImage clouds = NewLayer(img.size());
+    QImage clouds = NewLayerLike(img);
     {
         QPainter c(&clouds);
         c.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +51,7 @@ void PaintSky(QImage& img)
         QLinearGradient shade(0, 0, 0, 40);
         shade.setColorAt(0, QColor(255, 255, 255));
         shade.setColorAt(1, QColor(196, 214, 236));
-        c.fillRect(clouds.rect(), shade);
+        c.fillRect(QRect(0, 0, W, H), shade);
     }
     Blur(clouds, 4);
     p.drawImage(0, 0, clouds);
@@ -89,7 +89,7 @@ void DrawLogo(QPainter& p)
 // A sheet of white paper lifted a little off the sky.
 void Sheet(QPainter& p, const QRectF& r)
 {
-    QImage shadow = NewLayer(QSize(W, H));
+    QImage shadow = NewLayer(QSize(W, H), ScaleOf(p));
     {
         QPainter s(&shadow);
         s.fillRect(r.translated(2, 3), QColor(40, 80, 130, 70));
@@ -148,9 +148,9 @@ void DrawSmallPortrait(QPainter& p, const QRectF& r)
 
 } // namespace
 
-QImage PaintMail()
+QImage PaintMail(int scale)
 {
-    QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage img = NewImage(QSize(W, H), scale, QImage::Format_ARGB32_Premultiplied);
     PaintSky(img);
     QPainter p(&img);
     DrawLogo(p);

@@ -51,14 +51,17 @@ QLinearGradient SideLight(qreal left, qreal right, const QColor& colour)
 
 void Backdrop(QImage& img, quint32 seed)
 {
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+    const int scale = ScaleOf(img);
+    for (int row = 0; row < img.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(row));
+        const double y = SampleAt(row, scale);
+        for (int column = 0; column < img.width(); ++column) {
+            const double x = SampleAt(column, scale);
             const double n = Fbm2(x * 0.04, y * 0.03, 4, seed);
-            const double fade = 1.0 - 0.45 * double(y) / img.height();
+            const double fade = 1.0 - 0.45 * y / kFigure.height();
             const double dx = (x - 60.0) / 60.0;
             const double v = (0.82 + 0.25 * n) * fade * (1.0 - 0.25 * dx * dx);
-            line[x] =
+            line[column] =
                 qRgb(std::clamp(int(70 * v + 40), 0, 255), std::clamp(int(120 * v + 30), 0, 255),
                      std::clamp(int(160 * v + 20), 0, 255));
         }
@@ -320,11 +323,11 @@ void Head(QPainter& p, const Look& look)
 
 } // namespace
 
-QImage PaintOutfit(bool classic, bool back)
+QImage PaintOutfit(bool classic, bool back, int scale)
 {
-    QImage img(kFigure, QImage::Format_ARGB32_Premultiplied);
+    QImage img = NewImage(kFigure, scale, QImage::Format_ARGB32_Premultiplied);
     Backdrop(img, classic ? 401 : 402);
-    QImage figure = NewLayer(kFigure);
+    QImage figure = NewLayer(kFigure, scale);
     {
         QPainter p(&figure);
         p.setRenderHint(QPainter::Antialiasing);

@@ -19,17 +19,18 @@ double SmoothStep(double a, double b, double x)
 }
 
 // Coverage of the sheet blurred by the edge width: 1 deep inside, about 0.5 at the edge.
-QImage EdgeField(QSize size, const QPainterPath& outline, int width)
+// `size` is in logical pixels, the field has the pixels of a picture at `scale`.
+QImage EdgeField(QSize size, int scale, const QPainterPath& outline, int width)
 {
     const int margin = width * 2;
-    QImage field = NewLayer(size + QSize(2 * margin, 2 * margin));
+    QImage field = NewLayer(size + QSize(2 * margin, 2 * margin), scale);
     QPainter p(&field);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(margin, margin);
     p.fillPath(outline, Qt::white);
     p.end();
     Blur(field, width);
-    return field.copy(margin, margin, size.width(), size.height());
+    return field.copy(QRect(QPoint(margin, margin) * scale, size * scale));
 }
 
 void DrawFibres(QImage& image, const QPainterPath& outline, const PaperTone& tone)
@@ -74,15 +75,18 @@ void DrawFibres(QImage& image, const QPainterPath& outline, const PaperTone& ton
 
 void PaintPaper(QImage& image, const QPainterPath& outline, const PaperTone& tone)
 {
-    const QImage edge = EdgeField(image.size(), outline, tone.edgeWidth);
+    const int scale = ScaleOf(image);
+    const QImage edge = EdgeField(LogicalSize(image), scale, outline, tone.edgeWidth);
     const int w = image.width(), h = image.height();
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto* cover = reinterpret_cast<const QRgb*>(edge.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double inside = qAlpha(cover[x]) / 255.0;
+    for (int row = 0; row < h; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const auto* cover = reinterpret_cast<const QRgb*>(edge.constScanLine(row));
+        const double y = SampleAt(row, scale);
+        for (int column = 0; column < w; ++column) {
+            const double inside = qAlpha(cover[column]) / 255.0;
             if (inside <= 0.0)
                 continue;
+            const double x = SampleAt(column, scale);
             // Mottled tone, with fine grain on top.
             double dark = 0.55 * (Fbm2(x / 110.0, y / 110.0, 5, tone.seed) - 0.5);
             dark += 0.12 * (Noise2(x * 0.9, y * 0.9, tone.seed + 3) - 0.5);
@@ -101,10 +105,10 @@ void PaintPaper(QImage& image, const QPainterPath& outline, const PaperTone& ton
                 float(tone.light.blueF() + (tone.dark.blueF() - tone.light.blueF()) * t));
             // Antialiased against whatever lies under the sheet.
             const double a = std::clamp((inside - 0.35) * 8.0, 0.0, 1.0);
-            const QRgb under = line[x];
+            const QRgb under = line[column];
             auto mix = [&](int top, int bottom) { return int(top * a + bottom * (1 - a)); };
-            line[x] = qRgb(mix(c.red(), qRed(under)), mix(c.green(), qGreen(under)),
-                           mix(c.blue(), qBlue(under)));
+            line[column] = qRgb(mix(c.red(), qRed(under)), mix(c.green(), qGreen(under)),
+                                mix(c.blue(), qBlue(under)));
         }
     }
     DrawFibres(image, outline, tone);

@@ -22,20 +22,26 @@ const QColor kInk(52, 32, 22);
 // A lamplit stone wall of the crypt, darker towards the corners.
 void PaintCryptBackdrop(QImage& img, quint32 seed)
 {
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+    const int scale = ScaleOf(img);
+    const double w = kPortrait.width(), h = kPortrait.height();
+    for (int row = 0; row < img.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(row));
+        const double y = SampleAt(row, scale);
+        for (int column = 0; column < img.width(); ++column) {
+            const double x = SampleAt(column, scale);
             const double stone = Fbm2(x * 0.05, y * 0.05, 4, seed);
-            const double dx = (x - img.width() * 0.45) / img.width();
-            const double dy = (y - img.height() * 0.35) / img.height();
+            const double dx = (x - w * 0.45) / w;
+            const double dy = (y - h * 0.35) / h;
             const double light = std::clamp(1.15 - 1.5 * (dx * dx + dy * dy), 0.35, 1.0);
-            // Mortar lines of a block wall, staggered row by row.
-            const int row = y / 26;
-            const bool mortar = y % 26 < 2 || (x + (row % 2) * 22) % 44 < 2;
+            // Mortar lines of a block wall, staggered row by row: the whole logical pixels
+            // they cover, so their edges stay sharp at every scale.
+            const int wallY = row / scale, wallX = column / scale;
+            const int course = wallY / 26;
+            const bool mortar = wallY % 26 < 2 || (wallX + (course % 2) * 22) % 44 < 2;
             const double tone = light * (0.75 + 0.35 * stone) * (mortar ? 0.7 : 1.0);
-            line[x] = qRgb(std::clamp(int(58 * tone + 20 * light), 0, 255),
-                           std::clamp(int(84 * tone + 10 * light), 0, 255),
-                           std::clamp(int(104 * tone), 0, 255));
+            line[column] = qRgb(std::clamp(int(58 * tone + 20 * light), 0, 255),
+                                std::clamp(int(84 * tone + 10 * light), 0, 255),
+                                std::clamp(int(104 * tone), 0, 255));
         }
     }
     // Warm lamplight from the left.
@@ -43,7 +49,7 @@ void PaintCryptBackdrop(QImage& img, quint32 seed)
     QRadialGradient lamp(QPointF(-10, 30), 130);
     lamp.setColorAt(0, QColor(255, 190, 110, 120));
     lamp.setColorAt(1, QColor(255, 190, 110, 0));
-    p.fillRect(img.rect(), lamp);
+    p.fillRect(QRect(QPoint(), kPortrait), lamp);
 }
 
 // A studio backdrop: what a photograph of the player usually has behind it.
@@ -53,7 +59,7 @@ void PaintPhotoBackdrop(QImage& img)
     QRadialGradient wall(QPointF(80, 50), 120);
     wall.setColorAt(0, QColor(226, 230, 234));
     wall.setColorAt(1, QColor(150, 160, 172));
-    p.fillRect(img.rect(), wall);
+    p.fillRect(QRect(QPoint(), kPortrait), wall);
 }
 
 // A frame that sets the picture off beside the dialogue text.
@@ -61,7 +67,7 @@ void DrawPortraitFrame(QImage& img, bool photo)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(QPointF(), kPortrait).adjusted(0.5, 0.5, -0.5, -0.5);
     if (photo) {
         p.setPen(QPen(QColor(250, 250, 248), 5));
         p.drawRect(r.adjusted(2, 2, -2, -2));
@@ -217,9 +223,9 @@ QImage Finish(QImage img, quint32 seed)
 
 } // namespace
 
-QImage PaintDefaultPortrait(bool female)
+QImage PaintDefaultPortrait(bool female, int scale)
 {
-    QImage img(kPortrait, QImage::Format_ARGB32_Premultiplied);
+    QImage img = NewImage(kPortrait, scale, QImage::Format_ARGB32_Premultiplied);
     PaintCryptBackdrop(img, female ? 301 : 302);
     const SitterLook look = female ? SitterLook{QColor(238, 200, 170), QColor(200, 148, 116),
                                                 QColor(70, 40, 22),    QColor(40, 22, 14),
@@ -230,7 +236,7 @@ QImage PaintDefaultPortrait(bool female)
                                                 QColor(60, 84, 140),   QColor(30, 44, 84),
                                                 QColor(60, 90, 130),   false};
     {
-        QImage figure = NewLayer(kPortrait);
+        QImage figure = NewLayer(kPortrait, scale);
         QPainter f(&figure);
         DrawSitter(f, QRectF(24, 6, 112, 130), look);
         f.end();
@@ -241,15 +247,15 @@ QImage PaintDefaultPortrait(bool female)
     return Finish(img, female ? 311 : 312);
 }
 
-QImage PaintHeroineBeside(bool ownPortrait)
+QImage PaintHeroineBeside(bool ownPortrait, int scale)
 {
-    QImage img(kPortrait, QImage::Format_ARGB32_Premultiplied);
+    QImage img = NewImage(kPortrait, scale, QImage::Format_ARGB32_Premultiplied);
     if (ownPortrait)
         PaintPhotoBackdrop(img);
     else
         PaintCryptBackdrop(img, 303);
     {
-        QImage figure = NewLayer(kPortrait);
+        QImage figure = NewLayer(kPortrait, scale);
         QPainter f(&figure);
         DrawHeroine(f, QRectF(20, 2, 120, 120), true);
         f.end();

@@ -24,76 +24,87 @@ const QRect kScreen(81, 72, 642, 482);
 const QPointF kPowerCentre(763.0, 313.5);
 const QPointF kCameraCentre(41.0, 313.5);
 
-// The window's shape, clipped to the picture (the table reaches one pixel past the
-// right edge, where the window ends anyway).
-QRegion SkinShape()
+// The window's shape at `scale`, in the picture's pixels: the outline the window is cut to
+// on a screen of that scale (the table reaches one pixel past the right edge, where the
+// window ends anyway).
+QRegion SkinShape(int scale)
 {
     QRegion region;
-    for (const rules::SkinRect& r : rules::SkinRegion())
+    for (const rules::SkinRect& r : rules::SkinRegionAt(scale))
         region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    return region & QRect(0, 0, W, H);
+    return region & QRect(0, 0, W * scale, H * scale);
 }
 
 // Distance of each pixel inside the shape to the nearest pixel outside it (two-pass
-// chamfer); the rim is shaded by it, so it hugs the outline's every step.
-std::vector<float> EdgeDistance(const QRegion& shape)
+// chamfer), in the picture's pixels; the rim is shaded by it, so it hugs the outline's
+// every step.
+std::vector<float> EdgeDistance(const QRegion& shape, int w, int h)
 {
     constexpr float kFar = 1e6f;
-    std::vector<float> d(static_cast<size_t>(W * H), 0.0f);
+    std::vector<float> d(static_cast<size_t>(w * h), 0.0f);
     for (const QRect& r : shape)
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                d[static_cast<size_t>(y * W + x)] = kFar;
+                d[static_cast<size_t>(y * w + x)] = kFar;
     auto at = [&](int x, int y) {
-        return (x < 0 || y < 0 || x >= W || y >= H) ? 0.0f : d[static_cast<size_t>(y * W + x)];
+        return (x < 0 || y < 0 || x >= w || y >= h) ? 0.0f : d[static_cast<size_t>(y * w + x)];
     };
     const float diag = std::sqrt(2.0f);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            float& v = d[static_cast<size_t>(y * W + x)];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float& v = d[static_cast<size_t>(y * w + x)];
             v = std::min({v, at(x - 1, y) + 1, at(x, y - 1) + 1, at(x - 1, y - 1) + diag,
                           at(x + 1, y - 1) + diag});
         }
-    for (int y = H - 1; y >= 0; --y)
-        for (int x = W - 1; x >= 0; --x) {
-            float& v = d[static_cast<size_t>(y * W + x)];
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            float& v = d[static_cast<size_t>(y * w + x)];
             v = std::min({v, at(x + 1, y) + 1, at(x, y + 1) + 1, at(x + 1, y + 1) + diag,
                           at(x - 1, y + 1) + diag});
         }
     return d;
 }
 
-// Outward direction of the outline near (x, y), from the slope of the distance field
-// averaged over a few pixels so the stair-steps of the outline do not show as stripes.
-QPointF Outward(const std::vector<float>& d, int x, int y)
+// Outward direction of the outline near pixel (x, y), from the slope of the distance
+// field averaged over a few window pixels so the stair-steps of the outline do not show
+// as stripes.
+QPointF Outward(const std::vector<float>& d, int x, int y, int scale)
 {
+    const int w = W * scale, h = H * scale;
     auto at = [&](int px, int py) {
-        px = std::clamp(px, 0, W - 1);
-        py = std::clamp(py, 0, H - 1);
-        return std::min(d[static_cast<size_t>(py * W + px)], 12.0f);
+        px = std::clamp(px, 0, w - 1);
+        py = std::clamp(py, 0, h - 1);
+        return std::min(d[static_cast<size_t>(py * w + px)], 12.0f * scale);
     };
     double gx = 0, gy = 0;
-    for (int k = -3; k <= 3; ++k) {
-        gx += at(x + 4, y + k) - at(x - 4, y + k);
-        gy += at(x + k, y + 4) - at(x + k, y - 4);
+    for (int k = -3 * scale; k <= 3 * scale; ++k) {
+        gx += at(x + 4 * scale, y + k) - at(x - 4 * scale, y + k);
+        gy += at(x + k, y + 4 * scale) - at(x + k, y - 4 * scale);
     }
     const double len = std::hypot(gx, gy);
     return len < 1e-6 ? QPointF(0, -1) : QPointF(-gx / len, -gy / len);
 }
 
-// The aluminium rim and the black glass, per pixel.
+// The aluminium rim and the black glass, per pixel. The shading works in window pixels:
+// a pixel's distance from the edge as the ordinary set measures it, 1 for the pixels
+// along the edge.
 void PaintBody(QImage& img, const std::vector<float>& dist)
 {
-    for (int y = 0; y < H; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const float d = dist[static_cast<size_t>(y * W + x)];
-            if (d <= 0.0f) {
-                line[x] = qRgb(0, 0, 0);
+    const int scale = ScaleOf(img);
+    const int w = img.width(), h = img.height();
+    for (int row = 0; row < h; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(row));
+        const double y = SampleAt(row, scale);
+        for (int column = 0; column < w; ++column) {
+            const float steps = dist[static_cast<size_t>(row * w + column)];
+            if (steps <= 0.0f) {
+                line[column] = qRgb(0, 0, 0);
                 continue;
             }
+            const double x = SampleAt(column, scale);
+            const float d = scale == 1 ? steps : (steps - 0.5f) / float(scale) + 0.5f;
             if (d < 10.5f) {
-                const QPointF n = Outward(dist, x, y);
+                const QPointF n = Outward(dist, column, row, scale);
                 // Light from above and a little from the left.
                 const double facing = -0.85 * n.y() - 0.35 * n.x();
                 const double u = (d - 1.0) / 8.0; // 0 at the outer edge, 1 at the glass
@@ -111,7 +122,7 @@ void PaintBody(QImage& img, const std::vector<float>& dist)
                 } else
                     b = 0.05; // the dark seam between metal and glass
                 b = std::clamp(b, 0.0, 1.0);
-                line[x] = qRgb(int(b * 236), int(b * 239), int(b * 245));
+                line[column] = qRgb(int(b * 236), int(b * 239), int(b * 245));
                 continue;
             }
             // Black glass: nearly black, a breath lighter towards the top, a glint
@@ -120,9 +131,23 @@ void PaintBody(QImage& img, const std::vector<float>& dist)
             g += 18.0 * std::exp(-(d - 10.5) / 1.8);
             g += 2.0 * (Noise2(x * 0.5, y * 0.5, 7) - 0.5);
             const int v = std::clamp(int(g), 0, 255);
-            line[x] = qRgb(v, v, v + 2);
+            line[column] = qRgb(v, v, v + 2);
         }
     }
+}
+
+// Confines the painter to the window's shape, given in the picture's pixels.
+void ClipToShape(QPainter& p, const QRegion& shape, int scale)
+{
+    if (scale == 1) {
+        p.setClipRegion(shape);
+        return;
+    }
+    // A region is clipped in logical pixels, too coarse for the finer outline; a path
+    // of its rectangles keeps every device pixel.
+    QPainterPath path;
+    path.addRegion(shape);
+    p.setClipPath(QTransform::fromScale(1.0 / scale, 1.0 / scale).map(path));
 }
 
 void PaintScreen(QPainter& p)
@@ -271,28 +296,31 @@ void PaintGlassSheen(QPainter& p)
 
 } // namespace
 
-QImage PaintSkin()
+QImage PaintSkin(int scale)
 {
-    const QRegion shape = SkinShape();
-    const std::vector<float> dist = EdgeDistance(shape);
-    QImage img(W, H, QImage::Format_RGB32);
+    const QRegion shape = SkinShape(scale);
+    const std::vector<float> dist = EdgeDistance(shape, W * scale, H * scale);
+    QImage img = NewImage(QSize(W, H), scale, QImage::Format_RGB32);
     PaintBody(img, dist);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRegion(shape);
+        ClipToShape(p, shape, scale);
         PaintGlassSheen(p);
         PaintScreen(p);
-        p.setClipRegion(shape);
+        ClipToShape(p, shape, scale);
         PaintPowerButton(p);
         PaintCamera(p);
         PaintTopKeys(p);
     }
     // Whatever lies outside the window's shape is never seen; keep it plain black.
-    const QRegion outside = QRegion(0, 0, W, H) - shape;
+    const QRegion outside = QRegion(img.rect()) - shape;
+    img.setDevicePixelRatio(1); // the region is in the picture's own pixels
     QPainter p(&img);
     for (const QRect& r : outside)
         p.fillRect(r, Qt::black);
+    p.end();
+    img.setDevicePixelRatio(scale);
     return img;
 }
 

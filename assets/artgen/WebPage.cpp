@@ -42,7 +42,7 @@ void DrawEmblem(QPainter& p)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(29, 30);
-    QImage layer = NewLayer(QSize(W, kBand + 8));
+    QImage layer = NewLayer(QSize(W, kBand + 8), ScaleOf(p));
     {
         QPainter l(&layer);
         l.setRenderHint(QPainter::Antialiasing);
@@ -110,9 +110,9 @@ void DrawSearchButton(QPainter& p)
 
 } // namespace
 
-QImage PaintWebPage()
+QImage PaintWebPage(int scale)
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img = NewImage(QSize(W, H), scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     PaintBand(p);

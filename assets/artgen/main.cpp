@@ -15,48 +15,48 @@
 
 namespace artgen {
 
-QImage Paint(art::Picture picture)
+QImage Paint(art::Picture picture, int scale)
 {
     switch (picture) {
     case art::Picture::Skin:
-        return PaintSkin();
+        return PaintSkin(scale);
     case art::Picture::Desktop:
-        return PaintDesktop();
+        return PaintDesktop(scale);
     case art::Picture::GameScreen:
-        return PaintGameScreen();
+        return PaintGameScreen(scale);
     case art::Picture::Mail:
-        return PaintMail();
+        return PaintMail(scale);
     case art::Picture::WebPage:
-        return PaintWebPage();
+        return PaintWebPage(scale);
     case art::Picture::HandCursor:
-        return PaintHandCursor();
+        return PaintHandCursor(scale);
     case art::Picture::PortraitFemale:
-        return PaintDefaultPortrait(true);
+        return PaintDefaultPortrait(true, scale);
     case art::Picture::PortraitMale:
-        return PaintDefaultPortrait(false);
+        return PaintDefaultPortrait(false, scale);
     case art::Picture::HeroineBesideDefault:
-        return PaintHeroineBeside(false);
+        return PaintHeroineBeside(false, scale);
     case art::Picture::HeroineBesideOwn:
-        return PaintHeroineBeside(true);
+        return PaintHeroineBeside(true, scale);
     case art::Picture::SurvivorFront:
-        return PaintOutfit(false, false);
+        return PaintOutfit(false, false, scale);
     case art::Picture::SurvivorBack:
-        return PaintOutfit(false, true);
+        return PaintOutfit(false, true, scale);
     case art::Picture::ClassicFront:
-        return PaintOutfit(true, false);
+        return PaintOutfit(true, false, scale);
     case art::Picture::ClassicBack:
-        return PaintOutfit(true, true);
+        return PaintOutfit(true, true, scale);
     }
     return {};
 }
 
-QImage Paint(art::Icon icon, int size)
+QImage Paint(art::Icon icon, int size, int scale)
 {
     switch (icon) {
     case art::Icon::Heroine:
-        return PaintHeroineIcon(size);
+        return PaintHeroineIcon(size, scale);
     case art::Icon::Globe:
-        return PaintGlobeIcon(size);
+        return PaintGlobeIcon(size, scale);
     }
     return {};
 }
@@ -79,29 +79,34 @@ int main(int argc, char* argv[])
     }
     using namespace artgen;
     const QString dir = out.path() + QLatin1Char('/');
-    QStringList written;
+    QStringList written, fine; // every file, and those of the fine set
     bool ok = true;
-    auto write = [&](const QImage& picture, std::string_view file) {
-        const QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+    auto write = [&](const QImage& picture, const std::string& file) {
+        const QString name = QString::fromStdString(file);
         const QString path = dir + name;
         // The extension names the kind the program will load it as.
         const bool saved = name.endsWith(QLatin1String(".bmp"))   ? SaveBmp24(picture, path)
                            : name.endsWith(QLatin1String(".jpg")) ? SaveJpeg(picture, path, 90)
                                                                   : SavePng(picture, path);
-        if (saved)
+        if (saved) {
             written << name;
-        else {
+            if (picture.devicePixelRatio() != 1)
+                fine << name;
+        } else {
             QTextStream(stderr) << "azc-artgen: cannot write " << path << '\n';
             ok = false;
         }
     };
-    for (const art::PictureEntry& entry : art::kPictures)
-        write(Paint(entry.picture), entry.file);
-    for (const art::IconEntry& entry : art::kIcons)
-        for (int size : entry.sizes) {
-            const std::string file = std::string(entry.stem) + '-' + std::to_string(size) + ".png";
-            write(Paint(entry.icon, size), file);
-        }
+    for (int scale : art::kScales) {
+        for (const art::PictureEntry& entry : art::kPictures)
+            write(Paint(entry.picture, scale), art::ScaledFile(entry.file, scale));
+        for (const art::IconEntry& entry : art::kIcons)
+            for (int size : entry.sizes) {
+                const std::string file =
+                    std::string(entry.stem) + '-' + std::to_string(size) + ".png";
+                write(Paint(entry.icon, size, scale), art::ScaledFile(file, scale));
+            }
+    }
 
     // The resource list, written last and only when every picture is in place: the build
     // compiles what it names into the program.
@@ -114,8 +119,12 @@ int main(int argc, char* argv[])
     }
     QTextStream qrc(&list);
     qrc << "<RCC>\n  <qresource prefix=\"/art\">\n";
+    // The fine set is opened only on fine screens: its bitmaps are compressed whenever that
+    // saves a tenth (the compiler's own rule, 70 %, would leave some whole), at the cost
+    // of unpacking them there. The ordinary set stays as the compiler stores it.
     for (const QString& name : written)
-        qrc << "    <file>" << name << "</file>\n";
+        qrc << (fine.contains(name) ? "    <file threshold=\"10\">" : "    <file>") << name
+            << "</file>\n";
     qrc << "  </qresource>\n</RCC>\n";
     return 0;
 }

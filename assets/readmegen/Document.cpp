@@ -280,7 +280,43 @@ private:
 
 } // namespace
 
-QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
+QString PlainText(const QList<Block>& blocks)
+{
+    QStringList paragraphs;
+    for (const Block& b : blocks) {
+        switch (b.kind) {
+        case Block::Banner:
+            paragraphs.append(b.parts.join(QLatin1Char('\n')));
+            break;
+        case Block::Contents: {
+            QStringList contents{QStringLiteral("Contents")};
+            for (const Block& heading : blocks)
+                if (heading.kind == Block::Heading)
+                    contents.append(heading.parts.value(0));
+            paragraphs.append(contents.join(QLatin1Char('\n')));
+            break;
+        }
+        case Block::Heading:
+        case Block::Subheading:
+        case Block::Paragraph:
+        case Block::Quote:
+            paragraphs.append(b.parts.value(0));
+            break;
+        case Block::Bullet:
+            paragraphs.append(QStringLiteral("\u2022 ") + b.parts.value(0));
+            break;
+        case Block::TableRow:
+            paragraphs.append(b.parts.join(QStringLiteral(": ")));
+            break;
+        case Block::Ornament:
+        case Block::End:
+            break;
+        }
+    }
+    return paragraphs.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+}
+
+QImage RenderDocument(const QList<Block>& blocks, QSize size, int scale, QString* error)
 {
     Typesetter measure(size, nullptr);
     measure.run(blocks);
@@ -291,7 +327,10 @@ QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error)
                      .arg(measure.height() - room);
         return {};
     }
-    QImage picture(size, QImage::Format_RGB32);
+    // The painter lays the page out in logical pixels; the picture's scale makes it draw
+    // every letter and line at the finer grid.
+    QImage picture(size * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::black);
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);

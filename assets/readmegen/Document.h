@@ -40,9 +40,14 @@ struct Block {
 // Reads the markup; a line it does not understand is taken as text.
 QList<Block> ParseDocument(const QString& markup);
 
-// Sets the document into a picture of `size`: orange on black. Fails (a null image and
-// the reason in `error`) when the document does not fit.
-QImage RenderDocument(const QList<Block>& blocks, QSize size, QString* error);
+// Sets the document into a picture of `size` (logical pixels) at `scale`: orange on
+// black, the same page at every scale, its text set at `scale` times the pixels. Fails (a
+// null image and the reason in `error`) when the document does not fit.
+QImage RenderDocument(const QList<Block>& blocks, QSize size, int scale, QString* error);
+
+// The document as plain text in the order it is read: what assistive tools read out in
+// place of the picture. One block a paragraph, a table row's cells joined by ": ".
+QString PlainText(const QList<Block>& blocks);
 
 // The title banner and the ornaments, drawn in the palette of the document.
 void DrawBanner(QPainter& p, const QRect& area, const QStringList& lines);

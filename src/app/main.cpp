@@ -4,23 +4,33 @@
 #include "app/CommandLine.h"
 #include "app/GameFolderStart.h"
 #include "app/Program.h"
+#include "art/Art.h"
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
+#include "kit/StoredPicture.h"
 #include "platform/SystemServices.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     app::NameProgram();
     app::AnswerInformationRequests(argc, argv);
+    // The first frame shows only the tablet's skin: it is decoded while Qt starts.
+    const kit::DecodingAhead skin({art::kSkin});
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+    // The application's icon, for windows that have none of their own (the error box). It
+    // is set once the event loop runs: Qt decodes it for every window made before then, the
+    // tablet's included, which shows its own.
+    QTimer::singleShot(0, &application, [] {
+        QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+    });
     if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application)))
         return *stop;
     kit::LoadProgramFonts();

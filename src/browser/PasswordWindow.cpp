@@ -78,6 +78,7 @@ PasswordWindow::PasswordWindow(const Services& services, const gamefolder::Front
 
     for (QLabel* label : {required, prompt})
         label->setTextFormat(Qt::PlainText);
+    prompt->setBuddy(m_passwordEdit); // names the field for assistive tools
     QWidget::setTabOrder(m_passwordEdit, exitButton);
     // The field has the focus at the first opening; later openings give it back to
     // whichever control had it when the window closed.

@@ -10,9 +10,13 @@
 // (a shared or system-wide game folder) is written in place instead.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gamefolder {
 
@@ -37,6 +41,52 @@ void CopyGameFile(std::string_view targetGamePath, std::string_view sourceGamePa
 
 // The same copy on native paths; true when the target now holds the source.
 bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// One state of a file, as its file system describes it without reading it: which file
+// (device and inode), its size, and the times of its last change of content and of its
+// last change of any kind. The second is set by the system at every change, never by a
+// program, so a file whose stamp is as recorded has not been touched since.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since 1970
+    std::int64_t changed = 0;  // nanoseconds since 1970
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file a path names, links followed; nothing where there is
+// none, and on systems where this program does not trust its stamps (Windows).
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
+// What a copy did, and when it is certain, what it copied and what it made: `source` is
+// the source as it was read (it did not change meanwhile) and `target` the new file as
+// the copy left it. Both are given only when any later change of either file will show
+// in its stamp, so that equal stamps later prove the target still holds the source.
+struct CopyOutcome {
+    bool copied = false;
+    std::optional<FileStamp> source;
+    std::optional<FileStamp> target;
+};
+
+// CopyFileReplacing, telling what it copied. A source changed a moment ago is waited for
+// a few milliseconds, until a further change would show in its stamp.
+//
+// Every copy is made by the kernel where it can (a clone of the blocks, or an in-kernel
+// copy) and keeps the source's modification time.
+CopyOutcome CopyFileStamped(const std::filesystem::path& source,
+                            const std::filesystem::path& target);
+
+// Several copies (source, target), with the outcome of each: the same as CopyFileStamped
+// one after the other in this order, but faster. Each copy is written beside its target
+// while the disk already takes the ones before, and the copies are put in their targets'
+// places once all are written, each only after its content is on the disk.
+std::vector<CopyOutcome> CopyFilesStamped(
+    const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies);
+
+// The user's folder for files that may be lost at any time: $XDG_CACHE_HOME, else
+// ~/.cache; %LOCALAPPDATA% on Windows. Empty when the environment names none.
+std::filesystem::path UserCacheFolder();
 
 // Whether a folder entry's name is one of the temporary files these writes make.
 bool IsTemporaryName(std::string_view fileName);

@@ -5,11 +5,18 @@
 
 namespace gamefolder {
 
-void ApplyOutfitScript(std::string_view outfitCode)
+CopyJob OutfitScriptCopy(std::string_view outfitCode)
 {
     const std::string_view script =
         outfitCode == "1" ? paths::kScriptClassic : paths::kScriptSurvivor;
-    CopyGameFile(GamePath(paths::kScriptDat), GamePath(script));
+    return {GamePath(paths::kScriptDat), GamePath(script)};
+}
+
+void ApplyOutfitScript(std::string_view outfitCode)
+{
+    FinishStartupCopies();
+    const CopyJob copy = OutfitScriptCopy(outfitCode);
+    CopyGameFile(copy.target, copy.source);
 }
 
 } // namespace gamefolder

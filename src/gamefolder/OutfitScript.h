@@ -2,12 +2,17 @@
 // when the player saves a new outfit.
 #pragma once
 
+#include "gamefolder/StartupCopies.h"
+
 #include <string_view>
 
 namespace gamefolder {
 
-// Copies the story script of an outfit code over "\script.dat": "\Data\dat13.dat" for
+// The copy of an outfit code's story script over "\script.dat": "\Data\dat13.dat" for
 // exactly "1" (Classic), "\Data\dat12.dat" for anything else (Survivor).
+CopyJob OutfitScriptCopy(std::string_view outfitCode);
+
+// Makes that copy, after the start-up copies, which may still be putting a script in place.
 void ApplyOutfitScript(std::string_view outfitCode);
 
 } // namespace gamefolder

@@ -3,6 +3,7 @@
 #include "kit/Fonts.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -49,6 +50,16 @@ void FormBase::showEvent(QShowEvent* event)
         move(CentredOnDesktop(outer));
     }
     QDialog::showEvent(event);
+}
+
+void FormBase::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog would reject itself on its cancel key.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace kit

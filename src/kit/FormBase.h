@@ -1,6 +1,7 @@
 // What the program's framed windows have in common: a fixed client size, a frame with
-// the close box only, the program's font, and a place on screen chosen on first showing
-// (centred on the desktop unless the window set one itself) and kept afterwards.
+// the close box only, the program's font, a place on screen chosen on first showing
+// (centred on the desktop unless the window set one itself) and kept afterwards, and no
+// cancel key: a window closes by its own buttons and its close box, never by Escape.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_placed = false;

@@ -1,8 +1,10 @@
 #include "kit/HandCursor.h"
 
 #include "art/Art.h"
+#include "kit/PictureSet.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,11 +22,19 @@ std::optional<QCursor>& handCursor()
 
 void InstallHandCursor()
 {
-    const QPixmap picture(art::kHandCursor);
-    if (picture.isNull())
+    // From the set that suits the screens: a cursor of twice the pixels, given the ratio
+    // 2, keeps its size on a fine screen.
+    const QPixmap picture = LoadPicture(art::kHandCursor, PictureSetFor(qApp->devicePixelRatio()));
+    if (picture.isNull()) {
         handCursor().reset();
-    else
-        handCursor().emplace(picture, art::kHandCursorHotSpot.x(), art::kHandCursorHotSpot.y());
+        return;
+    }
+    // The hot spot is the fingertip. Qt takes it in logical pixels, but its X11 platform
+    // hands it to the server unchanged, where it counts the picture's own pixels.
+    const bool inPicturePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPoint spot =
+        art::kHandCursorHotSpot * (inPicturePixels ? qRound(picture.devicePixelRatio()) : 1);
+    handCursor().emplace(picture, spot.x(), spot.y());
 }
 
 bool HandCursorInstalled()

@@ -1,4 +1,5 @@
 // The program's window icons: the heroine's portrait and, for the browser, a globe.
+// Their pictures are decoded when a window first needs them.
 #pragma once
 
 #include "art/Table.h"

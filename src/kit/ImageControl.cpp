@@ -1,5 +1,9 @@
 #include "kit/ImageControl.h"
 
+#include "kit/Accessible.h"
+#include "kit/PictureSet.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,10 +18,36 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, QRect geometry,
     setMouseTracking(true);
     // A hot-spot without a picture shows what lies below it.
     setAttribute(Qt::WA_NoSystemBackground, m_picture.isNull());
+    InstallAccessibleControls();
+}
+
+void ImageControl::MakeButton(const QString& name)
+{
+    MakeButton([name] { return name; });
+}
+
+void ImageControl::MakeButton(std::function<QString()> name)
+{
+    m_buttonName = std::move(name);
+    // The keyboard reaches it; a click leaves the focus where it was, as before.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ImageControl::SetStoredPicture(const QString& resourcePath)
+{
+    m_picture = {};
+    m_picturePath = resourcePath;
+    m_pictureRatio = 0;
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
+    if (!m_picturePath.isEmpty() && m_pictureRatio != devicePixelRatioF()) {
+        m_pictureRatio = devicePixelRatioF();
+        m_picture = LoadPicture(m_picturePath, m_pictureRatio);
+    }
     if (m_picture.isNull())
         return;
     QPainter painter(this);
@@ -44,6 +74,50 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     Q_EMIT mouseMoved();
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event)
+{
+    // As a push button takes them: Enter clicks as it goes down, Space as it comes up.
+    // A held key clicks once.
+    if (!IsButton() || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (!event->isAutoRepeat())
+            Click();
+        return;
+    case Qt::Key_Space:
+        event->accept();
+        if (!event->isAutoRepeat())
+            m_spacePressed = true;
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageControl::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && IsButton()) {
+        event->accept();
+        if (!event->isAutoRepeat() && m_spacePressed) {
+            m_spacePressed = false;
+            Click();
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    m_spacePressed = false; // a Space that comes up elsewhere clicks nothing
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace kit

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include <array>
@@ -17,10 +17,24 @@ constexpr char kScheme[] = "pbkdf2-sha256";
 constexpr qsizetype kSaltBytes = 16;
 constexpr qsizetype kHashBytes = 32;
 
+// PBKDF2 (RFC 8018) with HMAC-SHA256, whose output is exactly one block of the 32 bytes
+// wanted. Qt Core's HMAC: the program links no network library for this.
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, kHashBytes);
+    static_assert(kHashBytes == 32, "one block of HMAC-SHA256");
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4); // the block's number, big-endian
+    QByteArray u = mac.result();
+    QByteArray key = u;
+    for (int round = 1; round < iterations; ++round) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype i = 0; i < key.size(); ++i)
+            key[i] = char(key[i] ^ u[i]);
+    }
+    return key;
 }
 
 struct Stored {

@@ -132,7 +132,17 @@ Picture Picture::Load(const QString& path)
     if (kind == PictureKind::None)
         throw PictureError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
     QString refusal;
-    const std::unique_ptr<QFile> file = OpenRegularFile(path, &refusal);
+    // The program's own pictures are compiled in: no file of the system, nothing to guard.
+    std::unique_ptr<QFile> file;
+    if (path.startsWith(QLatin1String(":/"))) {
+        file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly)) {
+            refusal = file->errorString();
+            file.reset();
+        }
+    } else {
+        file = OpenRegularFile(path, &refusal);
+    }
     if (!file)
         throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), refusal));
     if (kind == PictureKind::Metafile)

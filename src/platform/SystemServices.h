@@ -22,7 +22,8 @@ std::unique_ptr<Camera> MakeSystemCamera();
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 std::unique_ptr<Music> MakeSystemMusic();
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
-// GETs over Qt Network within `limits`.
+// GETs over Qt Network within `limits`, from the HTTP module, which is loaded on the
+// first request.
 std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits = {});
 // The embedded browser over the browser module, which it loads the first time a browser
 // control is made.

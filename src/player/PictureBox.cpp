@@ -1,6 +1,7 @@
 #include "player/PictureBox.h"
 
 #include "kit/Controls.h"
+#include "kit/PictureSet.h"
 
 #include <QPainter>
 
@@ -23,6 +24,9 @@ const platform::Picture& PictureBox::Picture() const
 void PictureBox::SetPicture(platform::Picture picture)
 {
     m_pending.clear();
+    m_stored.clear();
+    m_fine = {};
+    m_fineRatio = 0;
     m_picture = std::move(picture);
     update();
 }
@@ -30,6 +34,9 @@ void PictureBox::SetPicture(platform::Picture picture)
 void PictureBox::SetStoredPicture(const QString& resourcePath)
 {
     m_pending = resourcePath;
+    m_stored = resourcePath;
+    m_fine = {};
+    m_fineRatio = 0;
     m_picture = {};
     update();
 }
@@ -41,7 +48,16 @@ void PictureBox::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture.Image());
+    // A stored picture is shown from the set that suits the screen; the picture kept
+    // (and saved) stays the ordinary one.
+    if (!m_stored.isEmpty() && kit::PictureSetFor(devicePixelRatioF()) != 1) {
+        if (m_fineRatio != devicePixelRatioF()) {
+            m_fineRatio = devicePixelRatioF();
+            m_fine = kit::LoadPicture(m_stored, m_fineRatio);
+        }
+        painter.drawPixmap(rect(), m_fine);
+    } else
+        painter.drawImage(rect(), picture.Image());
 }
 
 QFrame* NewPictureFrame(QWidget* parent, const char* name, QRect geometry)

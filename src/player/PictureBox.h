@@ -5,6 +5,7 @@
 #include "platform/Pictures.h"
 
 #include <QFrame>
+#include <QPixmap>
 #include <QWidget>
 
 namespace player {
@@ -29,6 +30,9 @@ protected:
 private:
     mutable platform::Picture m_picture;
     mutable QString m_pending; // a stored picture not decoded yet
+    QString m_stored;          // the stored picture shown, drawn from the screen's set
+    QPixmap m_fine;            // m_stored from the fine set, once drawn at m_fineRatio
+    qreal m_fineRatio = 0;
 };
 
 // A picture frame: a single border around a lowered bevel.

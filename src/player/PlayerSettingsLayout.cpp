@@ -3,8 +3,10 @@
 #include "player/PlayerSettingsWindow.h"
 
 #include "art/Art.h"
+#include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/IndicatorStyle.h"
 #include "player/FormControls.h"
 #include "player/PictureBox.h"
 #include "player/Texts.h"
@@ -25,10 +27,18 @@ PictureBox* framedPicture(QFrame* frame, const char* name, QSize pictureSize)
     return new PictureBox(frame, name, QRect(QPoint(2, 2), pictureSize));
 }
 
+// What assistive tools are told of the pictures that show the player and the heroine.
+const QString kYouInTheGame = QStringLiteral("You in the game");
+const QString kHeroineInTheGame = QStringLiteral("Kestra Vale in the game");
+const QString kHeroineBesideOwnPortrait =
+    QStringLiteral("Kestra Vale as the game shows her beside your own portrait.");
+
 QRadioButton* radioButton(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {
     auto* button = kit::Place(new QRadioButton(text, parent), name, geometry);
     button->setFont(kit::Tahoma(11));
+    // The boxes were made for the text after a Windows radio button's indicator.
+    kit::SetDesignedIndicator(*button);
     return button;
 }
 
@@ -82,8 +92,8 @@ void PlayerSettingsWindow::createPageSwitch()
 
 void PlayerSettingsWindow::createPlayerPage()
 {
-    NewLabel(m_playerPageGroup, "modePromptLabel", {21, 20},
-             QStringLiteral("Please choose from the following:"), true);
+    QLabel* modePrompt = NewLabel(m_playerPageGroup, "modePromptLabel", {21, 20},
+                                  QStringLiteral("Please choose from the following:"), true);
     m_webcamGroup = NewGroupBox(m_playerPageGroup, "webcamGroup", {9, 42, 538, 222}, kBlankCaption);
     m_webcamGroup->hide();
     m_fileGroup = NewGroupBox(m_playerPageGroup, "fileGroup", {9, 42, 538, 222}, kBlankCaption);
@@ -97,6 +107,7 @@ void PlayerSettingsWindow::createPlayerPage()
                            QStringLiteral("Insert a self-portrait from file (Horizontal picture)"),
                            QStringLiteral("Using default pictures")});
     m_modeCombo->setCurrentIndex(2);
+    modePrompt->setBuddy(m_modeCombo); // names the box for assistive tools
     NewLabel(m_playerPageGroup, "picturesNoteLabel", {9, 271},
              QStringLiteral("You can change the ingame pictures whenever you like. "
                             "This does not effect the "),
@@ -120,6 +131,8 @@ void PlayerSettingsWindow::createWebcamGroup()
     QPalette face = m_webcamPreview->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     m_webcamPreview->setPalette(face);
+    kit::DescribePicture(m_webcamPreview, QStringLiteral("Webcam's picture"),
+                         QStringLiteral("What the webcam sees, while it is on."));
     m_cameraErrorLabel = NewLabel(m_webcamPreview, "cameraErrorLabel", {12, 54},
                                   QStringLiteral("Error! Cannot create photo!"));
     SetTextColour(m_cameraErrorLabel, kRed);
@@ -132,14 +145,17 @@ void PlayerSettingsWindow::createWebcamGroup()
     QFrame* portraitFrame =
         NewPictureFrame(m_webcamGroup, "webcamPortraitFrame", {185, 43, 168, 128});
     m_webcamPortrait = framedPicture(portraitFrame, "webcamPortrait", kPortraitSize);
+    kit::DescribePicture(m_webcamPortrait, kYouInTheGame,
+                         QStringLiteral("The photo taken with the webcam, as the game shows you."));
     m_noPhotoErrorLabel = NewLabel(portraitFrame, "noPhotoErrorLabel", {5, 56},
                                    QStringLiteral("Error! You didn't create a photo!"));
     SetTextColour(m_noPhotoErrorLabel, kRed);
     m_noPhotoErrorLabel->hide();
     QFrame* heroineFrame =
         NewPictureFrame(m_webcamGroup, "webcamHeroineFrame", {361, 43, 168, 128});
-    framedPicture(heroineFrame, "webcamHeroine", kPortraitSize)
-        ->SetStoredPicture(art::kHeroineBesideOwn);
+    PictureBox* webcamHeroine = framedPicture(heroineFrame, "webcamHeroine", kPortraitSize);
+    webcamHeroine->SetStoredPicture(art::kHeroineBesideOwn);
+    kit::DescribePicture(webcamHeroine, kHeroineInTheGame, kHeroineBesideOwnPortrait);
 }
 
 void PlayerSettingsWindow::createFileGroup()
@@ -148,6 +164,8 @@ void PlayerSettingsWindow::createFileGroup()
     NewLabel(m_fileGroup, "fileHeroineLabel", {188, 25}, QStringLiteral("Kestra Vale in the game"));
     QFrame* portraitFrame = NewPictureFrame(m_fileGroup, "filePortraitFrame", {9, 43, 168, 128});
     m_filePortrait = framedPicture(portraitFrame, "filePortrait", kPortraitSize);
+    kit::DescribePicture(m_filePortrait, kYouInTheGame,
+                         QStringLiteral("The picture chosen from a file, as the game shows you."));
     m_noPictureErrorLabel = NewLabel(portraitFrame, "noPictureErrorLabel", {27, 56},
                                      QStringLiteral("Error! Insert a picture!"));
     SetTextColour(m_noPictureErrorLabel, kRed);
@@ -155,8 +173,9 @@ void PlayerSettingsWindow::createFileGroup()
     m_insertPictureButton = NewButton(m_fileGroup, "insertPictureButton", {9, 178, 167, 33},
                                       QStringLiteral("Insert a self-portrait "));
     QFrame* heroineFrame = NewPictureFrame(m_fileGroup, "fileHeroineFrame", {185, 43, 168, 128});
-    framedPicture(heroineFrame, "fileHeroine", kPortraitSize)
-        ->SetStoredPicture(art::kHeroineBesideOwn);
+    PictureBox* fileHeroine = framedPicture(heroineFrame, "fileHeroine", kPortraitSize);
+    fileHeroine->SetStoredPicture(art::kHeroineBesideOwn);
+    kit::DescribePicture(fileHeroine, kHeroineInTheGame, kHeroineBesideOwnPortrait);
 }
 
 void PlayerSettingsWindow::createDefaultGroup()
@@ -173,14 +192,22 @@ void PlayerSettingsWindow::createDefaultGroup()
         const char* pictureName;
         int left;
         const QString& picture;
+        QString name;
+        QString description;
     } pictures[] = {
-        {"femalePortraitFrame", "femalePortrait", 9, art::kPortraitFemale},
-        {"malePortraitFrame", "malePortrait", 185, art::kPortraitMale},
-        {"defaultHeroineFrame", "defaultHeroine", 361, art::kHeroineBesideDefault},
+        {"femalePortraitFrame", "femalePortrait", 9, art::kPortraitFemale, m_femaleRadio->text(),
+         QStringLiteral("The default portrait of the female explorer.")},
+        {"malePortraitFrame", "malePortrait", 185, art::kPortraitMale, m_maleRadio->text(),
+         QStringLiteral("The default portrait of the male explorer.")},
+        {"defaultHeroineFrame", "defaultHeroine", 361, art::kHeroineBesideDefault,
+         kHeroineInTheGame,
+         QStringLiteral("Kestra Vale as the game shows her beside a default portrait.")},
     };
     for (const auto& p : pictures) {
         QFrame* frame = NewPictureFrame(m_defaultGroup, p.frameName, {p.left, 43, 168, 128});
-        framedPicture(frame, p.pictureName, kPortraitSize)->SetStoredPicture(p.picture);
+        PictureBox* picture = framedPicture(frame, p.pictureName, kPortraitSize);
+        picture->SetStoredPicture(p.picture);
+        kit::DescribePicture(picture, p.name, p.description);
     }
 }
 
@@ -195,15 +222,23 @@ void PlayerSettingsWindow::createCharacterPage()
         const char* pictureName;
         int left;
         const QString& picture;
+        QString name;
+        QString description;
     } figures[] = {
-        {"survivorFrontFrame", "survivorFront", 9, art::kSurvivorFront},
-        {"survivorBackFrame", "survivorBack", 145, art::kSurvivorBack},
-        {"classicFrontFrame", "classicFront", 284, art::kClassicFront},
-        {"classicBackFrame", "classicBack", 420, art::kClassicBack},
+        {"survivorFrontFrame", "survivorFront", 9, art::kSurvivorFront, m_survivorRadio->text(),
+         QStringLiteral("Kestra Vale in the Survivor outfit, from the front.")},
+        {"survivorBackFrame", "survivorBack", 145, art::kSurvivorBack, m_survivorRadio->text(),
+         QStringLiteral("Kestra Vale in the Survivor outfit, from the back.")},
+        {"classicFrontFrame", "classicFront", 284, art::kClassicFront, m_classicRadio->text(),
+         QStringLiteral("Kestra Vale in the Classic outfit, from the front.")},
+        {"classicBackFrame", "classicBack", 420, art::kClassicBack, m_classicRadio->text(),
+         QStringLiteral("Kestra Vale in the Classic outfit, from the back.")},
     };
     for (const auto& f : figures) {
         QFrame* frame = NewPictureFrame(m_characterPageGroup, f.frameName, {f.left, 39, 128, 226});
-        framedPicture(frame, f.pictureName, kFigureSize)->SetStoredPicture(f.picture);
+        PictureBox* figure = framedPicture(frame, f.pictureName, kFigureSize);
+        figure->SetStoredPicture(f.picture);
+        kit::DescribePicture(figure, f.name, f.description);
     }
     NewLabel(m_characterPageGroup, "skinNoteLabel", {9, 271},
              QStringLiteral("You cannot change Kestra's skin ingame. The saving/loading "

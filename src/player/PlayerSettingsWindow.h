@@ -54,7 +54,7 @@ Q_SIGNALS:
     void registrationRequested(const platform::Picture& portrait);
 
 public Q_SLOTS:
-    // Every way the window closes (Save and Exit, the close box, Escape) passes here.
+    // Every way the window closes (Save and Exit, the close box) passes here.
     void done(int result) override;
 
 private:

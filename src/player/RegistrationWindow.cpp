@@ -1,5 +1,6 @@
 #include "player/RegistrationWindow.h"
 
+#include "kit/Accessible.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "player/FormControls.h"
@@ -9,12 +10,24 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace player {
 
 namespace {
 
-// Three labels read as one line with the middle one bold; the closing one follows the
-// bold one at one pixel's distance, however wide the bold text turns out.
+// Three labels read as one line with the middle one bold. The bold one stands at its
+// designed place unless the opening text turns out wider than it was designed, and then
+// one pixel after it, so the two never run into each other.
+QLabel* boldLabel(QWidget* parent, const char* name, const QLabel* opening, QPoint designed,
+                  const QString& text)
+{
+    const int left = std::max(designed.x(), opening->x() + opening->width() + 1);
+    return NewLabel(parent, name, {left, designed.y()}, text, true);
+}
+
+// The closing one follows the bold one at one pixel's distance, however wide the bold text
+// turns out.
 QLabel* closingLabel(QWidget* parent, const char* name, const QLabel* bold, int top,
                      const QString& text)
 {
@@ -44,6 +57,8 @@ RegistrationWindow::RegistrationWindow(const Services& services, const QString& 
         NewGroupBox(this, "uploadGroup", {8, 48, 185, 157}, QStringLiteral(" Picture to upload "));
     QFrame* uploadFrame = NewPictureFrame(upload, "uploadFrame", {9, 20, 168, 128});
     m_uploadPortrait = new PictureBox(uploadFrame, "uploadPortrait", {2, 2, 160, 120});
+    kit::DescribePicture(m_uploadPortrait, QStringLiteral("Picture to upload"),
+                         QStringLiteral("Your portrait as it was exported for the gallery."));
 
     QGroupBox* box = NewGroupBox(this, "informationGroup", {200, 48, 329, 157},
                                  QStringLiteral(" Registration information "));
@@ -51,16 +66,19 @@ RegistrationWindow::RegistrationWindow(const Services& services, const QString& 
              QStringLiteral("Exporting the \"Adventurer.bmp\" file has successfully"), true);
     NewLabel(box, "exportDoneEndLabel", {9, 34},
              QStringLiteral("finished to the \"Documents\" directory."), true);
-    NewLabel(box, "writeLabel", {9, 57}, QStringLiteral("Please write an email to \""));
-    const QLabel* address = NewLabel(box, "contactAddressLabel", {129, 57}, contactAddress, true);
+    const QLabel* write =
+        NewLabel(box, "writeLabel", {9, 57}, QStringLiteral("Please write an email to \""));
+    const QLabel* address = boldLabel(box, "contactAddressLabel", write, {129, 57}, contactAddress);
     closingLabel(box, "writeEndLabel", address, 58, QStringLiteral("\"."));
-    NewLabel(box, "provideLabel", {9, 73}, QStringLiteral("Provide the mentioned \""));
+    const QLabel* provide =
+        NewLabel(box, "provideLabel", {9, 73}, QStringLiteral("Provide the mentioned \""));
     const QLabel* fileName =
-        NewLabel(box, "fileNameLabel", {125, 73}, QStringLiteral("Adventurer.bmp"), true);
+        boldLabel(box, "fileNameLabel", provide, {125, 73}, QStringLiteral("Adventurer.bmp"));
     closingLabel(box, "provideEndLabel", fileName, 74, QStringLiteral("\" file, and also"));
-    NewLabel(box, "includeLabel", {9, 89}, QStringLiteral("include you \""));
+    const QLabel* include =
+        NewLabel(box, "includeLabel", {9, 89}, QStringLiteral("include you \""));
     const QLabel* nickname =
-        NewLabel(box, "nicknameLabel", {71, 89}, QStringLiteral("Nickname"), true);
+        boldLabel(box, "nicknameLabel", include, {71, 89}, QStringLiteral("Nickname"));
     closingLabel(box, "includeEndLabel", nickname, 90, QStringLiteral("\"."));
     NewLabel(box, "consentLabel", {9, 113},
              QStringLiteral("Sending the \"Adventurer.bmp\" file, you accept"), true);

@@ -1,14 +1,19 @@
 #include "readme/ReadMeWindow.h"
 
 #include "art/Art.h"
+#include "kit/Accessible.h"
 #include "kit/Icons.h"
+#include "kit/PictureSet.h"
 #include "platform/MusicPlayer.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace readme {
 
@@ -32,10 +37,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         if (m_picture.isNull())
-            m_picture = QPixmap(art::kReadme);
+            m_picture = kit::LoadPicture(art::kReadme, devicePixelRatioF());
         QPainter painter(this);
         for (const QRect& r : event->region())
-            painter.drawPixmap(r, m_picture, r);
+            kit::DrawPicturePart(painter, r, m_picture);
     }
 
 private:
@@ -60,6 +65,8 @@ ReadMeWindow::ReadMeWindow(MusicLink music, QWidget* parent)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     m_readMePicture = new ReadmePicture(this);
+    // Its text is given at the first showing.
+    kit::DescribePicture(m_readMePicture, QStringLiteral("\"Read me\" file"), QString());
 }
 
 void ReadMeWindow::FormCreate()
@@ -95,14 +102,55 @@ void ReadMeWindow::onWheelUp()
         m_readMePicture->move(m_readMePicture->x(), m_readMePicture->y() + kScrollStep);
 }
 
+bool ReadMeWindow::onScrollKey(const QKeyEvent& key)
+{
+    // The keys move the picture as the wheel does: an arrow by a notch, a page key by the
+    // window's height in whole steps, Home and End to either end; never past the wheel's
+    // limits, and always by whole steps.
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int page = height() / kScrollStep * kScrollStep;
+    const int top = m_readMePicture->y();
+    switch (key.key()) {
+    case Qt::Key_Down:
+        onWheelDown();
+        return true;
+    case Qt::Key_Up:
+        onWheelUp();
+        return true;
+    case Qt::Key_PageDown:
+        m_readMePicture->move(m_readMePicture->x(), std::max(kLowestTop, top - page));
+        return true;
+    case Qt::Key_PageUp:
+        m_readMePicture->move(m_readMePicture->x(), std::min(0, top + page));
+        return true;
+    case Qt::Key_Home:
+        m_readMePicture->move(m_readMePicture->x(), 0);
+        return true;
+    case Qt::Key_End:
+        m_readMePicture->move(m_readMePicture->x(), kLowestTop);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ReadMeWindow::keyPressEvent(QKeyEvent* event)
 {
     // Every typed character reaches the window, held-key repeats too; only the space
     // does anything. The dialog's own keys (Escape closes) are not wanted here.
+    event->accept();
+    if (onScrollKey(*event))
+        return;
+    // The system's close command, where no window manager takes it first: the window
+    // has no button, so without it the keyboard could not leave it.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        close();
+        return;
+    }
     const QString text = event->text();
     if (text.size() == 1)
         onCharacterTyped(text.front());
-    event->accept();
 }
 
 void ReadMeWindow::wheelEvent(QWheelEvent* event)
@@ -120,6 +168,18 @@ void ReadMeWindow::wheelEvent(QWheelEvent* event)
         onWheelDown();
     }
     event->accept();
+}
+
+void ReadMeWindow::showEvent(QShowEvent* event)
+{
+    // Assistive tools read the document's text in place of the picture. Read at the
+    // first showing, as the picture is drawn: a start that never opens it pays nothing.
+    if (m_readMePicture->accessibleDescription().isEmpty()) {
+        QFile text(art::kReadmeText);
+        if (text.open(QIODevice::ReadOnly))
+            m_readMePicture->setAccessibleDescription(QString::fromUtf8(text.readAll()));
+    }
+    kit::FormBase::showEvent(event);
 }
 
 } // namespace readme

@@ -1,6 +1,6 @@
 // The read-me viewer: the game's read-me document as one tall picture, moved with the
-// mouse wheel in steps of 10 pixels, while the tablet's player plays music that the space
-// key stops and resumes.
+// mouse wheel in steps of 10 pixels (or the arrow, page, Home and End keys, within the same
+// limits), while the tablet's player plays music that the space key stops and resumes.
 #pragma once
 
 #include "kit/FormBase.h"
@@ -36,6 +36,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Every typed character; only the space switches the music.
@@ -43,6 +44,8 @@ private:
     // One wheel notch toward the user (down) or away from the user (up).
     void onWheelDown();
     void onWheelUp();
+    // The keys that move the picture; false for any other key.
+    bool onScrollKey(const QKeyEvent& key);
 
     MusicLink m_music;
     // The read-me picture, 800 x 4855; its top edge is the scroll position.

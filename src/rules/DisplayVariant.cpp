@@ -1,6 +1,7 @@
 #include "rules/DisplayVariant.h"
 
-#include "gamefolder/FileOps.h"
+#include "gamefolder/CopyRecord.h"
+#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/OutfitScript.h"
 #include "settings/Settings.h"
@@ -27,7 +28,7 @@ std::string_view SelectDisplayVariant(int w, int h)
     return "";
 }
 
-void ApplyDisplayVariant(std::string_view suffix)
+std::vector<gamefolder::CopyJob> DisplayVariantCopies(std::string_view suffix)
 {
     using namespace gamefolder;
     const auto source = [&](std::string_view number) {
@@ -36,16 +37,33 @@ void ApplyDisplayVariant(std::string_view suffix)
         return GamePath(rel);
     };
     const std::string art001 = source("Art001");
-    CopyGameFile(GamePath(paths::kDataDat), art001);
-    CopyGameFile(GamePath(paths::kArt001), art001);
-    CopyGameFile(GamePath(paths::kArt004), source("Art004"));
-    CopyGameFile(GamePath(paths::kArt005), source("Art005"));
+    return {{GamePath(paths::kDataDat), art001},
+            {GamePath(paths::kArt001), art001},
+            {GamePath(paths::kArt004), source("Art004")},
+            {GamePath(paths::kArt005), source("Art005")}};
+}
+
+std::vector<gamefolder::CopyJob> StartupCopies(int screenWidth, int screenHeight)
+{
+    std::vector<gamefolder::CopyJob> jobs =
+        DisplayVariantCopies(SelectDisplayVariant(screenWidth, screenHeight));
+    jobs.push_back(gamefolder::OutfitScriptCopy(settings::ReadSetting(settings::kOutfitCode)));
+    return jobs;
+}
+
+void StartPreparingGameFolder(int screenWidth, int screenHeight)
+{
+    // The paths and the outfit are settled here, on the caller's thread: the copies'
+    // thread touches nothing but files.
+    const std::string& folder = gamefolder::GameDir();
+    gamefolder::StartStartupCopies(StartupCopies(screenWidth, screenHeight),
+                                   gamefolder::CopyRecordFile(folder), folder);
 }
 
 void PrepareGameFolder(int screenWidth, int screenHeight)
 {
-    ApplyDisplayVariant(SelectDisplayVariant(screenWidth, screenHeight));
-    gamefolder::ApplyOutfitScript(settings::ReadSetting(settings::kOutfitCode));
+    StartPreparingGameFolder(screenWidth, screenHeight);
+    gamefolder::FinishStartupCopies();
 }
 
 } // namespace rules

@@ -99,8 +99,9 @@ void TabletWindow::createDesktop()
     m_desktop = kit::Place(new QWidget(this), "desktop", {81, 72, 642, 482});
     m_desktop->hide();
 
-    m_desktopBackground = new ImageControl(m_desktop, QStringLiteral("desktopBackground"),
-                                           m_desktop->rect(), QPixmap(art::kDesktop));
+    m_desktopBackground =
+        new ImageControl(m_desktop, QStringLiteral("desktopBackground"), m_desktop->rect());
+    m_desktopBackground->SetStoredPicture(art::kDesktop);
 
     m_hoverCaption = new QLabel(m_desktop);
     m_hoverCaption->setTextFormat(Qt::PlainText);

@@ -35,8 +35,9 @@ void TabletWindow::createGameScreen()
     m_gameScreen = kit::Place(new QWidget(this), "gameScreen", {81, 72, 642, 482});
     m_gameScreen->hide();
 
-    m_gameBackground = new ImageControl(m_gameScreen, QStringLiteral("gameBackground"),
-                                        m_gameScreen->rect(), QPixmap(art::kGameScreen));
+    m_gameBackground =
+        new ImageControl(m_gameScreen, QStringLiteral("gameBackground"), m_gameScreen->rect());
+    m_gameBackground->SetStoredPicture(art::kGameScreen);
     m_playerButton =
         new ImageControl(m_gameScreen, QStringLiteral("playerButton"), {424, 112, 122, 57});
     m_graphicsButton =

@@ -4,8 +4,10 @@
 
 #include "art/Art.h"
 
+#include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/StoredPictureLabel.h"
 #include "tablet/Letters.h"
 
 #include <QCheckBox>
@@ -93,18 +95,14 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     setFont(kit::Tahoma(TextHeight));
 
     // Created first so that it lies beneath every other control.
-    m_background = Place(new QLabel(this), "background", QRect(0, 0, 642, 482));
+    m_background = Place(new kit::StoredPictureLabel(this, art::kMail), "background",
+                         QRect(0, 0, 642, 482));
     m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kMail);
-    if (!background.isNull()) {
-        m_background->setPixmap(background);
-    } else {
-        // Without its picture the screen must still hide the game screen beneath it.
-        QPalette palette = m_background->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        m_background->setPalette(palette);
-        m_background->setAutoFillBackground(true);
-    }
+    // White beneath the picture: without it the screen must still hide the game screen.
+    QPalette palette = m_background->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_background->setPalette(palette);
+    m_background->setAutoFillBackground(true);
 
     m_headerLine = MakeBevel(this, "headerLine", QRect(55, 48, 534, 17), true);
     m_invitationFrame = MakeBevel(this, "invitationFrame", QRect(55, 84, 535, 166));
@@ -159,6 +157,21 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
                                  m_answerLetter};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // What assistive tools read: each header field named by its caption, the letters by
+    // their subjects, and the picture behind them.
+    m_invitationSenderCaption->setBuddy(m_invitationSender);
+    m_invitationSubjectCaption->setBuddy(m_invitationSubject);
+    m_invitationDateCaption->setBuddy(m_invitationDate);
+    m_answerSenderCaption->setBuddy(m_answerSender);
+    m_answerSubjectCaption->setBuddy(m_answerSubject);
+    m_answerDateCaption->setBuddy(m_answerDate);
+    m_invitationLetter->setAccessibleName(m_invitationSubject->text().trimmed());
+    m_answerLetter->setAccessibleName(m_answerSubject->text().trimmed());
+    kit::DescribePicture(m_background, QStringLiteral("ORBmail LIVE"),
+                         QStringLiteral("The mail service's logo with its name at the top "
+                                        "left, a speech bubble beside the first letter and a "
+                                        "small portrait of Kestra Vale beside her answer."));
 
     connect(m_closeMailButton, &QPushButton::clicked, this, &MailScreen::closeMailClicked);
     connect(m_dontShowAgainBox, &QCheckBox::toggled, this, &MailScreen::dontShowAgainToggled);

@@ -1,7 +1,8 @@
 #include "tablet/Skin.h"
 
 #include "art/Art.h"
-
+#include "kit/PictureSet.h"
+#include "kit/WindowShape.h"
 #include "rules/SkinRegion.h"
 
 #include <QMouseEvent>
@@ -18,14 +19,42 @@ QRegion SkinMask()
     return region;
 }
 
-Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
+Skin::Skin(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("skin"));
     setGeometry(0, 0, rules::kSkinWidth, rules::kSkinHeight);
+    // It covers the whole window: nothing beneath it need be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Skin::event(QEvent* event)
+{
+    // Shown: the window exists on its screen now (and may have been made anew).
+    if (event->type() == QEvent::Show)
+        fitShapeToScreen();
+    return QWidget::event(event);
+}
+
+void Skin::fitShapeToScreen()
+{
+    const qreal ratio = window()->devicePixelRatioF();
+    // At ratio 1 the window's own mask is exact: only a finer one set before is undone.
+    if (ratio == 1 && !m_fineShape)
+        return;
+    QRegion outline;
+    for (const rules::SkinRect& r : rules::SkinRegionAt(ratio))
+        outline += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    m_fineShape = kit::SetDeviceMask(window(), outline) && ratio != 1;
 }
 
 void Skin::paintEvent(QPaintEvent*)
 {
+    if (m_pictureRatio != devicePixelRatioF()) { // first drawn, or on a screen of another ratio
+        if (m_pictureRatio != 0)
+            fitShapeToScreen();
+        m_pictureRatio = devicePixelRatioF();
+        m_picture = kit::LoadPicture(art::kSkin, m_pictureRatio);
+    }
     QPainter painter(this);
     if (m_picture.isNull())
         painter.fillRect(rect(), Qt::black);

@@ -1,5 +1,7 @@
 // The tablet's skin: the picture that fills the borderless window, the window's shape
-// taken from the skin's outline, and moving the window by dragging the skin.
+// taken from the skin's outline, and moving the window by dragging the skin. On a screen
+// with more pixels than window pixels the skin is drawn from the finer picture set and
+// the window is cut to the outline at the screen's own pixels.
 #pragma once
 
 #include <QPixmap>
@@ -18,13 +20,20 @@ public:
     explicit Skin(QWidget* window);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    // Cuts the window to the outline at its screen's pixels, where they are finer than
+    // the window's own (the mask set in window pixels would step in blocks).
+    void fitShapeToScreen();
+
+    QPixmap m_picture;        // decoded when first drawn
+    qreal m_pictureRatio{};   // the screen's pixel ratio it was decoded for
+    bool m_fineShape = false; // the window is cut at its screen's pixels
     // Set while the window follows the pointer by hand, where the system would not
     // move it (no window manager): the pointer's offset from the window's corner.
     bool m_dragging = false;

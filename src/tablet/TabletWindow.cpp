@@ -2,6 +2,7 @@
 
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
+#include "gamefolder/StartupCopies.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
@@ -12,6 +13,7 @@
 #include "rules/DisplayVariant.h"
 #include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
+#include "tablet/HotSpotFocus.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
 #include "tablet/WebPageScreen.h"
@@ -44,9 +46,13 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
     connectFrame();
     connectGameScreen();
     connectDesktop();
+    setUpKeyboardAndNames();
 }
 
-TabletWindow::~TabletWindow() = default;
+TabletWindow::~TabletWindow()
+{
+    gamefolder::FinishStartupCopies(); // they may still be writing into the game folder
+}
 
 void TabletWindow::createFrame()
 {
@@ -83,6 +89,12 @@ void TabletWindow::connectFrame()
 
 void TabletWindow::FormCreate()
 {
+    // The game's files first: they are copied while everything else is built, and the
+    // tablet waits for them before it shows.
+    gamefolder::CaptureGameDir();
+    const QSize screen = m_services.screen.PrimarySize();
+    rules::StartPreparingGameFolder(screen.width(), screen.height());
+
     kit::InstallHandCursor();
     for (ImageControl* hotSpot :
          {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
@@ -91,11 +103,8 @@ void TabletWindow::FormCreate()
         kit::SetHandCursor(this->*icon.member);
     m_webPageScreen->SetHandCursor();
 
-    gamefolder::CaptureGameDir();
     // The address field starts at the game's web site, which the game folder may name.
     m_webPageScreen->SetSiteBase(QString::fromStdString(m_config.siteBase));
-    const QSize screen = m_services.screen.PrimarySize();
-    rules::PrepareGameFolder(screen.width(), screen.height());
 }
 
 void TabletWindow::onPowerClicked()
@@ -110,20 +119,22 @@ void TabletWindow::onPowerClicked()
         m_desktop->show();
 }
 
-void TabletWindow::onPowerMouseMoved()
+QString TabletWindow::PowerHint() const
 {
     const bool f = !m_desktop->isHidden(), k = !m_gameScreen->isHidden();
     const bool t = !m_mailScreen->isHidden(), w = !m_webPageScreen->isHidden();
-    QString hint;
     if (t)
-        hint = QStringLiteral("Back to the Main menu");
-    else if (!f && !k)
-        hint = QStringLiteral("Turn on Tablet");
-    else if ((k && !f) || w)
-        hint = QStringLiteral("Back to the Desktop");
-    else
-        hint = QStringLiteral("Turn off Tablet");
-    m_powerButton->setToolTip(hint);
+        return QStringLiteral("Back to the Main menu");
+    if (!f && !k)
+        return QStringLiteral("Turn on Tablet");
+    if ((k && !f) || w)
+        return QStringLiteral("Back to the Desktop");
+    return QStringLiteral("Turn off Tablet");
+}
+
+void TabletWindow::onPowerMouseMoved()
+{
+    m_powerButton->setToolTip(PowerHint());
 }
 
 void TabletWindow::onGameClicked()
@@ -146,6 +157,7 @@ void TabletWindow::ShowHoverCaption(const QString& text)
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
+    gamefolder::FinishStartupCopies(); // the game's files are in place before the tablet shows
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {

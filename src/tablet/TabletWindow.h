@@ -25,6 +25,7 @@ class WebPageLink;
 } // namespace kit
 
 namespace tablet {
+class HotSpotFocus;
 class MailScreen;
 class Skin;
 class WebPageScreen;
@@ -58,6 +59,9 @@ public:
     // handler.
     void onPowerClicked();
     void onPowerMouseMoved();
+    // What the power button does in the current state, as its tooltip and assistive
+    // tools name it.
+    QString PowerHint() const;
     void onGameClicked();
     void onDesktopMouseMoved();
     void ShowHoverCaption(const QString& text);
@@ -114,6 +118,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab walk the screen on view (HotSpotFocus).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createFrame();
@@ -123,6 +129,8 @@ private:
     void connectFrame();
     void connectGameScreen();
     void connectDesktop();
+    // The keyboard on every screen, and what assistive tools call each control.
+    void setUpKeyboardAndNames();
     void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
     void launchDesktopTool(platform::DesktopTool tool);
 
@@ -180,6 +188,10 @@ private:
     WebPageScreen* m_webPageScreen = nullptr;
 
     std::unique_ptr<platform::MusicPlayer> m_music;
+
+    // Tab, the arrow keys and Escape on the screens, and the focus mark. Gone before the
+    // screens it watches.
+    std::unique_ptr<HotSpotFocus> m_hotSpotFocus;
 };
 
 } // namespace tablet

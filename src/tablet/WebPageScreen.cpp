@@ -6,10 +6,12 @@
 #include "art/Art.h"
 
 #include "gamefolder/GamePaths.h"
+#include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/HandCursor.h"
 #include "kit/ImageControl.h"
+#include "kit/StoredPictureLabel.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QFrame>
@@ -54,11 +56,9 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     hide();
 
     // Created in this order, so later controls lie above earlier ones.
-    m_background = Place(new QLabel(this), "background", QRect(0, 0, 642, 482));
+    m_background = Place(new kit::StoredPictureLabel(this, art::kWebPage), "background",
+                         QRect(0, 0, 642, 482));
     m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap background(art::kWebPage);
-    if (!background.isNull())
-        m_background->setPixmap(background);
     // White behind the picture too: the screen must hide the desktop even without it.
     QPalette white = m_background->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -86,6 +86,15 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     m_addressField = Place(new QLineEdit(this), "addressField", QRect(108, 32, 429, 21));
     m_addressField->setFont(kit::Tahoma(TextHeight, true));
     m_addressField->setFrame(false);
+
+    // What assistive tools read: the search button by its tooltip, the address field, and
+    // the picture behind them.
+    m_searchButton->MakeButton(m_searchButton->toolTip());
+    m_addressField->setAccessibleName(QStringLiteral("Address"));
+    kit::DescribePicture(m_background, QStringLiteral("ORBnet LIVE"),
+                         QStringLiteral("The portal's header: a globe and the brand ORBnet "
+                                        "LIVE at the top left, a magnifying glass at the top "
+                                        "right."));
 
     connect(m_searchButton, &kit::ImageControl::clicked, this, &WebPageScreen::searchClicked);
 }

@@ -1,13 +1,15 @@
 // A start that never opens the web page screen pays nothing for the browser: no browser
 // engine and no OpenGL context, neither in the windows the program builds nor in the real
 // program started on an X server. Nor, as it plays no music and turns no webcam on, for
-// the media framework: the real program starts with none of its modules loaded.
+// the media framework, nor, as it asks no web site, for the network library: the real
+// program starts with none of its modules loaded.
 #include "GameFolder.h"
 
 #include "app/Program.h"
 #include "gamefolder/GameTitle.h"
 #include "kit/ImageControl.h"
 #include "platform/BrowserModule.h"
+#include "platform/HttpModule.h"
 #include "platform/MediaModule.h"
 #include "platform/Module.h"
 #include "platform/SystemServices.h"
@@ -129,6 +131,8 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
     QVERIFY(!maps.contains("libQt6Multimedia"));
     QVERIFY(!maps.contains(QByteArray("modules/") + platform::BrowserModule::kModuleName));
     QVERIFY(!maps.contains(QByteArray("modules/") + platform::MediaModule::kModuleName));
+    QVERIFY(!maps.contains("libQt6Network"));
+    QVERIFY(!maps.contains(QByteArray("modules/") + platform::HttpModule::kModuleName));
     QVERIFY(!GlDriverLoaded(maps));
 }
 

@@ -190,6 +190,8 @@ void StartupTest::windowsHaveTheirFrames()
     QVERIFY(!window->windowIcon().isNull());
 }
 
+// The copies run beside the building of the windows; the tablet's first frame comes
+// after them.
 void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
 {
     GameFolder game;
@@ -198,16 +200,42 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
             game.write(QStringLiteral("Art/Arts/%1%2.art")
                            .arg(QLatin1String(number), QLatin1String(suffix)),
                        QByteArray(number) + suffix);
+    // Large enough that copying takes longer than building the windows.
+    const QByteArray art(32 << 20, 'a');
+    game.write("Art/Arts/Art001_6.art", art);
     game.write("Data/dat13.dat", "classic");
     game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
     FakeServices fakes;
     fakes.screen.size = {1920, 1080};
     app::Program program(fakes.services);
     QVERIFY(!program.tablet()->isVisible());
-    QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
-    QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
-    QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005_6"));
-    QCOMPARE(game.read("script.dat"), QByteArray("classic"));
+
+    // What the game's files hold when the tablet first draws itself (any of its controls).
+    QMap<QString, QByteArray> atFirstFrame;
+    struct FirstPaint : QObject {
+        QWidget* window = nullptr;
+        std::function<void()> action;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && action && widget && widget->window() == window)
+                std::exchange(action, {})();
+            return false;
+        }
+    } firstPaint;
+    firstPaint.window = program.tablet();
+    firstPaint.action = [&] {
+        for (const char* file : {"data.dat", "Art/Art004.art", "Art/Art005.art", "script.dat"})
+            atFirstFrame[file] = game.read(file);
+        QTimer::singleShot(0, program.tablet(), &QWidget::close);
+    };
+    qApp->installEventFilter(&firstPaint);
+    QCOMPARE(program.Run(), 0);
+
+    QVERIFY(atFirstFrame["data.dat"] == art);
+    QCOMPARE(atFirstFrame["Art/Art004.art"], QByteArray("Art004_6"));
+    QCOMPARE(atFirstFrame["Art/Art005.art"], QByteArray("Art005_6"));
+    QCOMPARE(atFirstFrame["script.dat"], QByteArray("classic"));
 }
 
 void StartupTest::errorBoxText_data()

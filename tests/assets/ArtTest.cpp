@@ -1,20 +1,71 @@
 // The program's pictures as the windows will open them: compiled in, of the kind and
-// size the windows expect, and the skin drawn exactly inside the window's shape.
+// size the windows expect, in the ordinary set and drawn again at twice the pixels, and
+// the skin drawn exactly inside the window's shape at each scale.
 #include "art/Art.h"
 #include "rules/SkinRegion.h"
 
 #include <QFile>
 #include <QImage>
+
 #include <QRegion>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The shape of the skin's outline at `scale`, in the picture's pixels.
+QRegion SkinShape(int scale)
+{
+    QRegion shape;
+    for (const rules::SkinRect& r : rules::SkinRegionAt(scale))
+        shape += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    return shape & QRect(0, 0, rules::kSkinWidth * scale, rules::kSkinHeight * scale);
+}
+
+// How much of `fine` (a picture at twice the pixels) is detail that a nearest-neighbour
+// enlargement cannot have: the share of its aligned 2 x 2 blocks whose pixels differ
+// clearly among themselves. An enlargement has none (bar a little compression noise).
+double FineDetail(const QImage& fine)
+{
+    int blocks = 0, detailed = 0;
+    for (int y = 0; y + 1 < fine.height(); y += 2)
+        for (int x = 0; x + 1 < fine.width(); x += 2) {
+            const int g[] = {qGray(fine.pixel(x, y)), qGray(fine.pixel(x + 1, y)),
+                             qGray(fine.pixel(x, y + 1)), qGray(fine.pixel(x + 1, y + 1))};
+            ++blocks;
+            if (*std::max_element(g, g + 4) - *std::min_element(g, g + 4) > 24)
+                ++detailed;
+        }
+    return double(detailed) / blocks;
+}
+
+// The mean difference of two pictures of one size, per channel, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
 
 class ArtTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pictures_data();
     void pictures();
+    void fineSetIsDrawnAgainNotEnlarged_data();
+    void fineSetIsDrawnAgainNotEnlarged();
+    void skinIsDrawnInsideTheWindowShape_data();
     void skinIsDrawnInsideTheWindowShape();
+    void handCursorPointsWithItsFingertip_data();
     void handCursorPointsWithItsFingertip();
 };
 
@@ -24,27 +75,40 @@ void ArtTest::pictures_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("kind");
 
-    QTest::newRow("skin") << art::kSkin << QSize(802, 627) << QByteArray("bmp24");
-    QTest::newRow("desktop") << art::kDesktop << QSize(642, 482) << QByteArray("jpeg");
-    QTest::newRow("game screen") << art::kGameScreen << QSize(642, 482) << QByteArray("bmp24");
-    QTest::newRow("mail") << art::kMail << QSize(642, 482) << QByteArray("bmp24");
-    QTest::newRow("web page") << art::kWebPage << QSize(642, 482) << QByteArray("bmp24");
-    QTest::newRow("cursor") << art::kHandCursor << QSize(32, 32) << QByteArray("png");
-    QTest::newRow("female portrait")
-        << art::kPortraitFemale << QSize(160, 120) << QByteArray("bmp24");
-    QTest::newRow("male portrait") << art::kPortraitMale << QSize(160, 120) << QByteArray("bmp24");
-    QTest::newRow("heroine beside default")
-        << art::kHeroineBesideDefault << QSize(160, 120) << QByteArray("bmp24");
-    QTest::newRow("heroine beside own")
-        << art::kHeroineBesideOwn << QSize(160, 120) << QByteArray("bmp24");
-    QTest::newRow("survivor front") << art::kSurvivorFront << QSize(120, 218) << QByteArray("jpeg");
-    QTest::newRow("survivor back") << art::kSurvivorBack << QSize(120, 218) << QByteArray("jpeg");
-    QTest::newRow("classic front") << art::kClassicFront << QSize(120, 218) << QByteArray("jpeg");
-    QTest::newRow("classic back") << art::kClassicBack << QSize(120, 218) << QByteArray("jpeg");
-    for (const art::IconEntry& entry : art::kIcons)
-        for (int n : entry.sizes)
-            QTest::addRow("%s %d", entry.stem.data(), n)
-                << art::IconPath(entry.icon, n) << QSize(n, n) << QByteArray("png");
+    struct Entry {
+        const char* name;
+        const QString& path;
+        QSize size;
+        const char* kind;
+    };
+    const Entry entries[] = {
+        {"skin", art::kSkin, {802, 627}, "bmp24"},
+        {"desktop", art::kDesktop, {642, 482}, "jpeg"},
+        {"game screen", art::kGameScreen, {642, 482}, "bmp24"},
+        {"mail", art::kMail, {642, 482}, "bmp24"},
+        {"web page", art::kWebPage, {642, 482}, "bmp24"},
+        {"cursor", art::kHandCursor, {32, 32}, "png"},
+        {"female portrait", art::kPortraitFemale, {160, 120}, "bmp24"},
+        {"male portrait", art::kPortraitMale, {160, 120}, "bmp24"},
+        {"heroine beside default", art::kHeroineBesideDefault, {160, 120}, "bmp24"},
+        {"heroine beside own", art::kHeroineBesideOwn, {160, 120}, "bmp24"},
+        {"survivor front", art::kSurvivorFront, {120, 218}, "jpeg"},
+        {"survivor back", art::kSurvivorBack, {120, 218}, "jpeg"},
+        {"classic front", art::kClassicFront, {120, 218}, "jpeg"},
+        {"classic back", art::kClassicBack, {120, 218}, "jpeg"},
+        {"read-me", art::kReadme, {800, 4855}, "jpeg"},
+    };
+    // Every picture in every set, of the same kind, the fine set at exactly twice the size.
+    for (int scale : art::kScales) {
+        for (const Entry& e : entries)
+            QTest::addRow("%s @%dx", e.name, scale)
+                << art::AtScale(e.path, scale) << e.size * scale << QByteArray(e.kind);
+        for (const art::IconEntry& entry : art::kIcons)
+            for (int n : entry.sizes)
+                QTest::addRow("%s %d @%dx", entry.stem.data(), n, scale)
+                    << art::AtScale(art::IconPath(entry.icon, n), scale) << QSize(n, n) * scale
+                    << QByteArray("png");
+    }
 }
 
 void ArtTest::pictures()
@@ -72,19 +136,67 @@ void ArtTest::pictures()
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(image.pixel(size.width() - 1, 0)), 0);
-        if (path != art::kHandCursor)
+        const bool cursor = path == art::kHandCursor || path == art::AtScale(art::kHandCursor, 2);
+        if (!cursor)
             QVERIFY(qAlpha(image.pixel(size.width() / 2, size.height() / 2)) > 200);
     }
 }
 
+void ArtTest::fineSetIsDrawnAgainNotEnlarged_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QRect>("crop"); // in logical pixels
+
+    // The desktop's icons along the top, painted objects with ink outlines and lettering.
+    QTest::newRow("desktop icons") << art::kDesktop << QRect(10, 5, 410, 70);
+    // Text of the read-me: a stretch of paragraphs below the banner and the contents.
+    QTest::newRow("read-me text") << art::kReadme << QRect(40, 1200, 720, 400);
+    QTest::newRow("game screen words") << art::kGameScreen << QRect(90, 60, 420, 280);
+    QTest::newRow("skin power button") << art::kSkin << QRect(735, 285, 56, 56);
+    QTest::newRow("heroine icon") << art::IconPath(art::Icon::Heroine, 48) << QRect(0, 0, 48, 48);
+}
+
+void ArtTest::fineSetIsDrawnAgainNotEnlarged()
+{
+    QFETCH(QString, path);
+    QFETCH(QRect, crop);
+    const QImage ordinary = QImage(path).convertToFormat(QImage::Format_RGB32).copy(crop);
+    const QImage fine = QImage(art::AtScale(path, 2))
+                            .convertToFormat(QImage::Format_RGB32)
+                            .copy(QRect(crop.topLeft() * 2, crop.size() * 2));
+    QVERIFY(!ordinary.isNull() && !fine.isNull());
+
+    // An enlargement of the ordinary picture has no detail of its own ...
+    const QImage enlarged =
+        ordinary.scaled(crop.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(FineDetail(enlarged), 0.0);
+    // ... the fine picture has plenty, on the edges of every stroke and letter,
+    const double detail = FineDetail(fine);
+    QVERIFY2(detail > 0.03, qPrintable(QString::number(detail)));
+    const double fromEnlarged = MeanDifference(fine, enlarged);
+    QVERIFY2(fromEnlarged > 2.0, qPrintable(QString::number(fromEnlarged)));
+    // ... and yet it is the same picture: reduced again, it is close to the ordinary one.
+    const QImage reduced =
+        fine.scaled(crop.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double fromOrdinary = MeanDifference(reduced, ordinary);
+    QVERIFY2(fromOrdinary < 10.0, qPrintable(QString::number(fromOrdinary)));
+}
+
+void ArtTest::skinIsDrawnInsideTheWindowShape_data()
+{
+    QTest::addColumn<int>("scale");
+    for (int scale : art::kScales)
+        QTest::addRow("@%dx", scale) << scale;
+}
+
 void ArtTest::skinIsDrawnInsideTheWindowShape()
 {
-    const QImage skin = QImage(art::kSkin).convertToFormat(QImage::Format_RGB32);
+    QFETCH(int, scale);
+    const QImage skin =
+        QImage(art::AtScale(art::kSkin, scale)).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!skin.isNull());
-    QRegion shape;
-    for (const rules::SkinRect& r : rules::SkinRegion())
-        shape += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    shape &= skin.rect();
+    const QRegion shape = SkinShape(scale);
+    auto at = [&](int x, int y) { return qGray(skin.pixel(x * scale, y * scale)); };
 
     // Outside the shape nothing may show should the mask be a pixel off: plain black.
     for (const QRect& r : QRegion(skin.rect()) - shape)
@@ -93,43 +205,53 @@ void ArtTest::skinIsDrawnInsideTheWindowShape()
                 QVERIFY2(qGray(skin.pixel(x, y)) < 8,
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
-    // The silver rim runs along the shape's edge on every side: three pixels in from the
-    // edge the picture is bright metal, far from the dark screen.
-    const int screenGray = qGray(skin.pixel(81 + 321, 72 + 241));
+    // The silver rim runs along the shape's edge on every side: three window pixels in
+    // from the edge the picture is bright metal, far from the dark screen.
+    const int screenGray = at(81 + 321, 72 + 241);
     QVERIFY(screenGray < 70);
-    for (int y = 70; y < 580; y += 7) {
+    for (int y = 70 * scale; y < 580 * scale; y += 7) {
         int left = 0;
         while (!shape.contains(QPoint(left, y)))
             ++left;
         int right = skin.width() - 1;
         while (!shape.contains(QPoint(right, y)))
             --right;
-        QVERIFY2(qGray(skin.pixel(left + 3, y)) > screenGray + 50, qPrintable(QString::number(y)));
-        QVERIFY2(qGray(skin.pixel(right - 3, y)) > screenGray + 50, qPrintable(QString::number(y)));
+        QVERIFY2(qGray(skin.pixel(left + 3 * scale, y)) > screenGray + 50,
+                 qPrintable(QString::number(y)));
+        QVERIFY2(qGray(skin.pixel(right - 3 * scale, y)) > screenGray + 50,
+                 qPrintable(QString::number(y)));
     }
     for (int x = 60; x < 740; x += 11) {
-        QVERIFY2(qGray(skin.pixel(x, 1 + 3)) > screenGray + 50, qPrintable(QString::number(x)));
-        QVERIFY2(qGray(skin.pixel(x, 626 - 3)) > screenGray + 50, qPrintable(QString::number(x)));
+        QVERIFY2(at(x, 1 + 3) > screenGray + 50, qPrintable(QString::number(x)));
+        QVERIFY2(at(x, 626 - 3) > screenGray + 50, qPrintable(QString::number(x)));
     }
 
     // The power button lies under its hot-spot (741, 292, 44 x 43) on the black bezel.
-    QVERIFY(qGray(skin.pixel(741 + 22 - 8, 292 + 21 + 8)) > 100);
-    QVERIFY(qGray(skin.pixel(741 - 8, 292 + 21)) < 30);
+    QVERIFY(at(741 + 22 - 8, 292 + 21 + 8) > 100);
+    QVERIFY(at(741 - 8, 292 + 21) < 30);
+}
+
+void ArtTest::handCursorPointsWithItsFingertip_data()
+{
+    QTest::addColumn<int>("scale");
+    for (int scale : art::kScales)
+        QTest::addRow("@%dx", scale) << scale;
 }
 
 void ArtTest::handCursorPointsWithItsFingertip()
 {
-    const QImage hand(art::kHandCursor);
+    QFETCH(int, scale);
+    const QImage hand(art::AtScale(art::kHandCursor, scale));
     QVERIFY(!hand.isNull());
-    // Solid at the hot spot, so the click lands where the finger points.
-    const QPoint spot = art::kHandCursorHotSpot;
+    // Solid at the hot spot (logical pixels), so the click lands where the finger points.
+    const QPoint spot = art::kHandCursorHotSpot * scale;
     int tip = 0;
-    for (int y = spot.y(); y <= spot.y() + 2; ++y)
-        for (int x = spot.x() - 1; x <= spot.x() + 1; ++x)
+    for (int y = spot.y(); y <= spot.y() + 2 * scale; ++y)
+        for (int x = spot.x() - scale; x <= spot.x() + scale; ++x)
             tip = qMax(tip, qAlpha(hand.pixel(x, y)));
     QVERIFY(tip > 128);
-    QCOMPARE(qAlpha(hand.pixel(0, 31)), 0);
-    QCOMPARE(qAlpha(hand.pixel(31, 31)), 0);
+    QCOMPARE(qAlpha(hand.pixel(0, hand.height() - 1)), 0);
+    QCOMPARE(qAlpha(hand.pixel(hand.width() - 1, hand.height() - 1)), 0);
 }
 
 QTEST_MAIN(ArtTest)

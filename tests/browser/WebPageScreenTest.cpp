@@ -120,7 +120,8 @@ void WebPageScreenTest::headerPicture()
 {
     RecordingBrowser browser;
     tablet::WebPageScreen screen(nullptr, browser);
-    const QImage picture = Find<QLabel>(screen, "background")->pixmap().toImage();
+    // Decoded when first drawn.
+    const QImage picture = Find<QLabel>(screen, "background")->grab().toImage();
     QCOMPARE(picture.size(), QSize(642, 482));
     // A light-blue band at the top, between the brand and the search button.
     const QColor band = picture.pixelColor(470, 8);

@@ -5,6 +5,7 @@
 #include "gamefolder/GameDir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <filesystem>
@@ -114,6 +115,9 @@ void GamePathsTest::copyReplacesContentAndPermissions()
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("variant six"));
     QCOMPARE(QFile::permissions(game.file("Art/Art001.art")),
              QFile::permissions(game.file("Art/Arts/Art001_6.art")));
+    // As on Windows, the copy keeps the source's modification time.
+    QCOMPARE(QFileInfo(game.file("Art/Art001.art")).lastModified(),
+             QFileInfo(game.file("Art/Arts/Art001_6.art")).lastModified());
     // Nothing is left behind beside the target.
     QCOMPARE(QDir(game.file("Art")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Art001.art"});

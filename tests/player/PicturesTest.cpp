@@ -3,6 +3,7 @@
 #include "GameFolder.h"
 #include "PlayerFixture.h"
 
+#include "art/Art.h"
 #include "platform/Pictures.h"
 
 #include <QFile>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void bitmapOfAnotherKindIsTwentyFourBitAtItsOwnSize();
     void refusedSaveLeavesTheFileAsItWas();
     void emptyPictureWritesNothing();
+    void theProgramsOwnPicturesAreRead();
 };
 
 void PicturesTest::kindComesFromTheExtension_data()
@@ -309,6 +311,17 @@ void PicturesTest::emptyPictureWritesNothing()
     Picture().AsBitmap().SaveToFile(folder.file("new.art"));
     QCOMPARE(folder.read("keep.art"), QByteArray("old"));
     QVERIFY(!folder.exists("new.art"));
+}
+
+void PicturesTest::theProgramsOwnPicturesAreRead()
+{
+    // Compiled into the program, not files of the system, and read all the same: the
+    // default portraits and the heroine's pictures of the settings window.
+    for (const QString& path : {art::kPortraitFemale, art::kHeroineBesideDefault}) {
+        const platform::Picture own = platform::Picture::Load(path);
+        QVERIFY2(!own.IsNull() && !own.Image().isNull(), qPrintable(path));
+        QCOMPARE(own.Image().size(), QImage(path).size());
+    }
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

@@ -1,11 +1,15 @@
-// The read-me window: the wheel within its limits, the place kept between openings, the
-// space key as the music's switch, and the steps around the music when the read-me icon
-// is clicked (with a player that records what it is asked).
+// The read-me window: the wheel and the keys within its limits, the place kept between
+// openings, the space key as the music's switch, the steps around the music when the
+// read-me icon is clicked (with a player that records what it is asked), and the text
+// assistive tools read in place of the picture.
 #include "ReadmeFixture.h"
 
+#include "art/Art.h"
 #include "gamefolder/GameDir.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QTest>
@@ -19,6 +23,10 @@ private Q_SLOTS:
     void placeIsKeptAcrossOpenings();
     void keys_data();
     void keys();
+    void scrollKeys_data();
+    void scrollKeys();
+    void systemCloseKeyClosesIt();
+    void givesItsTextToAssistiveTools();
     void openingPlaysTheMusicAroundTheWindow();
     void musicThatCannotBeOpened_data();
     void musicThatCannotBeOpened();
@@ -135,7 +143,8 @@ void ReadmeWindowTest::keys_data()
     QTest::newRow("a letter") << int(Qt::Key_A) << "a" << false << QStringList{};
     QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << false << QStringList{};
     QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << false << QStringList{};
-    QTest::newRow("an arrow") << int(Qt::Key_Down) << "" << false << QStringList{};
+    QTest::newRow("a function key") << int(Qt::Key_F1) << "" << false << QStringList{};
+    QTest::newRow("an arrow sideways") << int(Qt::Key_Right) << "" << false << QStringList{};
 }
 
 void ReadmeWindowTest::keys()
@@ -160,6 +169,110 @@ void ReadmeWindowTest::keys()
     QCOMPARE(heard, calls);
     QVERIFY(stayedOpen);
     QCOMPARE(r.top(), 0);
+}
+
+void ReadmeWindowTest::scrollKeys_data()
+{
+    // Keys as typed: "Name" or "Name*times", in order; "held" presses are repeats.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("top");
+    QTest::newRow("down: one notch") << "Down" << false << -10;
+    QTest::newRow("up at the top") << "Up" << false << 0;
+    QTest::newRow("down and up") << "Down*3 Up" << false << -20;
+    QTest::newRow("down held") << "Down*5" << true << -50;
+    QTest::newRow("420 notches to the bottom") << "Down*425" << false << -4200;
+    QTest::newRow("page down: the window's height in steps") << "PageDown" << false << -650;
+    QTest::newRow("page down to the bottom") << "PageDown*7" << false << -4200;
+    QTest::newRow("page up from the bottom") << "End PageUp" << false << -3550;
+    QTest::newRow("page up near the top") << "Down*3 PageUp" << false << 0;
+    QTest::newRow("end") << "End" << false << -4200;
+    QTest::newRow("down at the end") << "End Down" << false << -4200;
+    QTest::newRow("up from the end") << "End Up" << false << -4190;
+    QTest::newRow("home") << "PageDown*3 Down Home" << false << 0;
+    QTest::newRow("with Ctrl: nothing") << "CtrlEnd" << false << 0;
+}
+
+void ReadmeWindowTest::scrollKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, held);
+    QFETCH(int, top);
+    const QMap<QString, std::pair<int, Qt::KeyboardModifiers>> named{
+        {"Down", {Qt::Key_Down, {}}},
+        {"Up", {Qt::Key_Up, {}}},
+        {"PageDown", {Qt::Key_PageDown, {}}},
+        {"PageUp", {Qt::Key_PageUp, {}}},
+        {"Home", {Qt::Key_Home, {}}},
+        {"End", {Qt::Key_End, {}}},
+        {"CtrlEnd", {Qt::Key_End, Qt::ControlModifier}}};
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    QStringList heard;
+    QVERIFY(r.open([&] {
+        const qsizetype before = r.fakes.music.log.size();
+        for (const QString& part : keys.split(' ')) {
+            const QStringList nameTimes = part.split('*');
+            const auto [key, modifiers] = named.value(nameTimes[0]);
+            const int times = nameTimes.size() > 1 ? nameTimes[1].toInt() : 1;
+            for (int i = 0; i < times; ++i) {
+                QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), held && i > 0);
+                QCoreApplication::sendEvent(r.readMe, &press);
+                QVERIFY2(r.top() <= 0 && r.top() >= -4200 && r.top() % 10 == 0,
+                         qPrintable(QString::number(r.top())));
+            }
+        }
+        heard = r.fakes.music.log.mid(before);
+    }));
+    QCOMPARE(r.top(), top);
+    QVERIFY(heard.isEmpty()); // the music is the space key's alone
+}
+
+void ReadmeWindowTest::systemCloseKeyClosesIt()
+{
+    // Where no window manager takes Alt+F4 first, the window closes itself, as its close
+    // box does: the keyboard can always leave it.
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    bool closed = false;
+    QVERIFY(r.open([&] {
+        QTest::keyClick(r.readMe, Qt::Key_F4, Qt::AltModifier);
+        closed = !r.readMe->isVisible();
+    }));
+    QVERIFY(closed);
+    QCOMPARE(r.fakes.music.log.mid(r.fakes.music.log.size() - 2), (QStringList{"Stop", "Close"}));
+}
+
+void ReadmeWindowTest::givesItsTextToAssistiveTools()
+{
+    QFile source(art::kReadmeText);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(source.readAll());
+    // The document as it is read, without its markup.
+    QVERIFY(text.contains("KESTRA VALE\nand the Azure Crypt"));
+    QVERIFY(text.contains("\n\nContents\n1. Disclaimer\n2. The story\n"));
+    QVERIFY(text.contains("\n\n\u2022 Turn it on with the round power button on its right edge."));
+    QVERIFY(text.contains("\n\nArrow keys: run; left and right turn her\n\n"));
+    QVERIFY(text.contains("In this window the mouse wheel moves the text, and the space bar "
+                          "stops and starts the music."));
+    for (const char* markup :
+         {"@banner", "@contents", "@end", "\n# ", "\n- ", "\n| ", "\n> ", "\n---"})
+        QVERIFY2(!text.contains(markup), markup);
+
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    QString name, description;
+    QAccessible::Role role = QAccessible::NoRole;
+    QVERIFY(r.open([&] {
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(r.picture());
+        QVERIFY(picture);
+        role = picture->role();
+        name = picture->text(QAccessible::Name);
+        description = picture->text(QAccessible::Description);
+    }));
+    QCOMPARE(role, QAccessible::Graphic);
+    QCOMPARE(name, QString("\"Read me\" file"));
+    QCOMPARE(description, text);
 }
 
 void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()

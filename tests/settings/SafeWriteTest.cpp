@@ -95,6 +95,7 @@ private Q_SLOTS:
     void copyAsAnotherUser_data();
     void copyAsAnotherUser();
     void killedWriterLeavesOldOrNewFileAndNoLitter();
+    void killedCopyLeavesOldOrNewFileAndNoLitter();
 };
 
 void SafeWriteTest::initTestCase()
@@ -396,6 +397,64 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
     qInfo("%d kills in %lld ms: %d found the old file, %d the new one; %d temporary files "
           "seen right after a kill, none after the next write",
           kKills, clock.elapsed(), oldFiles, kKills - oldFiles, litterSeen);
+}
+
+// The same for the copies that start-up makes, several at once by the kernel: killed at
+// random moments, each target is its old file or one of the two sources whole, and the
+// next copy leaves nothing else beside them.
+void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
+{
+    GameFolder game;
+    const QByteArray old = "older art";
+    const QByteArray first(2 << 20, 'a'), second(3 << 20, 'b');
+    game.write("Art/Arts/Art001_6.art", first);
+    game.write("Art/Arts/Art001_7.art", second);
+    const QStringList targets{"Art/Art001.art", "Art/Art004.art"};
+    const auto gamePath = [](const char* relative) {
+        return QString::fromStdString(gamefolder::GamePath(relative));
+    };
+
+    constexpr int kKills = 100;
+    int olds = 0, litterSeen = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        if (kill % 3 == 0)
+            for (const QString& target : targets)
+                game.write(target, old);
+        QProcess copier;
+        copier.start(AZC_SETTINGS_WRITER,
+                     {QString::fromStdString(gamefolder::GameDir()), "copies",
+                      gamePath("\\Art\\Art001.art"), gamePath("\\Art\\Art004.art"),
+                      gamePath("\\Art\\Arts\\Art001_6.art"),
+                      gamePath("\\Art\\Arts\\Art001_7.art")});
+        QVERIFY(copier.waitForStarted());
+        if (kill % 2 != 0)
+            QVERIFY(copier.waitForReadyRead(30000));
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        copier.kill();
+        QVERIFY(copier.waitForFinished());
+
+        for (const QString& target : targets) {
+            const QByteArray after = game.read(target);
+            QVERIFY2(
+                after == old || after == first || after == second,
+                qPrintable(
+                    QString("torn copy of %1 bytes after kill %2").arg(after.size()).arg(kill)));
+            olds += after == old;
+        }
+        for (const QString& name : entriesOf(game.file("Art"))) {
+            if (name == "Art001.art" || name == "Art004.art" || name == "Arts")
+                continue;
+            QVERIFY2(gamefolder::IsTemporaryName(name.toStdString()), qPrintable(name));
+            ++litterSeen;
+        }
+        QCOMPARE(entriesOf(game.file("Art/Arts")), (QStringList{"Art001_6.art", "Art001_7.art"}));
+    }
+    gamefolder::CopyGameFile(gamefolder::GamePath("\\Art\\Art001.art"),
+                             gamefolder::GamePath("\\Art\\Arts\\Art001_6.art"));
+    QCOMPARE(entriesOf(game.file("Art")), (QStringList{"Art001.art", "Art004.art", "Arts"}));
+    qInfo("%d kills: %d old files found, %d copies; %d temporary files seen right after a "
+          "kill, none after the next copy",
+          kKills, olds, 2 * kKills - olds, litterSeen);
 }
 
 QTEST_GUILESS_MAIN(SafeWriteTest)

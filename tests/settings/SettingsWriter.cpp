@@ -7,8 +7,11 @@
 //       the error's message and exits with 1
 //   azc-settings-writer GAMEDIR read KEY           prints ReadSetting's value
 //   azc-settings-writer GAMEDIR copy TARGET SOURCE one CopyGameFile of game paths
+//   azc-settings-writer GAMEDIR copies TARGET1 TARGET2 SOURCE1 SOURCE2   copies the two
+//       sources over the two targets as start-up does, crosswise in turn, until killed
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GameDir.h"
+#include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
 
 #include <cstdio>
@@ -39,6 +42,19 @@ int main(int argc, char** argv)
     if (command == "copy" && argc == 5) {
         gamefolder::CopyGameFile(argv[3], argv[4]);
         return 0;
+    }
+    if (command == "copies" && argc == 7) {
+        // Each round copies both sources, one to each target, the other way round each time.
+        namespace gf = gamefolder;
+        const auto path = [&](int i) { return gf::NativePath(argv[i]); };
+        for (unsigned round = 0;; ++round) {
+            const int a = 5 + int(round % 2), b = 6 - int(round % 2);
+            gf::CopyFilesStamped({{path(a), path(3)}, {path(b), path(4)}});
+            if (round == 0) {
+                std::puts("copying");
+                std::fflush(stdout);
+            }
+        }
     }
     if (argc != 3)
         return 2;

@@ -1,6 +1,7 @@
 #include "GameFolder.h"
 
 #include "Fixture.h"
+#include "gamefolder/StartupCopies.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,10 @@
 
 GameFolder::GameFolder()
 {
+    FixtureRequire(m_cache.isValid(), "cannot make a temporary cache folder");
+    m_hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+    m_savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
     FixtureRequire(m_dir.isValid(), "cannot make a temporary game folder: " + m_dir.errorString());
     // Resolve links so the folder reads back from getcwd() exactly as given here.
     const QString canonical = QFileInfo(m_dir.path()).canonicalFilePath();
@@ -19,6 +24,12 @@ GameFolder::GameFolder()
 
 GameFolder::~GameFolder()
 {
+    // Start-up copies still at work would write into the folder while it goes.
+    gamefolder::FinishStartupCopies();
+    if (m_hadCache)
+        qputenv("XDG_CACHE_HOME", m_savedCache);
+    else
+        qunsetenv("XDG_CACHE_HOME");
     // Anything a test made read-only must be removable again.
     QDir dir(m_dir.path());
     const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);

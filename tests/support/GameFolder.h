@@ -1,6 +1,7 @@
 // A real, temporary game folder for a test: files are written into it, and it becomes
 // the program's game folder and working directory for as long as it lives. Both are
-// given back when it goes, whatever the test did to them meanwhile.
+// given back when it goes, whatever the test did to them meanwhile. The user's cache
+// folder (where start-up records its copies) is a temporary one of its own meanwhile.
 #pragma once
 
 #include "gamefolder/GameDir.h"
@@ -18,6 +19,8 @@ public:
 
     // The folder's native path.
     QString path() const { return m_dir.path(); }
+    // The user's cache folder while the game folder lives.
+    QString cachePath() const { return m_cache.path(); }
     // A native path inside the folder, from a path relative to it ("Art/Arts/x.art").
     QString file(const QString& relative) const;
 
@@ -31,6 +34,9 @@ public:
     void setReadOnly(const QString& relative, bool readOnly) const;
 
 private:
+    QTemporaryDir m_cache;
+    QByteArray m_savedCache;
+    bool m_hadCache = false;
     QTemporaryDir m_dir;
     // Made after the folder, so they take the test out of it before it is removed.
     gamefolder::WorkingDirectoryGuard m_workingDir;

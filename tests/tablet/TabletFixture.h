@@ -7,13 +7,18 @@
 #include "GameFolder.h"
 #include "Mouse.h"
 #include "app/Program.h"
+#include "settings/Settings.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/MailScreen.h"
 #include "tablet/TabletWindow.h"
 #include "tablet/WebPageScreen.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 struct Tablet {
@@ -62,6 +67,57 @@ struct Tablet {
         control("gameScreen")->setVisible(s.contains('K'));
         control("mailScreen")->setVisible(s.contains('T'));
         control("webPageScreen")->setVisible(s.contains('W'));
+    }
+
+    // Runs `action`, then lets what it queued run; every modal window opened meanwhile is
+    // closed as its close box closes it, and named in `modals`.
+    static void closingModals(const std::function<void()>& action, QStringList* modals = nullptr)
+    {
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [modals] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (modals)
+                    *modals << modal->objectName();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        poll.start();
+        action();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // Everything the tablet has done that a player could tell apart: the screens, what
+    // it started or opened, its messages, its music, the browser's pages, the graphics
+    // advice and the mail switch.
+    QStringList effects() const
+    {
+        QStringList seen{"screens " + flags()};
+        for (const ShellCall& call : fakes.shell.calls)
+            seen << QStringLiteral("launch %1 %2 [%3] %4")
+                        .arg(call.verb, call.file, call.parameters)
+                        .arg(int(call.show));
+        for (platform::DesktopTool tool : fakes.shell.tools)
+            seen << "tool " + QString::number(int(tool));
+        for (platform::SpecialFolder folder : fakes.shell.folders)
+            seen << "folder " + QString::number(int(folder));
+        for (const QString& message : fakes.errors.messages)
+            seen << "error " + message;
+        for (const QString& call : fakes.music.log)
+            seen << "music " + call;
+        for (const QUrl& page : fakes.browser.navigations)
+            seen << "page " + page.toString();
+        if (graphicsAdvice->isVisible())
+            seen << "graphics advice shown";
+        seen << "mail switch " +
+                    QString::fromStdString(settings::ReadSetting(settings::kMailSwitch));
+        // Two tablets tell the same story in two game folders.
+        seen.replaceInStrings(game.path(), "<game>");
+        return seen;
     }
 
     static void moveOver(QWidget* control) { mouse::MoveOver(control); }

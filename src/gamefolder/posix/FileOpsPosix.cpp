@@ -8,20 +8,35 @@
 // whole life; a lock that can be taken means the writer died, so the next write removes
 // the file. Where the folder refuses new entries but the file itself may be written, the
 // file is rewritten in place, as QSaveFile's direct-write fallback does.
+//
+// A copy is made by the kernel: a clone of the source's blocks where the file system
+// shares them (FICLONE), otherwise copy_file_range, and a plain read and write loop only
+// where neither works.
 #include "gamefolder/FileOps.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/fs.h> // FICLONE
+#include <sys/ioctl.h>
+#endif
 
 namespace gamefolder {
 
@@ -49,8 +64,13 @@ private:
     int m_fd;
 };
 
-// Writes the new content into a descriptor positioned at its start; false on failure.
+// Writes the new content into a descriptor positioned at its start, leaving it positioned
+// at the content's end; false on failure.
 using Filler = std::function<bool(int fd)>;
+
+// What a replacement does once the content is complete, before it is flushed: the copy
+// gives the file its source's modification time there. False fails the replacement.
+using Finisher = std::function<bool(int fd)>;
 
 bool writeAll(int fd, const char* data, std::size_t size)
 {
@@ -147,7 +167,9 @@ void takeOverAttributes(int fd, const struct stat& old, std::optional<mode_t> mo
     ::fchmod(fd, mode.value_or(old.st_mode & 07777));
 }
 
-enum class Outcome { Done, Failed, FolderRefused };
+// Done; failed (nothing changed); refused by the folder, which takes no new entries
+// (the file may still be written in place); or written but impossible to give a name.
+enum class Outcome { Done, Failed, FolderRefused, Unnamed };
 
 bool folderRefusal(int error)
 {
@@ -218,48 +240,115 @@ bool nameTemporary(int dirFd, int fd, const std::string& targetName, std::string
     return false;
 }
 
-Outcome replaceThroughFolder(int dirFd, const std::string& targetName, const Filler& fill,
-                             const struct stat* old, std::optional<mode_t> mode)
+// One replacement on its way: the file it replaces, and the temporary file that is to
+// take that file's place.
+struct Replacement {
+    fs::path target; // the file itself, links followed
+    std::string targetName;
+    Descriptor dir;
+    bool exists = false;
+    struct stat old {};
+    Descriptor fd;    // the temporary file
+    std::string name; // its name in the folder; empty while it has none
+};
+
+// What a replacement checks before it writes anything; false when it must not be made.
+bool prepareReplacement(const fs::path& requested, Replacement& r)
+{
+    const std::optional<fs::path> target = throughLinks(requested);
+    if (!target || target->filename().empty())
+        return false;
+    r.target = *target;
+    r.targetName = target->filename().string();
+    r.exists = ::lstat(target->c_str(), &r.old) == 0;
+    if (!r.exists && errno != ENOENT)
+        return false;
+    if (r.exists) {
+        if (!S_ISREG(r.old.st_mode) || (r.old.st_mode & S_IWUSR) == 0)
+            return false;
+        // Replacing a file through its folder would overrule the file's own permissions.
+        if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+    }
+    r.dir.reset(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return bool(r.dir);
+}
+
+Outcome discardTemporary(Replacement& r)
+{
+    if (!r.name.empty())
+        ::unlinkat(r.dir.get(), r.name.c_str(), 0);
+    r.name.clear();
+    r.fd.reset();
+    return Outcome::Failed;
+}
+
+// The new content in a new temporary file of the target's folder, unnamed where the system
+// allows it, with the attributes the target is to have; not flushed yet.
+Outcome writeTemporary(Replacement& r, const Filler& fill, const Finisher& finish,
+                       std::optional<mode_t> mode, bool unnamed)
+{
+    const mode_t createMode = r.exists ? 0600 : mode.value_or(0666);
+    const Outcome created =
+        createTemporary(r.dir.get(), r.targetName, createMode, unnamed, r.fd, r.name);
+    if (created != Outcome::Done)
+        return created;
+    if (!fill(r.fd.get()))
+        return discardTemporary(r);
+    if (r.exists)
+        takeOverAttributes(r.fd.get(), r.old, mode);
+    else if (mode)
+        ::fchmod(r.fd.get(), *mode);
+    if (finish && !finish(r.fd.get()))
+        return discardTemporary(r);
+    return Outcome::Done;
+}
+
+// Flushes the temporary file and renames it over the target. The rename reaches the disk
+// with the folder's flush, here or, with `flushFolder` false, the caller's. `result`, when
+// given, gets the new file's status right after.
+Outcome placeTemporary(Replacement& r, bool flushFolder, struct stat* result)
+{
+    if (::fsync(r.fd.get()) != 0)
+        return discardTemporary(r);
+    if (r.name.empty() && !nameTemporary(r.dir.get(), r.fd.get(), r.targetName, r.name)) {
+        r.fd.reset();
+        return Outcome::Unnamed;
+    }
+    if (::renameat(r.dir.get(), r.name.c_str(), r.dir.get(), r.targetName.c_str()) != 0) {
+        const int error = errno;
+        discardTemporary(r);
+        // A sticky folder lets only the owner replace a file; it may still be written.
+        return folderRefusal(error) ? Outcome::FolderRefused : Outcome::Failed;
+    }
+    r.name.clear();
+    // Some file systems cannot flush a folder; the content is on disk all the same.
+    if (flushFolder)
+        ::fsync(r.dir.get());
+    if (result && ::fstat(r.fd.get(), result) != 0)
+        *result = {};
+    return Outcome::Done;
+}
+
+Outcome replaceThroughFolder(Replacement& r, const Filler& fill, const Finisher& finish,
+                             std::optional<mode_t> mode, struct stat* result)
 {
     for (const bool unnamed : {true, false}) {
-        Descriptor fd;
-        std::string name;
-        const mode_t createMode = old ? 0600 : mode.value_or(0666);
-        const Outcome created = createTemporary(dirFd, targetName, createMode, unnamed, fd, name);
-        if (created != Outcome::Done)
-            return created;
-        const auto discard = [&] {
-            if (!name.empty())
-                ::unlinkat(dirFd, name.c_str(), 0);
-            return Outcome::Failed;
-        };
-        if (!fill(fd.get()))
-            return discard();
-        if (old)
-            takeOverAttributes(fd.get(), *old, mode);
-        else if (mode)
-            ::fchmod(fd.get(), *mode);
-        if (::fsync(fd.get()) != 0)
-            return discard();
-        if (name.empty() && !nameTemporary(dirFd, fd.get(), targetName, name))
-            continue; // the system cannot name it after all: write a named one instead
-        if (::renameat(dirFd, name.c_str(), dirFd, targetName.c_str()) != 0) {
-            const int error = errno;
-            discard();
-            // A sticky folder lets only the owner replace a file; it may still be written.
-            return folderRefusal(error) ? Outcome::FolderRefused : Outcome::Failed;
-        }
-        // The rename itself must reach the disk too. Some file systems cannot flush a
-        // folder; the content is on disk all the same.
-        ::fsync(dirFd);
-        return Outcome::Done;
+        const Outcome written = writeTemporary(r, fill, finish, mode, unnamed);
+        if (written != Outcome::Done)
+            return written;
+        const Outcome placed = placeTemporary(r, true, result);
+        if (placed != Outcome::Unnamed)
+            return placed;
+        // The system cannot name it after all: write a named one instead.
     }
     return Outcome::Failed;
 }
 
 // Rewrites an existing file in place: not proof against a cut in the middle, but the only
 // way to change a file in a folder that takes no new entries.
-bool rewriteInPlace(const fs::path& target, const Filler& fill, std::optional<mode_t> mode)
+bool rewriteInPlace(const fs::path& target, const Filler& fill, const Finisher& finish,
+                    std::optional<mode_t> mode, struct stat* result)
 {
     Descriptor fd(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
@@ -272,36 +361,150 @@ bool rewriteInPlace(const fs::path& target, const Filler& fill, std::optional<mo
         return false;
     if (mode)
         ::fchmod(fd.get(), *mode);
-    return ::fsync(fd.get()) == 0;
+    if ((finish && !finish(fd.get())) || ::fsync(fd.get()) != 0)
+        return false;
+    if (result && ::fstat(fd.get(), result) != 0)
+        *result = {};
+    return true;
 }
 
-bool replaceFile(const fs::path& requested, const Filler& fill, std::optional<mode_t> mode)
+// Replaces the file `requested` names with what `fill` writes. `result`, when given, gets
+// the new file's status as it is right after the replacement.
+bool replaceFile(const fs::path& requested, const Filler& fill, std::optional<mode_t> mode,
+                 const Finisher& finish = {}, struct stat* result = nullptr)
 {
-    const std::optional<fs::path> target = throughLinks(requested);
-    if (!target || target->filename().empty())
+    Replacement r;
+    if (!prepareReplacement(requested, r))
         return false;
-    struct stat old {};
-    const bool exists = ::lstat(target->c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    if (exists) {
-        if (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)
-            return false;
-        // Replacing a file through its folder would overrule the file's own permissions.
-        if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
-            return false;
-    }
-    Descriptor dir(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir)
-        return false;
-    if (folderAcceptsEntries(dir.get())) {
-        removeStaleTemporaries(dir.get());
-        const Outcome outcome = replaceThroughFolder(dir.get(), target->filename().string(), fill,
-                                                     exists ? &old : nullptr, mode);
+    if (folderAcceptsEntries(r.dir.get())) {
+        removeStaleTemporaries(r.dir.get());
+        const Outcome outcome = replaceThroughFolder(r, fill, finish, mode, result);
         if (outcome != Outcome::FolderRefused)
             return outcome == Outcome::Done;
     }
-    return exists && rewriteInPlace(*target, fill, mode);
+    return r.exists && rewriteInPlace(r.target, fill, finish, mode, result);
+}
+
+// Stamps of file states, and the clock they are read against.
+
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+std::int64_t nanoseconds(const struct timespec& t)
+{
+    return std::int64_t(t.tv_sec) * kSecond + t.tv_nsec;
+}
+
+FileStamp stampOf(const struct stat& st)
+{
+    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size),
+            nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+}
+
+// The clock that file systems stamp changes with: the kernel's coarse wall clock, which
+// only moves once per tick. (Elsewhere the wall clock; the margin below covers a tick.)
+std::int64_t stampClock()
+{
+    struct timespec now {};
+#ifdef CLOCK_REALTIME_COARSE
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0)
+        return nanoseconds(now);
+#endif
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+// How far the clock must have moved past a change before a later change is sure to get
+// another time stamp. Stamps whole in milliseconds come from a file system that keeps
+// coarse times (FAT keeps two seconds, exFAT ten milliseconds); the others keep
+// nanoseconds, or 100 ns on NTFS.
+std::int64_t stampGrain(const FileStamp& stamp)
+{
+    constexpr std::int64_t kMillisecond = 1'000'000;
+    const bool coarse = stamp.modified % kMillisecond == 0 && stamp.changed % kMillisecond == 0;
+    return coarse ? 2 * kSecond + kSecond / 10 : 20 * kMillisecond;
+}
+
+bool settled(const FileStamp& stamp, std::int64_t now)
+{
+    return now >= std::max(stamp.modified, stamp.changed) + stampGrain(stamp);
+}
+
+// The stamp of an open file, when any later change of the file will change it: the
+// clock has moved far enough past the file's last change. A file changed a moment ago (a
+// test, an installer still at work) is waited for a little. `st` gets the status the
+// stamp comes from. Nothing when the file is too fresh, or its times lie ahead.
+std::optional<FileStamp> settledStamp(int fd, struct stat& st)
+{
+    constexpr std::int64_t kLongestWait = 50'000'000;
+    // A coarse clock may lag the time slept by a tick: a little more is slept, and the
+    // clock is asked again.
+    constexpr std::int64_t kTick = 5'000'000;
+    std::int64_t waited = 0;
+    for (;;) {
+        // The clock is read before the status: a change after the status was taken then
+        // stamps a time at least this late.
+        const std::int64_t now = stampClock();
+        struct stat current {};
+        if (::fstat(fd, &current) != 0)
+            return std::nullopt;
+        st = current;
+        const FileStamp stamp = stampOf(st);
+        if (settled(stamp, now))
+            return stamp;
+        const std::int64_t wait =
+            std::max(stamp.modified, stamp.changed) + stampGrain(stamp) - now + kTick;
+        if (waited + wait > kLongestWait)
+            return std::nullopt;
+        const struct timespec pause = {time_t(wait / kSecond), long(wait % kSecond)};
+        ::nanosleep(&pause, nullptr);
+        waited += wait;
+    }
+}
+
+// Copies the whole of `in` (`size` bytes when it was looked at) into `out`, which is
+// positioned at its start, and leaves `out` positioned at the end of the copy.
+bool copyContent(int in, int out, off_t size)
+{
+#if defined(__linux__) && defined(FICLONE)
+    // Copy-on-write file systems (Btrfs, XFS) share the blocks: no data moves at all.
+    if (::ioctl(out, FICLONE, in) == 0)
+        return ::lseek(out, size, SEEK_SET) == size;
+#else
+    (void)size;
+#endif
+    off_t offset = 0;
+#ifdef __linux__
+    // Within the kernel, without a trip of the data through this process. Where the
+    // file systems cannot (another kind of file system, an old kernel), what remains
+    // goes the plain way.
+    for (;;) {
+        const ssize_t done = ::copy_file_range(in, &offset, out, nullptr, std::size_t(1) << 30, 0);
+        if (done > 0)
+            continue;
+        if (done == 0)
+            break; // the end, or a file that tells its size only when read
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+            errno == EBADF || errno == ETXTBSY)
+            break;
+        return false;
+    }
+#endif
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::pread(in, buffer, sizeof buffer, offset);
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (!writeAll(out, buffer, static_cast<std::size_t>(got)))
+            return false;
+        offset += got;
+    }
 }
 
 } // namespace
@@ -320,32 +523,172 @@ bool WriteFileAtomically(const fs::path& target, std::string_view bytes)
         target, [bytes](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }, std::nullopt);
 }
 
+std::optional<FileStamp> StampOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampOf(st);
+}
+
+namespace {
+
+// The source of a copy, open, and what the copy needs of it.
+struct Source {
+    Descriptor in;
+    struct stat st {};
+    std::optional<FileStamp> read; // its stamp, where one is wanted and can be relied on
+
+    bool open(const fs::path& path, bool stamped)
+    {
+        // Opened without waiting, so that a pipe in place of a game file (which would wait
+        // for a writer) is refused like any other file that is not a regular one.
+        in.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        if (stamped)
+            read = settledStamp(in.get(), st);
+        return true;
+    }
+
+    Filler filler()
+    {
+        return [this](int out) { return copyContent(in.get(), out, st.st_size); };
+    }
+
+    // The copy keeps the source's modification time, as the Windows copy does. It also
+    // proves later that nobody has written the copy since: a write stamps the time of
+    // that write, which is later than a settled source's. Setting a time needs the
+    // file's ownership; without it the copy is made all the same, only not stamped.
+    Finisher finisher()
+    {
+        return [this](int out) {
+            const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+            ::futimens(out, times);
+            return true;
+        };
+    }
+
+    // The outcome of a copy that has been made into the file `made` describes.
+    CopyOutcome made(const struct stat& made)
+    {
+        CopyOutcome outcome{true, std::nullopt, std::nullopt};
+        if (!read)
+            return outcome;
+        // The source must not have changed while it was read, and the new file must
+        // still be the copy as it was finished.
+        struct stat again {};
+        if (::fstat(in.get(), &again) != 0 || stampOf(again) != *read)
+            return outcome;
+        const FileStamp copied = stampOf(made);
+        if (made.st_ino == 0 || copied.size != read->size || copied.modified != read->modified)
+            return outcome;
+        outcome.source = read;
+        outcome.target = copied;
+        return outcome;
+    }
+};
+
+// The copy; with `stamped`, also what it copied and made (see CopyOutcome).
+CopyOutcome copyFile(const fs::path& source, const fs::path& target, bool stamped)
+{
+    Source from;
+    if (!from.open(source, stamped))
+        return {};
+    struct stat made {};
+    if (!replaceFile(target, from.filler(), from.st.st_mode & 07777, from.finisher(), &made))
+        return {};
+    return from.made(made);
+}
+
+// Starts writing a file's content to the disk without waiting for it.
+void startFlush([[maybe_unused]] int fd)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+} // namespace
+
+CopyOutcome CopyFileStamped(const fs::path& source, const fs::path& target)
+{
+    return copyFile(source, target, true);
+}
+
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 {
-    // Opened without waiting, so that a pipe in place of a game file (which would wait
-    // for a writer) is refused like any other file that is not a regular one.
-    Descriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
-    if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    const auto copy = [&in](int out) {
-        if (::lseek(in.get(), 0, SEEK_SET) != 0)
-            return false;
-        char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
-            if (got == 0)
-                return true;
-            if (got < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            if (!writeAll(out, buffer, static_cast<std::size_t>(got)))
-                return false;
-        }
+    return copyFile(source, target, false).copied;
+}
+
+std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, fs::path>>& copies)
+{
+    // First every copy is written into a temporary file beside its target, and the disk
+    // starts on each while the next is copied. Then, in order, each is flushed and
+    // renamed over its target, and at last each folder is flushed once. A copy that
+    // cannot go this way (a folder that takes no new files) is made on its own at its
+    // turn.
+    struct Job {
+        Source from;
+        Replacement to;
+        bool written = false;
     };
-    return replaceFile(target, copy, st.st_mode & 07777);
+    std::vector<Job> jobs(copies.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        Job& job = jobs[i];
+        if (!job.from.open(copies[i].first, true) ||
+            !prepareReplacement(copies[i].second, job.to) ||
+            !folderAcceptsEntries(job.to.dir.get()))
+            continue;
+        removeStaleTemporaries(job.to.dir.get());
+        job.written = writeTemporary(job.to, job.from.filler(), job.from.finisher(),
+                                     job.from.st.st_mode & 07777, true) == Outcome::Done;
+        if (job.written)
+            startFlush(job.to.fd.get());
+    }
+
+    std::vector<CopyOutcome> outcomes(copies.size());
+    std::vector<int> renamedIn;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        Job& job = jobs[i];
+        if (job.written) {
+            struct stat made {};
+            const Outcome placed = placeTemporary(job.to, false, &made);
+            if (placed == Outcome::Done) {
+                outcomes[i] = job.from.made(made);
+                renamedIn.push_back(job.to.dir.get());
+                continue;
+            }
+            if (placed == Outcome::Failed)
+                continue;
+        }
+        outcomes[i] = copyFile(copies[i].first, copies[i].second, true);
+    }
+
+    std::vector<std::pair<dev_t, ino_t>> flushed;
+    for (const int dir : renamedIn) {
+        struct stat st {};
+        if (::fstat(dir, &st) != 0)
+            continue;
+        const std::pair<dev_t, ino_t> folder{st.st_dev, st.st_ino};
+        if (std::find(flushed.begin(), flushed.end(), folder) != flushed.end())
+            continue;
+        flushed.push_back(folder);
+        ::fsync(dir);
+    }
+    return outcomes;
+}
+
+fs::path UserCacheFolder()
+{
+    // The base directory specification: a relative path is to be ignored.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/')
+        return cache;
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return fs::path(home) / ".cache";
+    return {};
 }
 
 } // namespace gamefolder

@@ -11,6 +11,7 @@
 #include "gamefolder/FileOps.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -162,6 +163,33 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 {
     return CopyFileW(source.c_str(), target.c_str(), FALSE) != 0;
+}
+
+// File times on Windows come from a clock that moves in steps of about 15 ms, and a copy
+// takes the source's last-write time, so no stamp here proves a file untouched: every
+// start copies, as it always did.
+std::optional<FileStamp> StampOf(const fs::path&)
+{
+    return std::nullopt;
+}
+
+fs::path UserCacheFolder()
+{
+    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+    return local && *local ? fs::path(local) : fs::path();
+}
+
+CopyOutcome CopyFileStamped(const fs::path& source, const fs::path& target)
+{
+    return {CopyFileReplacing(source, target), std::nullopt, std::nullopt};
+}
+
+std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, fs::path>>& copies)
+{
+    std::vector<CopyOutcome> outcomes;
+    for (const auto& [source, target] : copies)
+        outcomes.push_back(CopyFileStamped(source, target));
+    return outcomes;
 }
 
 } // namespace gamefolder

@@ -1,4 +1,4 @@
-// The counter request over Qt Network: a fresh manager for the one GET, no proxy, no
+// The HTTP module's request over Qt Network: a fresh manager for the one GET, no proxy, no
 // cookies, no credentials, no redirects, no compression, HTTP/1.1, with time-outs and a
 // size cap that the answer of a misbehaving server cannot get past.
 //
@@ -6,8 +6,7 @@
 // sent, wait for the answer's head, judge the head, read the body within the cap, judge
 // the body. The answer's time-out runs from the moment the request is out and covers the
 // whole answer, head and body alike, however slowly a server drips it.
-#include "platform/BusyWait.h"
-#include "platform/SystemServices.h"
+#include "QtHttp.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -20,7 +19,9 @@
 #include <functional>
 #include <stdexcept>
 
-namespace platform {
+namespace modules::http {
+
+using platform::HttpLimits;
 
 namespace {
 
@@ -29,16 +30,6 @@ const QByteArray kUserAgent =
 
 // The most of a server's reason phrase that an error message repeats.
 constexpr qsizetype kMaxReasonLength = 200;
-
-class QtHttp : public Http {
-public:
-    explicit QtHttp(HttpLimits limits) : m_limits(limits) {}
-
-    std::string Get(const std::string& address) override;
-
-private:
-    HttpLimits m_limits;
-};
 
 // Every failure names the address that was asked, so the player can see where it went.
 std::runtime_error failure(const std::string& address, const QString& why)
@@ -105,7 +96,9 @@ QNetworkRequest makeRequest(const QUrl& url)
 // the reply wakes it to look again.
 class Exchange {
 public:
-    Exchange(const std::string& address, QNetworkReply& reply) : m_address(address), m_reply(reply)
+    Exchange(const std::string& address, QNetworkReply& reply,
+             const platform::HttpModule::Wait& wait)
+        : m_address(address), m_reply(reply), m_wait(wait)
     {
         QObject::connect(&m_reply, &QNetworkReply::requestSent, &m_reply,
                          [this] { m_sent = true; });
@@ -131,7 +124,7 @@ public:
             timer.setSingleShot(true);
             QObject::connect(&timer, &QTimer::timeout, &loop, wake);
             timer.start(std::chrono::milliseconds(deadline.remainingTime()));
-            m_busy.Run(loop);
+            m_wait(loop);
             if (!woken) {
                 // Only the program's end quits the loop otherwise.
                 m_reply.abort();
@@ -217,7 +210,7 @@ private:
 
     const std::string& m_address;
     QNetworkReply& m_reply;
-    BusyWait m_busy;
+    const platform::HttpModule::Wait& m_wait;
     bool m_sent = false;
 };
 
@@ -228,8 +221,11 @@ void judgeBody(const std::string& address, const QByteArray& body)
         throw failure(address, QStringLiteral("the answer holds a NUL byte, so it is no text"));
 }
 
-std::string Get(const std::string& address, const HttpLimits& limits)
+} // namespace
+
+std::string QtHttp::Get(const std::string& address)
 {
+    const HttpLimits& limits = m_limits;
     const QUrl url = checkedUrl(address);
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
@@ -239,7 +235,7 @@ std::string Get(const std::string& address, const HttpLimits& limits)
     // Qt keeps no more of the body than this in memory before it is taken.
     reply->setReadBufferSize(limits.maxBodyBytes + 1);
 
-    Exchange exchange(address, *reply);
+    Exchange exchange(address, *reply, m_wait);
     exchange.waitUntilSent(limits.connectTimeout);
     const QDeadlineTimer answer(limits.transferTimeout);
     exchange.waitForHead(answer, limits.transferTimeout);
@@ -249,16 +245,4 @@ std::string Get(const std::string& address, const HttpLimits& limits)
     return body.toStdString();
 }
 
-std::string QtHttp::Get(const std::string& address)
-{
-    return platform::Get(address, m_limits);
-}
-
-} // namespace
-
-std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits)
-{
-    return std::make_unique<QtHttp>(limits);
-}
-
-} // namespace platform
+} // namespace modules::http

@@ -1,0 +1,105 @@
+#include "gamefolder/StartupCopies.h"
+
+#include "gamefolder/CopyRecord.h"
+#include "gamefolder/FileOps.h"
+#include "gamefolder/GamePaths.h"
+
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace gamefolder {
+
+namespace {
+
+// Whether the record proves that `job` needs no copy.
+bool inPlace(const CopyRecord& record, const CopyJob& job, const std::filesystem::path& source,
+             const std::filesystem::path& target)
+{
+    const CopyRecord::Entry* entry = record.Find(job.target);
+    if (!entry || entry->source != job.source)
+        return false;
+    const std::optional<FileStamp> sourceNow = StampOf(source);
+    const std::optional<FileStamp> targetNow = StampOf(target);
+    return sourceNow && targetNow && *sourceNow == entry->sourceStamp &&
+           *targetNow == entry->targetStamp;
+}
+
+// The thread of the start-up copies. Joined when the program ends at the latest, so that
+// it never outlives what it works on.
+struct Worker {
+    std::mutex lock;
+    std::thread thread;
+    ~Worker()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+Worker& worker()
+{
+    static Worker instance;
+    return instance;
+}
+
+} // namespace
+
+void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::path& recordFile,
+                       const std::string& gameFolder)
+{
+    CopyRecord record =
+        recordFile.empty() ? CopyRecord(gameFolder) : CopyRecord::Load(recordFile, gameFolder);
+    const CopyRecord before = record;
+    std::vector<const CopyJob*> needed;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> copies;
+    for (const CopyJob& job : jobs) {
+        std::filesystem::path source = NativePath(job.source);
+        std::filesystem::path target = NativePath(job.target);
+        if (inPlace(record, job, source, target))
+            continue;
+        needed.push_back(&job);
+        copies.emplace_back(std::move(source), std::move(target));
+    }
+    const std::vector<CopyOutcome> outcomes = CopyFilesStamped(copies);
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        const CopyJob& job = *needed[i];
+        if (outcomes[i].source && outcomes[i].target)
+            record.Set(job.target, {job.source, *outcomes[i].source, *outcomes[i].target});
+        else
+            record.Erase(job.target);
+    }
+    if (!recordFile.empty() && record != before)
+        record.Save(recordFile);
+}
+
+void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordFile,
+                        std::string gameFolder)
+{
+    FinishStartupCopies();
+    const auto run = [jobs = std::move(jobs), recordFile = std::move(recordFile),
+                      gameFolder = std::move(gameFolder)] {
+        // Copies report nothing: a failure here only leaves a target as it was.
+        try {
+            CopyUnlessInPlace(jobs, recordFile, gameFolder);
+        } catch (...) {
+        }
+    };
+    Worker& w = worker();
+    const std::lock_guard<std::mutex> hold(w.lock);
+    try {
+        w.thread = std::thread(run);
+    } catch (const std::system_error&) {
+        run();
+    }
+}
+
+void FinishStartupCopies()
+{
+    Worker& w = worker();
+    const std::lock_guard<std::mutex> hold(w.lock);
+    if (w.thread.joinable())
+        w.thread.join();
+}
+
+} // namespace gamefolder
