@@ -288,7 +288,15 @@ private Q_SLOTS:
         webPage->FollowVisitorNumber();
 
         // A player settings window showing its other page.
-        m_characterPage = std::make_unique<player::PlayerSettingsWindow>(m_fakes->services);
+        m_config = app::ReadFrontEndConfig();
+        m_characterPage = std::make_unique<player::PlayerSettingsWindow>(
+            player::PlayerSettingsWindow::Services{.shell = m_fakes->shell,
+                                                   .errors = m_fakes->errors,
+                                                   .camera = m_fakes->camera,
+                                                   .sounds = m_fakes->sounds,
+                                                   .pictureDialog = m_fakes->pictureDialog,
+                                                   .folders = m_fakes->folders},
+            m_config);
         m_characterPage->setObjectName(QStringLiteral("PlayerSettingsWindow.characterPage"));
         app::LinkPlayerSettings(*m_characterPage, m_program->registrationWindow(), m_fakes->errors);
         FindControl<QPushButton>(*m_characterPage, "characterPageButton")->click();
@@ -369,6 +377,7 @@ private:
     std::unique_ptr<GameFolder> m_game;
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<app::Program> m_program;
+    gamefolder::FrontEndConfig m_config; // outlives the windows made with it
     std::unique_ptr<player::PlayerSettingsWindow> m_characterPage;
 };
 

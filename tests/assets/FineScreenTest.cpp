@@ -5,6 +5,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 
+#include "app/Program.h"
 #include "art/Art.h"
 #include "kit/HandCursor.h"
 #include "kit/Icons.h"
@@ -212,7 +213,9 @@ void FineScreenTest::theWindowIsCutAtTheScreensPixels()
     Backdrop backdrop;
     backdrop.show();
     QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
-    tablet::TabletWindow tablet(fakes.services);
+    app::Program program(fakes.services);
+    QVERIFY(program.tablet());
+    tablet::TabletWindow& tablet = *program.tablet();
     tablet.move(10, 10);
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
