@@ -4,6 +4,7 @@
 #include "FakeBrowser.h"
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "ShownPictures.h"
 
 #include "app/Program.h"
 #include "art/Art.h"
@@ -40,24 +41,6 @@ QImage Rgb(const QImage& image)
 QImage Fine(const QString& path)
 {
     return Rgb(QImage(art::AtScale(path, 2)));
-}
-
-QPixmap LabelPicture(const QWidget& widget)
-{
-    for (QLabel* label : widget.findChildren<QLabel*>()) {
-        label->grab(); // a stored picture is decoded when first drawn
-        if (!label->pixmap().isNull())
-            return label->pixmap();
-    }
-    return {};
-}
-
-QWidget* ChildOfSize(const QWidget& widget, QSize size)
-{
-    for (QWidget* child : widget.findChildren<QWidget*>())
-        if (child->size() == size)
-            return child;
-    return nullptr;
 }
 
 // A plain magenta window behind the tablet: whatever of it shows through the tablet's

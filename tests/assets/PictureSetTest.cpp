@@ -2,6 +2,7 @@
 // scaled smoothly between and beyond the sets; and on an ordinary screen exactly the
 // ordinary pictures, shown as they always were.
 #include "FakeBrowser.h"
+#include "ShownPictures.h"
 
 #include "art/Art.h"
 #include "kit/HandCursor.h"
@@ -34,26 +35,6 @@ double MeanDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < p.width(); ++x)
             sum += std::abs(qGray(p.pixel(x, y)) - qGray(q.pixel(x, y)));
     return sum / (p.width() * p.height());
-}
-
-// The picture a label of `widget` shows: the one label with a picture.
-QPixmap LabelPicture(const QWidget& widget)
-{
-    for (QLabel* label : widget.findChildren<QLabel*>()) {
-        label->grab(); // a stored picture is decoded when first drawn
-        if (!label->pixmap().isNull())
-            return label->pixmap();
-    }
-    return {};
-}
-
-// The child of `widget` of exactly `size`.
-QWidget* ChildOfSize(const QWidget& widget, QSize size)
-{
-    for (QWidget* child : widget.findChildren<QWidget*>())
-        if (child->size() == size)
-            return child;
-    return nullptr;
 }
 
 } // namespace

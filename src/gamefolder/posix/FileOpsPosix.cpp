@@ -681,7 +681,7 @@ std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, 
 
 fs::path UserCacheFolder()
 {
-    // The base directory specification: a relative path is to be ignored.
+    // XDG base directories: a relative path is to be ignored.
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache && *cache == '/')
         return cache;
