@@ -8,6 +8,7 @@
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
 #include "kit/StoredPicture.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SystemServices.h"
 
 #include <QApplication>
@@ -15,10 +16,13 @@
 
 int main(int argc, char* argv[])
 {
+    platform::KeepOneHeap();
     app::NameProgram();
     app::AnswerInformationRequests(argc, argv);
-    // The first frame shows only the tablet's skin: it is decoded while Qt starts.
+    // The first frame shows only the tablet's skin: it is decoded while Qt starts, and the
+    // fonts the windows are built with are read meanwhile too.
     const kit::DecodingAhead skin({art::kSkin});
+    const kit::FontsAhead fonts;
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.

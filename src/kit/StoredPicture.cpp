@@ -1,5 +1,7 @@
 #include "kit/StoredPicture.h"
 
+#include "kit/Ahead.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -20,10 +22,15 @@ QImage decode(const QString& resourcePath)
     return reader.read();
 }
 
+CompactPicture decodeCompact(const QString& resourcePath)
+{
+    return CompactPicture(decode(resourcePath));
+}
+
 // Pictures being decoded ahead, until they are taken.
 struct Ahead {
     std::mutex lock;
-    std::map<QString, std::future<QImage>> pictures;
+    std::map<QString, std::future<CompactPicture>> pictures;
 };
 
 Ahead& ahead()
@@ -32,30 +39,48 @@ Ahead& ahead()
     return instance;
 }
 
+// The picture decoded ahead, taken; none when it was not.
+std::future<CompactPicture> takeAhead(const QString& resourcePath)
+{
+    Ahead& a = ahead();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    std::future<CompactPicture> decoding;
+    if (const auto found = a.pictures.find(resourcePath); found != a.pictures.end()) {
+        decoding = std::move(found->second);
+        a.pictures.erase(found);
+    }
+    return decoding;
+}
+
 } // namespace
 
 QPixmap StoredPicture(const QString& resourcePath)
 {
-    std::future<QImage> decoding;
-    {
-        Ahead& a = ahead();
-        const std::lock_guard<std::mutex> hold(a.lock);
-        if (const auto found = a.pictures.find(resourcePath); found != a.pictures.end()) {
-            decoding = std::move(found->second);
-            a.pictures.erase(found);
-        }
-    }
-    return QPixmap::fromImage(decoding.valid() ? decoding.get() : decode(resourcePath));
+    return QPixmap::fromImage(StoredImage(resourcePath));
+}
+
+QImage StoredImage(const QString& resourcePath)
+{
+    std::future<CompactPicture> decoding = takeAhead(resourcePath);
+    return decoding.valid() ? decoding.get().ToImage() : decode(resourcePath);
+}
+
+CompactPicture StoredCompactPicture(const QString& resourcePath)
+{
+    std::future<CompactPicture> decoding = takeAhead(resourcePath);
+    return decoding.valid() ? decoding.get() : decodeCompact(resourcePath);
 }
 
 void DecodeAhead(const QString& resourcePath)
 {
+    ClaimMainThread();
     Ahead& a = ahead();
     const std::lock_guard<std::mutex> hold(a.lock);
     if (a.pictures.count(resourcePath))
         return;
     try {
-        a.pictures.emplace(resourcePath, std::async(std::launch::async, decode, resourcePath));
+        a.pictures.emplace(resourcePath,
+                           std::async(std::launch::async, decodeCompact, resourcePath));
     } catch (const std::system_error&) {
         // No thread to be had: the picture is decoded when it is asked for.
     }
@@ -63,7 +88,7 @@ void DecodeAhead(const QString& resourcePath)
 
 void FinishDecodingAhead()
 {
-    std::map<QString, std::future<QImage>> untaken;
+    std::map<QString, std::future<CompactPicture>> untaken;
     {
         Ahead& a = ahead();
         const std::lock_guard<std::mutex> hold(a.lock);

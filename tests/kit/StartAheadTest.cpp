@@ -1,0 +1,27 @@
+// What main starts on threads before the application object exists leaves Qt's main
+// thread to main: Qt takes the first thread that uses it for the main one, and a thread
+// that decodes a picture ahead uses it long before main makes the application object.
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+class StartAheadTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mainStaysQtsMainThread()
+    {
+        QProcess start;
+        start.setProcessChannelMode(QProcess::ForwardedChannels);
+        start.start(QStringLiteral(AZC_START_AHEAD), {});
+        QVERIFY(start.waitForFinished(30000));
+        QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+        // 2: Tahoma missing, where the free one is not installed at all.
+        if (start.exitCode() == 2 &&
+            !QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+            QSKIP("the free Tahoma is not installed");
+        QCOMPARE(start.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(StartAheadTest)
+#include "StartAheadTest.moc"
