@@ -118,10 +118,16 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Sees the skin drawn for the first time (see giveIcon).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab walk the screen on view (HotSpotFocus).
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The window's icon, given once its first frame is drawn: decoding the icon's
+    // pictures for the window system would hold that frame up, and the tablet has no
+    // caption bar that shows it.
+    void giveIcon();
     void createFrame();
     void createGameScreen();
     void createDesktop();

@@ -43,6 +43,7 @@ private Q_SLOTS:
     }
     void cornersAreSeeThroughAndThePowerButtonWorks();
     void draggingTheSkinMovesTheWindow();
+    void theIconFollowsTheFirstFrame();
 };
 
 void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
@@ -114,6 +115,22 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
     }
     QTest::qWait(100);
     QCOMPARE(tablet.pos(), before + QPoint(40, 30));
+}
+
+// The icon's pictures are decoded for the window system only once the skin has been
+// drawn, so that they do not hold up the first frame; the window has it right after.
+void TabletWindowTest::theIconFollowsTheFirstFrame()
+{
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    tablet::TabletWindow& tablet = *program.tablet();
+    QVERIFY(tablet.windowIcon().isNull());
+    tablet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tablet));
+    QTRY_VERIFY(!tablet.windowIcon().isNull());
+    QCOMPARE(tablet.windowIcon().availableSizes(),
+             (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
 }
 
 QTEST_MAIN(TabletWindowTest)
