@@ -4,10 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/GameFolderStart.h"
 #include "app/Program.h"
-#include "art/Art.h"
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
-#include "kit/StoredPicture.h"
 #include "platform/ProcessMemory.h"
 #include "platform/SystemServices.h"
 
@@ -19,9 +17,7 @@ int main(int argc, char* argv[])
     platform::KeepOneHeap();
     app::NameProgram();
     app::AnswerInformationRequests(argc, argv);
-    // The first frame shows only the tablet's skin: it is decoded while Qt starts, and the
-    // fonts the windows are built with are read meanwhile too.
-    const kit::DecodingAhead skin({art::kSkin});
+    // The fonts the windows are built with are read while Qt starts.
     const kit::FontsAhead fonts;
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one

@@ -2,6 +2,8 @@
 // same as the picture it was made from.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -37,6 +39,12 @@ public:
     QImage ToImage() const;
     // What the tiles' pixels and palettes take.
     qsizetype SizeInBytes() const;
+
+    // The tiles as bytes (the ratio left out), for the build to store and the program to
+    // read back without decoding the picture again; FromStored gives a null picture for
+    // bytes that are not such a record, cut short or damaged.
+    QByteArray Stored() const;
+    static CompactPicture FromStored(QByteArrayView bytes);
 
 private:
     struct Tile {

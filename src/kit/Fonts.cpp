@@ -1,10 +1,10 @@
 #include "kit/Fonts.h"
 
-#include "kit/Ahead.h"
 #include "kit/BoldFace.h"
 #include "kit/SystemFontConfig.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <fstream>
 #include <future>
@@ -57,7 +57,6 @@ Ahead& ahead()
 
 FontsAhead::FontsAhead()
 {
-    ClaimMainThread();
     Ahead& a = ahead();
     const std::lock_guard<std::mutex> hold(a.lock);
     try {

@@ -1,15 +1,9 @@
 #include "kit/StoredPicture.h"
 
-#include "kit/Ahead.h"
-
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-
-#include <future>
-#include <map>
-#include <mutex>
-#include <system_error>
+#include <QResource>
 
 namespace kit {
 
@@ -22,79 +16,26 @@ QImage decode(const QString& resourcePath)
     return reader.read();
 }
 
-CompactPicture decodeCompact(const QString& resourcePath)
-{
-    return CompactPicture(decode(resourcePath));
-}
-
-// Pictures being decoded ahead, until they are taken.
-struct Ahead {
-    std::mutex lock;
-    std::map<QString, std::future<CompactPicture>> pictures;
-};
-
-Ahead& ahead()
-{
-    static Ahead instance;
-    return instance;
-}
-
-// The picture decoded ahead, taken; none when it was not.
-std::future<CompactPicture> takeAhead(const QString& resourcePath)
-{
-    Ahead& a = ahead();
-    const std::lock_guard<std::mutex> hold(a.lock);
-    std::future<CompactPicture> decoding;
-    if (const auto found = a.pictures.find(resourcePath); found != a.pictures.end()) {
-        decoding = std::move(found->second);
-        a.pictures.erase(found);
-    }
-    return decoding;
-}
-
 } // namespace
 
 QPixmap StoredPicture(const QString& resourcePath)
 {
-    return QPixmap::fromImage(StoredImage(resourcePath));
+    return QPixmap::fromImage(decode(resourcePath));
 }
 
 QImage StoredImage(const QString& resourcePath)
 {
-    std::future<CompactPicture> decoding = takeAhead(resourcePath);
-    return decoding.valid() ? decoding.get().ToImage() : decode(resourcePath);
+    return decode(resourcePath);
 }
 
 CompactPicture StoredCompactPicture(const QString& resourcePath)
 {
-    std::future<CompactPicture> decoding = takeAhead(resourcePath);
-    return decoding.valid() ? decoding.get() : decodeCompact(resourcePath);
-}
-
-void DecodeAhead(const QString& resourcePath)
-{
-    ClaimMainThread();
-    Ahead& a = ahead();
-    const std::lock_guard<std::mutex> hold(a.lock);
-    if (a.pictures.count(resourcePath))
-        return;
-    try {
-        a.pictures.emplace(resourcePath,
-                           std::async(std::launch::async, decodeCompact, resourcePath));
-    } catch (const std::system_error&) {
-        // No thread to be had: the picture is decoded when it is asked for.
-    }
-}
-
-void FinishDecodingAhead()
-{
-    std::map<QString, std::future<CompactPicture>> untaken;
-    {
-        Ahead& a = ahead();
-        const std::lock_guard<std::mutex> hold(a.lock);
-        untaken.swap(a.pictures);
-    }
-    // Each future waits for its thread as it goes.
+    // A picture the build has stored ready-made beside itself is read, not decoded.
+    if (const QResource tiles(resourcePath + QStringLiteral(".tiles")); tiles.isValid())
+        if (CompactPicture stored = CompactPicture::FromStored(tiles.uncompressedData());
+            !stored.isNull())
+            return stored;
+    return CompactPicture(decode(resourcePath));
 }
 
 } // namespace kit

@@ -77,6 +77,10 @@ private Q_SLOTS:
     void takesLessRoomForFewerColours();
     void keepsTransparency();
     void nullPicture();
+    void storedReadsBackTheSame_data();
+    void storedReadsBackTheSame();
+    void damagedStoreIsRefused_data();
+    void damagedStoreIsRefused();
 };
 
 void CompactPictureTest::givesBackEveryPixel_data()
@@ -171,6 +175,59 @@ void CompactPictureTest::nullPicture()
     QVERIFY(none.ToImage().isNull());
     QCOMPARE(none.SizeInBytes(), qsizetype(0));
     QVERIFY(CompactPicture().isNull());
+}
+
+void CompactPictureTest::storedReadsBackTheSame_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("mixed, 300 x 200") << Mixed({300, 200});
+    QTest::newRow("noise, 70 x 130") << Noise({70, 130}, false);
+    QTest::newRow("transparent noise") << Noise({90, 70}, true);
+    QTest::newRow("one pixel") << FewColours({1, 1});
+}
+
+void CompactPictureTest::storedReadsBackTheSame()
+{
+    QFETCH(QImage, picture);
+    const CompactPicture compact(picture);
+    const CompactPicture read = CompactPicture::FromStored(compact.Stored());
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.size(), compact.size());
+    QCOMPARE(read.SizeInBytes(), compact.SizeInBytes());
+    QCOMPARE(read.ToImage(), compact.ToImage());
+    QVERIFY(CompactPicture().Stored().isEmpty());
+}
+
+void CompactPictureTest::damagedStoreIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = CompactPicture(Mixed({130, 70})).Stored();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(17);
+    for (const qsizetype cut : {good.size() / 3, good.size() / 2, good.size() - 1})
+        QTest::addRow("cut at %lld", qlonglong(cut)) << good.left(cut);
+    QTest::newRow("one byte more") << good + '\0';
+    QByteArray magic = good;
+    magic[0] = 'X';
+    QTest::newRow("not a store") << magic;
+    QByteArray version = good;
+    version[4] = 9;
+    QTest::newRow("another version") << version;
+    // The first tile's palette (few colours): an index past its end.
+    QByteArray index = good;
+    const int colours = quint8(good[18]) | quint8(good[19]) << 8;
+    index[20 + 4 * colours] = char(colours);
+    QTest::newRow("index past the palette") << index;
+    QByteArray huge = good;
+    huge[10] = char(0xff);
+    huge[11] = char(0xff);
+    QTest::newRow("width out of bounds") << huge;
+}
+
+void CompactPictureTest::damagedStoreIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(CompactPicture::FromStored(bytes).isNull());
 }
 
 QTEST_MAIN(CompactPictureTest)

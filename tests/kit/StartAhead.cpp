@@ -1,10 +1,8 @@
-// The top of the program's main, in a process of its own: work started on threads before
-// the application object exists, which is then made a moment later, when those threads
-// have long used Qt. Exits 0 when Qt took no other thread for the main one, and the work
-// done ahead is what the program then takes.
-#include "art/Art.h"
+// The top of the program's main, in a process of its own: the fonts are read on a thread
+// started before the application object exists, which is made a moment later, when that
+// thread is done. Exits 0 when Qt took no other thread for its main one (the thread must
+// not use Qt's objects) and the fonts read ahead are the ones the program then has.
 #include "kit/Fonts.h"
-#include "kit/StoredPicture.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -27,13 +25,11 @@ void Watch(QtMsgType, const QMessageLogContext&, const QString& message)
 int main(int argc, char* argv[])
 {
     qInstallMessageHandler(Watch);
-    const kit::DecodingAhead skin({art::kSkin});
     const kit::FontsAhead fonts;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QApplication application(argc, argv);
     kit::LoadProgramFonts();
-    const bool skinTaken = !kit::StoredCompactPicture(art::kSkin).isNull();
-    if (g_warnedOfThread || !skinTaken)
+    if (g_warnedOfThread)
         return 1;
     return QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? 0 : 2;
 }

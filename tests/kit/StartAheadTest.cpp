@@ -1,6 +1,6 @@
-// What main starts on threads before the application object exists leaves Qt's main
-// thread to main: Qt takes the first thread that uses it for the main one, and a thread
-// that decodes a picture ahead uses it long before main makes the application object.
+// The fonts main reads on a thread before the application object exists: Qt takes the
+// first thread that uses it for its main one, so that thread must leave Qt alone, and
+// what it reads is what the program has once the application object is made.
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -8,7 +8,7 @@
 class StartAheadTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void mainStaysQtsMainThread()
+    void fontsReadAheadAreTheProgramsFonts()
     {
         QProcess start;
         start.setProcessChannelMode(QProcess::ForwardedChannels);
