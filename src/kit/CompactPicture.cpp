@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -48,10 +49,12 @@ QImage MakeTile(const QImage& source, const QRect& r, QImage::Format fullFormat)
 
 // The stored form: a header, then the tiles row by row, each a kind byte and its pixels.
 //   header   "AZCP", version (u16), tile side (u16), width, height (u32), transparency (u8)
-//   kind 0   palette: colour count (u16), the colours (u32 each), one byte a pixel
+//   kind 0   palette: colour count (u16), the colours (u32 each); one byte a pixel
 //   kind 1   three bytes a pixel (RGB888)
-//   kind 2   four bytes a pixel (premultiplied ARGB, native u32 order little-endian)
-// Numbers are little-endian; rows of pixels are packed.
+//   kind 2   four bytes a pixel (premultiplied ARGB as a u32)
+// and then the pixels, their rows packed, zlib-compressed (qCompress) and preceded by their
+// compressed size (u32). Numbers are little-endian. Each tile is unpacked on its own, so
+// reading never holds more than one tile's pixels besides the picture.
 constexpr char kMagic[4] = {'A', 'Z', 'C', 'P'};
 constexpr quint16 kVersion = 1;
 enum Kind : uchar { Palette = 0, ThreeBytes = 1, FourBytes = 2 };
@@ -182,16 +185,20 @@ QByteArray CompactPicture::Stored() const
         } else {
             Put<quint8>(out, format == QImage::Format_RGB888 ? ThreeBytes : FourBytes);
         }
+        QByteArray pixels;
         const qsizetype row = qsizetype(image.width()) * BytesPerPixel(format);
         for (int y = 0; y < image.height(); ++y) {
             if (format == QImage::Format_Indexed8 || format == QImage::Format_RGB888) {
-                out.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
+                pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
             } else {
-                const auto* pixels = reinterpret_cast<const quint32*>(image.constScanLine(y));
+                const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
                 for (int x = 0; x < image.width(); ++x)
-                    Put<quint32>(out, pixels[x]);
+                    Put<quint32>(pixels, line[x]);
             }
         }
+        const QByteArray packed = qCompress(pixels, 9);
+        Put<quint32>(out, quint32(packed.size()));
+        out.append(packed);
     }
     return out;
 }
@@ -235,27 +242,32 @@ CompactPicture CompactPicture::FromStored(QByteArrayView bytes)
             }
             if (image.isNull())
                 return {};
+            quint32 packedSize = 0;
+            const char* packed = nullptr;
+            if (!in.Get(packedSize) || !(packed = in.Take(qsizetype(packedSize))))
+                return {};
             const qsizetype row = qsizetype(size.width()) * BytesPerPixel(image.format());
+            const QByteArray pixels =
+                qUncompress(reinterpret_cast<const uchar*>(packed), qsizetype(packedSize));
+            if (pixels.size() != row * size.height())
+                return {};
             for (int line = 0; line < size.height(); ++line) {
-                const char* pixels = in.Take(row);
-                if (!pixels)
-                    return {};
+                const char* from = pixels.constData() + row * line;
                 if (kind == FourBytes) {
                     auto* out = reinterpret_cast<quint32*>(image.scanLine(line));
                     for (int i = 0; i < size.width(); ++i)
-                        out[i] = qFromLittleEndian<quint32>(pixels + 4 * i);
+                        out[i] = qFromLittleEndian<quint32>(from + 4 * i);
                 } else {
-                    std::memcpy(image.scanLine(line), pixels, size_t(row));
+                    std::memcpy(image.scanLine(line), from, size_t(row));
                 }
             }
             if (kind == Palette) {
                 // Every index must name a colour of the palette.
-                for (int line = 0; line < size.height(); ++line) {
-                    const uchar* indices = image.constScanLine(line);
-                    for (int i = 0; i < size.width(); ++i)
-                        if (indices[i] >= image.colorCount())
-                            return {};
-                }
+                uchar highest = 0;
+                for (const char index : pixels)
+                    highest = std::max(highest, uchar(index));
+                if (highest >= image.colorCount())
+                    return {};
             }
             picture.m_tiles.push_back({QPoint(x, y), std::move(image)});
         }

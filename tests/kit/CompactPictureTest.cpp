@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -213,11 +214,26 @@ void CompactPictureTest::damagedStoreIsRefused_data()
     QByteArray version = good;
     version[4] = 9;
     QTest::newRow("another version") << version;
-    // The first tile's palette (few colours): an index past its end.
-    QByteArray index = good;
-    const int colours = quint8(good[18]) | quint8(good[19]) << 8;
-    index[20 + 4 * colours] = char(colours);
-    QTest::newRow("index past the palette") << index;
+    // A one-pixel picture whose pixel names the second colour of a palette of one (the
+    // first, as a check that such a picture is otherwise read).
+    const auto onePixel = [&good](char index) {
+        QByteArray out = good.left(8);
+        const auto put = [&out](auto value) {
+            const auto little = qToLittleEndian(value);
+            out.append(reinterpret_cast<const char*>(&little), sizeof little);
+        };
+        put(quint32(1));  // width
+        put(quint32(1));  // height
+        out.append('\0'); // opaque
+        out.append('\0'); // a palette tile
+        put(quint16(1));  // of one colour
+        put(quint32(0xff102030));
+        const QByteArray pixel = qCompress(QByteArray(1, index));
+        put(quint32(pixel.size()));
+        return out + pixel;
+    };
+    QVERIFY(!CompactPicture::FromStored(onePixel(0)).isNull());
+    QTest::newRow("index past the palette") << onePixel(1);
     QByteArray huge = good;
     huge[10] = char(0xff);
     huge[11] = char(0xff);
