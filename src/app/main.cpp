@@ -8,9 +8,9 @@
 #include "kit/Icons.h"
 #include "platform/ProcessMemory.h"
 #include "platform/SystemServices.h"
+#include "tablet/TabletWindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -25,17 +25,21 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The application's icon, for windows that have none of their own (the error box). It
-    // is set once the event loop runs: Qt decodes it for every window made before then, the
-    // tablet's included, which shows its own.
-    QTimer::singleShot(0, &application, [] {
-        QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
-    });
     if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application)))
         return *stop;
     kit::LoadProgramFonts();
 
     platform::SystemServices system;
     app::Program program(system.services());
+    // The application's icon, for windows that have none of their own (the error box). It
+    // is set once the tablet's first frame is out and the tablet has its own icon: Qt
+    // decodes it for every window made before then that has none.
+    if (tablet::TabletWindow* tablet = program.tablet())
+        QObject::connect(
+            tablet, &tablet::TabletWindow::firstFrameDrawn, &application,
+            [] {
+                QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+            },
+            Qt::SingleShotConnection);
     return program.Run();
 }

@@ -181,6 +181,7 @@ bool TabletWindow::eventFilter(QObject* watched, QEvent* event)
 void TabletWindow::giveIcon()
 {
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
+    Q_EMIT firstFrameDrawn();
 }
 
 void TabletWindow::closeEvent(QCloseEvent* event)

@@ -105,6 +105,8 @@ public:
 Q_SIGNALS:
     // The tablet has been closed; the program ends.
     void closed();
+    // The tablet's first frame has been drawn, and the window has its icon now.
+    void firstFrameDrawn();
 
     // What the tablet asks of the other windows; the program connects these. A request
     // returns once it has been answered, so a modal window has closed again by then.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -126,9 +127,12 @@ void TabletWindowTest::theIconFollowsTheFirstFrame()
     app::Program program(fakes.services);
     tablet::TabletWindow& tablet = *program.tablet();
     QVERIFY(tablet.windowIcon().isNull());
+    // The program sets its own icon on this signal, once the tablet has one.
+    QSignalSpy drawn(&tablet, &tablet::TabletWindow::firstFrameDrawn);
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));
-    QTRY_VERIFY(!tablet.windowIcon().isNull());
+    QTRY_COMPARE(drawn.count(), 1);
+    QVERIFY(!tablet.windowIcon().isNull());
     QCOMPARE(tablet.windowIcon().availableSizes(),
              (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
 }
