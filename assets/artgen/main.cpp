@@ -5,6 +5,7 @@
 #include "Pictures.h"
 
 #include "art/Table.h"
+#include "kit/CompactPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +98,32 @@ int main(int argc, char* argv[])
             ok = false;
         }
     };
+    // The skin stays in memory for as long as the tablet is drawn, and the program holds it
+    // as palette tiles (kit/CompactPicture.h). It takes them ready-made from "<file>.tiles",
+    // made from the bitmap as the program would decode it, instead of decoding the bitmap
+    // at every start.
+    auto writeTiles = [&](const std::string& file, int scale) {
+        const QString name = QString::fromStdString(file) + QStringLiteral(".tiles");
+        const QImage decoded(dir + QString::fromStdString(file), "BMP");
+        const QByteArray stored = kit::CompactPicture(decoded).Stored();
+        QFile tiles(dir + name);
+        if (!decoded.isNull() && tiles.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            tiles.write(stored) == stored.size() && tiles.flush()) {
+            written << name;
+            if (scale != 1)
+                fine << name;
+        } else {
+            QTextStream(stderr) << "azc-artgen: cannot write " << tiles.fileName() << '\n';
+            ok = false;
+        }
+    };
     for (int scale : art::kScales) {
-        for (const art::PictureEntry& entry : art::kPictures)
-            write(Paint(entry.picture, scale), art::ScaledFile(entry.file, scale));
+        for (const art::PictureEntry& entry : art::kPictures) {
+            const std::string file = art::ScaledFile(entry.file, scale);
+            write(Paint(entry.picture, scale), file);
+            if (entry.picture == art::Picture::Skin)
+                writeTiles(file, scale);
+        }
         for (const art::IconEntry& entry : art::kIcons)
             for (int size : entry.sizes) {
                 const std::string file =

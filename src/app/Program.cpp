@@ -3,9 +3,11 @@
 #include "browser/PasswordWindow.h"
 #include "gamefolder/GameDir.h"
 #include "kit/Handler.h"
+#include "platform/Screen.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
 #include "readme/ReadMeWindow.h"
+#include "rules/DisplayVariant.h"
 #include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
@@ -58,6 +60,15 @@ gamefolder::FrontEndConfig ReadFrontEndConfig()
 Program::Program(platform::Services& services, std::function<void(const QString&)> trace)
     : m_services(services), m_trace(std::move(trace)), m_config(ReadStartConfig())
 {
+    // The tablet's create handler puts the game's files in place. Their copies begin here,
+    // before its window is built, so that they run beside all of the building; the create
+    // handler asks for the same copies and finds them under way.
+    try {
+        const QSize screen = services.screen.PrimarySize();
+        rules::StartPreparingGameFolder(screen.width(), screen.height());
+    } catch (...) {
+        // The create handler starts them.
+    }
     // A window's steps after its making run only when it was made: a failed constructor
     // leaves its pointer null.
     step(QStringLiteral("TabletWindow"), [&] {

@@ -4,38 +4,42 @@
 #include "app/CommandLine.h"
 #include "app/GameFolderStart.h"
 #include "app/Program.h"
-#include "art/Art.h"
 #include "kit/Fonts.h"
 #include "kit/Icons.h"
-#include "kit/StoredPicture.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SystemServices.h"
+#include "tablet/TabletWindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    platform::KeepOneHeap();
     app::NameProgram();
     app::AnswerInformationRequests(argc, argv);
-    // The first frame shows only the tablet's skin: it is decoded while Qt starts.
-    const kit::DecodingAhead skin({art::kSkin});
+    // The fonts the windows are built with are read while Qt starts.
+    const kit::FontsAhead fonts;
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The application's icon, for windows that have none of their own (the error box). It
-    // is set once the event loop runs: Qt decodes it for every window made before then, the
-    // tablet's included, which shows its own.
-    QTimer::singleShot(0, &application, [] {
-        QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
-    });
     if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application)))
         return *stop;
     kit::LoadProgramFonts();
 
     platform::SystemServices system;
     app::Program program(system.services());
+    // The application's icon, for windows that have none of their own (the error box). It
+    // is set once the tablet's first frame is out and the tablet has its own icon: Qt
+    // decodes it for every window made before then that has none.
+    if (tablet::TabletWindow* tablet = program.tablet())
+        QObject::connect(
+            tablet, &tablet::TabletWindow::firstFrameDrawn, &application,
+            [] {
+                QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+            },
+            Qt::SingleShotConnection);
     return program.Run();
 }

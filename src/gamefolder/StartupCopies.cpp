@@ -30,6 +30,10 @@ bool inPlace(const CopyRecord& record, const CopyJob& job, const std::filesystem
 struct Worker {
     std::mutex lock;
     std::thread thread;
+    // What the thread was started on.
+    std::vector<CopyJob> jobs;
+    std::filesystem::path recordFile;
+    std::string gameFolder;
     ~Worker()
     {
         if (thread.joinable())
@@ -76,7 +80,17 @@ void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::
 void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordFile,
                         std::string gameFolder)
 {
-    FinishStartupCopies();
+    Worker& w = worker();
+    const std::lock_guard<std::mutex> hold(w.lock);
+    if (w.thread.joinable()) {
+        // Not finished with yet: when those are these very copies, they are being made.
+        if (w.jobs == jobs && w.recordFile == recordFile && w.gameFolder == gameFolder)
+            return;
+        w.thread.join();
+    }
+    w.jobs = jobs;
+    w.recordFile = recordFile;
+    w.gameFolder = gameFolder;
     const auto run = [jobs = std::move(jobs), recordFile = std::move(recordFile),
                       gameFolder = std::move(gameFolder)] {
         // Copies report nothing: a failure here only leaves a target as it was.
@@ -85,8 +99,6 @@ void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordF
         } catch (...) {
         }
     };
-    Worker& w = worker();
-    const std::lock_guard<std::mutex> hold(w.lock);
     try {
         w.thread = std::thread(run);
     } catch (const std::system_error&) {

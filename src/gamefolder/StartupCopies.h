@@ -26,7 +26,9 @@ void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::
                        const std::string& gameFolder);
 
 // Starts CopyUnlessInPlace on a thread of its own (after any start-up copies still
-// running have finished). Where no thread can be made, the copies are made at once.
+// running have finished). Where no thread can be made, the copies are made at once. The
+// same copies asked for again before FinishStartupCopies are the ones under way: nothing
+// new starts.
 void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordFile,
                         std::string gameFolder);
 

@@ -1,21 +1,84 @@
 #include "kit/Fonts.h"
 
 #include "kit/BoldFace.h"
+#include "kit/SystemFontConfig.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QStringList>
+
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <system_error>
 
 namespace kit {
 
 namespace {
 
-QByteArray ReadFile(const QString& path)
+// Read without Qt's file classes: the thread that reads ahead may run before the
+// application object exists.
+QByteArray ReadFile(const char* path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {};
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file.bad() ? QByteArray() : QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The look-alike Tahoma's two faces; both empty without the regular one.
+struct FontFiles {
+    QByteArray regular;
+    QByteArray bold;
+};
+
+FontFiles ReadFontFiles()
+{
+    FontFiles files{ReadFile("/usr/share/wine/fonts/tahoma.ttf"), {}};
+    if (!files.regular.isEmpty())
+        files.bold = ReadFile("/usr/share/wine/fonts/tahomabd.ttf");
+    return files;
+}
+
+// The files being read ahead, until LoadProgramFonts takes them.
+struct Ahead {
+    std::mutex lock;
+    std::future<FontFiles> files;
+};
+
+Ahead& ahead()
+{
+    static Ahead instance;
+    return instance;
 }
 
 } // namespace
+
+FontsAhead::FontsAhead()
+{
+    Ahead& a = ahead();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    try {
+        a.files = std::async(std::launch::async, [] {
+            LoadSystemFontConfig();
+            return ReadFontFiles();
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: LoadProgramFonts reads the files itself.
+    }
+}
+
+FontsAhead::~FontsAhead()
+{
+    std::future<FontFiles> untaken;
+    {
+        Ahead& a = ahead();
+        const std::lock_guard<std::mutex> hold(a.lock);
+        untaken = std::move(a.files);
+    }
+    // The future waits for its thread as it goes.
+}
 
 void LoadProgramFonts()
 {
@@ -24,13 +87,17 @@ void LoadProgramFonts()
     // texts that follow bold ones were made for, but not its weight; emboldening the
     // regular face gives the weight without the widths, about an eighth narrower. So bold
     // text is drawn at the bold face's advances and emboldened (kit/BoldFace.h).
-    const QString folder = QStringLiteral("/usr/share/wine/fonts/");
-    if (const QByteArray regular = ReadFile(folder + QStringLiteral("tahoma.ttf"));
-        !regular.isEmpty()) {
-        QFontDatabase::addApplicationFontFromData(regular);
-        if (const QByteArray bold = ReadFile(folder + QStringLiteral("tahomabd.ttf"));
-            !bold.isEmpty())
-            QFontDatabase::addApplicationFontFromData(PrepareBoldFace(regular, bold));
+    std::future<FontFiles> reading;
+    {
+        Ahead& a = ahead();
+        const std::lock_guard<std::mutex> hold(a.lock);
+        reading = std::move(a.files);
+    }
+    const FontFiles files = reading.valid() ? reading.get() : ReadFontFiles();
+    if (!files.regular.isEmpty()) {
+        QFontDatabase::addApplicationFontFromData(files.regular);
+        if (!files.bold.isEmpty())
+            QFontDatabase::addApplicationFontFromData(PrepareBoldFace(files.regular, files.bold));
     }
     // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
     // captions would come out regular. Windows itself draws the old bitmap font with a

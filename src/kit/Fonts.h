@@ -8,8 +8,19 @@
 namespace kit {
 
 // Registers the look-alike font files found on this system. Call once after the
-// application object exists.
+// application object exists. It takes what a FontsAhead has read.
 void LoadProgramFonts();
+
+// Reads the look-alike font files and loads the system's font configuration on a thread of
+// its own for as long as it lives, for LoadProgramFonts to take: made at the top of main,
+// that work is done while the application object is made. Its end waits for the thread.
+class FontsAhead {
+public:
+    FontsAhead();
+    ~FontsAhead();
+    FontsAhead(const FontsAhead&) = delete;
+    FontsAhead& operator=(const FontsAhead&) = delete;
+};
 
 // Every window's default font: "MS Sans Serif", 11 pixels high (8 points at 96 dpi).
 QFont WindowFont();

@@ -12,17 +12,21 @@ int PictureSetFor(qreal devicePixelRatio)
     return devicePixelRatio >= 1.5 ? 2 : 1;
 }
 
-QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
+namespace {
+
+// LoadPicture for a picture kept as a pixmap or as an image: `stored` decodes one.
+template <typename Picture>
+Picture LoadFromSet(const QString& path, qreal devicePixelRatio, Picture (*stored)(const QString&))
 {
     if (!(devicePixelRatio > 0))
         devicePixelRatio = 1;
     int set = PictureSetFor(devicePixelRatio);
-    QPixmap picture;
+    Picture picture;
     if (set != 1)
-        picture = StoredPicture(art::AtScale(path, set));
+        picture = stored(art::AtScale(path, set));
     if (picture.isNull()) {
         set = 1;
-        picture = StoredPicture(path);
+        picture = stored(path);
     }
     if (picture.isNull())
         return picture;
@@ -32,9 +36,30 @@ QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
     const QSize logical = picture.size() / set;
     const QSize pixels(qRound(logical.width() * devicePixelRatio),
                        qRound(logical.height() * devicePixelRatio));
-    QPixmap scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Picture scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString& path, qreal devicePixelRatio)
+{
+    return LoadFromSet(path, devicePixelRatio, &StoredPicture);
+}
+
+QImage LoadPictureImage(const QString& path, qreal devicePixelRatio)
+{
+    return LoadFromSet(path, devicePixelRatio, &StoredImage);
+}
+
+CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio)
+{
+    // The ordinary set as it is stored (and perhaps decoded ahead); any other ratio goes
+    // by way of an image.
+    if (!(devicePixelRatio > 0) || devicePixelRatio == 1)
+        return StoredCompactPicture(path);
+    return CompactPicture(LoadPictureImage(path, devicePixelRatio));
 }
 
 void DrawPicturePart(QPainter& painter, const QRect& area, const QPixmap& picture)

@@ -3,6 +3,9 @@
 // "name.ext"). Layout stays in logical pixels; only the pixels drawn into it change.
 #pragma once
 
+#include "kit/CompactPicture.h"
+
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -22,6 +25,13 @@ int PictureSetFor(qreal devicePixelRatio);
 // ordinary picture, and the fine set is never opened. A missing fine picture falls back
 // to the ordinary one; a missing picture gives a null pixmap.
 QPixmap LoadPicture(const QString& path, qreal devicePixelRatio);
+
+// The same as an image.
+QImage LoadPictureImage(const QString& path, qreal devicePixelRatio);
+
+// The same held compactly (kit/CompactPicture.h), for a large picture that stays in memory
+// to be drawn.
+CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio);
 
 // Draws the part `area` (logical pixels) of `picture`, which lies at the painter's
 // origin: the picture's own pixels that cover it, at any ratio of the picture.

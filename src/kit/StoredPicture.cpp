@@ -3,11 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-
-#include <future>
-#include <map>
-#include <mutex>
-#include <system_error>
+#include <QResource>
 
 namespace kit {
 
@@ -20,56 +16,26 @@ QImage decode(const QString& resourcePath)
     return reader.read();
 }
 
-// Pictures being decoded ahead, until they are taken.
-struct Ahead {
-    std::mutex lock;
-    std::map<QString, std::future<QImage>> pictures;
-};
-
-Ahead& ahead()
-{
-    static Ahead instance;
-    return instance;
-}
-
 } // namespace
 
 QPixmap StoredPicture(const QString& resourcePath)
 {
-    std::future<QImage> decoding;
-    {
-        Ahead& a = ahead();
-        const std::lock_guard<std::mutex> hold(a.lock);
-        if (const auto found = a.pictures.find(resourcePath); found != a.pictures.end()) {
-            decoding = std::move(found->second);
-            a.pictures.erase(found);
-        }
-    }
-    return QPixmap::fromImage(decoding.valid() ? decoding.get() : decode(resourcePath));
+    return QPixmap::fromImage(decode(resourcePath));
 }
 
-void DecodeAhead(const QString& resourcePath)
+QImage StoredImage(const QString& resourcePath)
 {
-    Ahead& a = ahead();
-    const std::lock_guard<std::mutex> hold(a.lock);
-    if (a.pictures.count(resourcePath))
-        return;
-    try {
-        a.pictures.emplace(resourcePath, std::async(std::launch::async, decode, resourcePath));
-    } catch (const std::system_error&) {
-        // No thread to be had: the picture is decoded when it is asked for.
-    }
+    return decode(resourcePath);
 }
 
-void FinishDecodingAhead()
+CompactPicture StoredCompactPicture(const QString& resourcePath)
 {
-    std::map<QString, std::future<QImage>> untaken;
-    {
-        Ahead& a = ahead();
-        const std::lock_guard<std::mutex> hold(a.lock);
-        untaken.swap(a.pictures);
-    }
-    // Each future waits for its thread as it goes.
+    // A picture the build has stored ready-made beside itself is read, not decoded.
+    if (const QResource tiles(resourcePath + QStringLiteral(".tiles")); tiles.isValid())
+        if (CompactPicture stored = CompactPicture::FromStored(tiles.uncompressedData());
+            !stored.isNull())
+            return stored;
+    return CompactPicture(decode(resourcePath));
 }
 
 } // namespace kit

@@ -6,6 +6,7 @@
 #include "rules/SkinRegion.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -47,19 +48,19 @@ void Skin::fitShapeToScreen()
     m_fineShape = kit::SetDeviceMask(window(), outline) && ratio != 1;
 }
 
-void Skin::paintEvent(QPaintEvent*)
+void Skin::paintEvent(QPaintEvent* event)
 {
     if (m_pictureRatio != devicePixelRatioF()) { // first drawn, or on a screen of another ratio
         if (m_pictureRatio != 0)
             fitShapeToScreen();
         m_pictureRatio = devicePixelRatioF();
-        m_picture = kit::LoadPicture(art::kSkin, m_pictureRatio);
+        m_picture = kit::LoadCompactPicture(art::kSkin, m_pictureRatio);
     }
     QPainter painter(this);
     if (m_picture.isNull())
         painter.fillRect(rect(), Qt::black);
     else
-        painter.drawPixmap(0, 0, m_picture);
+        m_picture.Draw(painter, event->rect());
 }
 
 void Skin::mousePressEvent(QMouseEvent* event)

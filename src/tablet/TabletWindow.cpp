@@ -34,7 +34,6 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
     // The tablet has no caption bar, but a taskbar or window list names it by its title.
     setWindowTitle(
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
-    setWindowIcon(kit::HeroineIcon({32, 64, 128}));
     setFont(kit::WindowFont());
     setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
     setMask(SkinMask());
@@ -57,6 +56,7 @@ TabletWindow::~TabletWindow()
 void TabletWindow::createFrame()
 {
     m_skin = new Skin(this);
+    m_skin->installEventFilter(this);
     m_powerButton = new ImageControl(this, QStringLiteral("powerButton"), QRect(741, 292, 44, 43));
 }
 
@@ -166,6 +166,22 @@ void TabletWindow::showEvent(QShowEvent* event)
             move(kit::FormBase::CentredOnDesktop(size()));
     }
     QWidget::showEvent(event);
+}
+
+bool TabletWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_skin && event->type() == QEvent::Paint) {
+        m_skin->removeEventFilter(this);
+        // After this paint, and the frame it makes, have gone out.
+        QMetaObject::invokeMethod(this, &TabletWindow::giveIcon, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TabletWindow::giveIcon()
+{
+    setWindowIcon(kit::HeroineIcon({32, 64, 128}));
+    Q_EMIT firstFrameDrawn();
 }
 
 void TabletWindow::closeEvent(QCloseEvent* event)

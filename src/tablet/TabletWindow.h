@@ -105,6 +105,8 @@ public:
 Q_SIGNALS:
     // The tablet has been closed; the program ends.
     void closed();
+    // The tablet's first frame has been drawn, and the window has its icon now.
+    void firstFrameDrawn();
 
     // What the tablet asks of the other windows; the program connects these. A request
     // returns once it has been answered, so a modal window has closed again by then.
@@ -118,10 +120,16 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Sees the skin drawn for the first time (see giveIcon).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab walk the screen on view (HotSpotFocus).
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The window's icon, given once its first frame is drawn: decoding the icon's
+    // pictures for the window system would hold that frame up, and the tablet has no
+    // caption bar that shows it.
+    void giveIcon();
     void createFrame();
     void createGameScreen();
     void createDesktop();

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -43,6 +44,7 @@ private Q_SLOTS:
     }
     void cornersAreSeeThroughAndThePowerButtonWorks();
     void draggingTheSkinMovesTheWindow();
+    void theIconFollowsTheFirstFrame();
 };
 
 void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
@@ -114,6 +116,25 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
     }
     QTest::qWait(100);
     QCOMPARE(tablet.pos(), before + QPoint(40, 30));
+}
+
+// The icon's pictures are decoded for the window system only once the skin has been
+// drawn, so that they do not hold up the first frame; the window has it right after.
+void TabletWindowTest::theIconFollowsTheFirstFrame()
+{
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services);
+    tablet::TabletWindow& tablet = *program.tablet();
+    QVERIFY(tablet.windowIcon().isNull());
+    // The program sets its own icon on this signal, once the tablet has one.
+    QSignalSpy drawn(&tablet, &tablet::TabletWindow::firstFrameDrawn);
+    tablet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tablet));
+    QTRY_COMPARE(drawn.count(), 1);
+    QVERIFY(!tablet.windowIcon().isNull());
+    QCOMPARE(tablet.windowIcon().availableSizes(),
+             (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
 }
 
 QTEST_MAIN(TabletWindowTest)

@@ -2,6 +2,7 @@
 // size the windows expect, in the ordinary set and drawn again at twice the pixels, and
 // the skin drawn exactly inside the window's shape at each scale.
 #include "art/Art.h"
+#include "kit/CompactPicture.h"
 #include "rules/SkinRegion.h"
 
 #include <QFile>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void fineSetIsDrawnAgainNotEnlarged();
     void skinIsDrawnInsideTheWindowShape_data();
     void skinIsDrawnInsideTheWindowShape();
+    void skinTilesHoldTheSkinsPixels_data() { skinIsDrawnInsideTheWindowShape_data(); }
+    void skinTilesHoldTheSkinsPixels();
     void handCursorPointsWithItsFingertip_data();
     void handCursorPointsWithItsFingertip();
 };
@@ -229,6 +232,25 @@ void ArtTest::skinIsDrawnInsideTheWindowShape()
     // The power button lies under its hot-spot (741, 292, 44 x 43) on the black bezel.
     QVERIFY(at(741 + 22 - 8, 292 + 21 + 8) > 100);
     QVERIFY(at(741 - 8, 292 + 21) < 30);
+}
+
+// The skin's tiles stored at build time are what the program draws: they must hold the
+// bitmap's pixels exactly, in both sets.
+void ArtTest::skinTilesHoldTheSkinsPixels()
+{
+    QFETCH(int, scale);
+    const QString skin = art::AtScale(art::kSkin, scale);
+    QFile stored(skin + QStringLiteral(".tiles"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const kit::CompactPicture tiles = kit::CompactPicture::FromStored(stored.readAll());
+    QVERIFY(!tiles.isNull());
+    const QImage bitmap = QImage(skin).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(tiles.size(), bitmap.size());
+    QImage drawn = tiles.ToImage().convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(bitmap.devicePixelRatio());
+    QCOMPARE(drawn, bitmap);
+    // Most of the frame fits palettes: well under half of the bitmap's four bytes a pixel.
+    QVERIFY(tiles.SizeInBytes() < bitmap.sizeInBytes() / 2);
 }
 
 void ArtTest::handCursorPointsWithItsFingertip_data()

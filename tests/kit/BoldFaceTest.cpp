@@ -80,6 +80,8 @@ private Q_SLOTS:
     {
         if (!QFile::exists(kRegularFile) || !QFile::exists(kBoldFile))
             QSKIP("the free Tahoma is not installed");
+        // As the program starts: the files are read on a thread of their own meanwhile.
+        const kit::FontsAhead ahead;
         kit::LoadProgramFonts();
     }
 

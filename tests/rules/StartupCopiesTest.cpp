@@ -126,6 +126,8 @@ private Q_SLOTS:
     void linkedTargetIsWrittenThroughThenLeftAlone();
     void folderThatTakesNoNewFilesIsWrittenInPlace();
     void outfitSavedRightAfterStartIsNotUndone();
+    void askedAgainWhileRunning_data();
+    void askedAgainWhileRunning();
 };
 
 void StartupCopiesTest::unchangedFolderIsNotWrittenAgain()
@@ -411,6 +413,39 @@ void StartupCopiesTest::outfitSavedRightAfterStartIsNotUndone()
         gamefolder::ApplyOutfitScript("1");
         QCOMPARE(game.read("script.dat"), QByteArray("classic script"));
     }
+}
+
+// The program begins the copies before the tablet's create handler asks for them again:
+// asked for again while they still run, the same copies are the ones under way, and copies
+// for another screen are made after them, not lost.
+void StartupCopiesTest::askedAgainWhileRunning_data()
+{
+    QTest::addColumn<QSize>("again");
+    QTest::addColumn<QByteArray>("art");
+    QTest::newRow("same screen") << QSize(1920, 1080) << QByteArray("Art001_6");
+    QTest::newRow("another screen") << QSize(1920, 1200) << QByteArray("Art001_7");
+}
+
+void StartupCopiesTest::askedAgainWhileRunning()
+{
+    QFETCH(QSize, again);
+    QFETCH(QByteArray, art);
+    GameFolder game;
+    writeGame(game);
+    // Large enough that the first copies are still running when they are asked for again.
+    game.write("Art/Arts/Art001_6.art", "Art001_6" + randomBytes(32 << 20));
+    rules::StartPreparingGameFolder(1920, 1080);
+    rules::StartPreparingGameFolder(again.width(), again.height());
+    gamefolder::FinishStartupCopies();
+    for (const char* target : {"data.dat", "Art/Art001.art"})
+        QVERIFY(game.read(target).startsWith(art));
+    QCOMPARE(game.read("Art/Art004.art"), art.replace("001", "004"));
+    QCOMPARE(game.read("script.dat"), QByteArray("survivor script"));
+    // And the record knows it: nothing is copied at the next start.
+    const QMap<QString, Stamp> copied = folderState(game);
+    letTheClockMoveOn();
+    rules::PrepareGameFolder(again.width(), again.height());
+    QCOMPARE(folderState(game), copied);
 }
 
 QTEST_GUILESS_MAIN(StartupCopiesTest)

@@ -15,11 +15,14 @@
 #include "gamefolder/FileOps.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -623,47 +626,91 @@ bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 
 std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, fs::path>>& copies)
 {
-    // First every copy is written into a temporary file beside its target, and the disk
-    // starts on each while the next is copied. Then, in order, each is flushed and
-    // renamed over its target, and at last each folder is flushed once. A copy that
-    // cannot go this way (a folder that takes no new files) is made on its own at its
-    // turn.
+    // Every copy is written into a temporary file beside its target, and the disk starts
+    // on it at once. Meanwhile a second thread takes the written copies in order, flushes
+    // each and renames it over its target: the disk writes one copy while the next is
+    // being copied. At last each folder is flushed once. A copy that cannot go this way
+    // (a folder that takes no new files) is made on its own at its turn.
     struct Job {
         Source from;
         Replacement to;
         bool written = false;
     };
     std::vector<Job> jobs(copies.size());
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        Job& job = jobs[i];
-        if (!job.from.open(copies[i].first, true) ||
-            !prepareReplacement(copies[i].second, job.to) ||
-            !folderAcceptsEntries(job.to.dir.get()))
-            continue;
-        removeStaleTemporaries(job.to.dir.get());
-        job.written = writeTemporary(job.to, job.from.filler(), job.from.finisher(),
-                                     job.from.st.st_mode & 07777, true) == Outcome::Done;
-        if (job.written)
-            startFlush(job.to.fd.get());
-    }
-
     std::vector<CopyOutcome> outcomes(copies.size());
     std::vector<int> renamedIn;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        Job& job = jobs[i];
-        if (job.written) {
-            struct stat made {};
-            const Outcome placed = placeTemporary(job.to, false, &made);
-            if (placed == Outcome::Done) {
-                outcomes[i] = job.from.made(made);
-                renamedIn.push_back(job.to.dir.get());
-                continue;
+
+    // How many jobs are written (or given up on); with `stopped`, no more will be.
+    std::mutex lock;
+    std::condition_variable moved;
+    std::size_t prepared = 0;
+    bool stopped = false;
+    const auto place = [&] {
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                moved.wait(hold, [&] { return prepared > i || stopped; });
+                if (prepared <= i)
+                    return;
             }
-            if (placed == Outcome::Failed)
-                continue;
+            Job& job = jobs[i];
+            if (job.written) {
+                struct stat made {};
+                const Outcome placed = placeTemporary(job.to, false, &made);
+                if (placed == Outcome::Done) {
+                    outcomes[i] = job.from.made(made);
+                    renamedIn.push_back(job.to.dir.get());
+                    continue;
+                }
+                if (placed == Outcome::Failed)
+                    continue;
+            }
+            outcomes[i] = copyFile(copies[i].first, copies[i].second, true);
         }
-        outcomes[i] = copyFile(copies[i].first, copies[i].second, true);
+    };
+    std::future<void> placing;
+    try {
+        placing = std::async(std::launch::async, place);
+    } catch (const std::system_error&) {
+        // No second thread: the copies are placed after they are all written.
     }
+    {
+        // However the writing ends, the placing thread is told that it has.
+        struct Stop {
+            std::mutex& lock;
+            std::condition_variable& moved;
+            bool& stopped;
+            ~Stop()
+            {
+                {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    stopped = true;
+                }
+                moved.notify_one();
+            }
+        } stop{lock, moved, stopped};
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            Job& job = jobs[i];
+            if (job.from.open(copies[i].first, true) &&
+                prepareReplacement(copies[i].second, job.to) &&
+                folderAcceptsEntries(job.to.dir.get())) {
+                removeStaleTemporaries(job.to.dir.get());
+                job.written = writeTemporary(job.to, job.from.filler(), job.from.finisher(),
+                                             job.from.st.st_mode & 07777, true) == Outcome::Done;
+                if (job.written)
+                    startFlush(job.to.fd.get());
+            }
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                prepared = i + 1;
+            }
+            moved.notify_one();
+        }
+    }
+    if (placing.valid())
+        placing.get();
+    else
+        place();
 
     std::vector<std::pair<dev_t, ino_t>> flushed;
     for (const int dir : renamedIn) {

@@ -1,0 +1,10 @@
+#include "platform/ProcessMemory.h"
+
+namespace platform {
+
+void KeepOneHeap()
+{
+    // The process heap is shared by every thread already.
+}
+
+} // namespace platform
