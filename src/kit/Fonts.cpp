@@ -53,6 +53,14 @@ Ahead& ahead()
     return instance;
 }
 
+// The reading ahead, taken: none when nothing reads ahead (any more).
+std::future<FontFiles> TakeAhead()
+{
+    Ahead& a = ahead();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    return std::move(a.files);
+}
+
 } // namespace
 
 FontsAhead::FontsAhead()
@@ -71,13 +79,8 @@ FontsAhead::FontsAhead()
 
 FontsAhead::~FontsAhead()
 {
-    std::future<FontFiles> untaken;
-    {
-        Ahead& a = ahead();
-        const std::lock_guard<std::mutex> hold(a.lock);
-        untaken = std::move(a.files);
-    }
-    // The future waits for its thread as it goes.
+    // An untaken future waits for its thread as it goes.
+    TakeAhead();
 }
 
 void LoadProgramFonts()
@@ -87,12 +90,7 @@ void LoadProgramFonts()
     // texts that follow bold ones were made for, but not its weight; emboldening the
     // regular face gives the weight without the widths, about an eighth narrower. So bold
     // text is drawn at the bold face's advances and emboldened (kit/BoldFace.h).
-    std::future<FontFiles> reading;
-    {
-        Ahead& a = ahead();
-        const std::lock_guard<std::mutex> hold(a.lock);
-        reading = std::move(a.files);
-    }
+    std::future<FontFiles> reading = TakeAhead();
     const FontFiles files = reading.valid() ? reading.get() : ReadFontFiles();
     if (!files.regular.isEmpty()) {
         QFontDatabase::addApplicationFontFromData(files.regular);

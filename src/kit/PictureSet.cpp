@@ -55,8 +55,8 @@ QImage LoadPictureImage(const QString& path, qreal devicePixelRatio)
 
 CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio)
 {
-    // The ordinary set as it is stored (and perhaps decoded ahead); any other ratio goes
-    // by way of an image.
+    // The ordinary set as it is stored (its tiles made at build time); any other ratio
+    // goes by way of an image.
     if (!(devicePixelRatio > 0) || devicePixelRatio == 1)
         return StoredCompactPicture(path);
     return CompactPicture(LoadPictureImage(path, devicePixelRatio));

@@ -7,25 +7,16 @@
 
 namespace kit {
 
-namespace {
-
-QImage decode(const QString& resourcePath)
+QImage StoredImage(const QString& resourcePath)
 {
     QImageReader reader(resourcePath, QFileInfo(resourcePath).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
-} // namespace
-
 QPixmap StoredPicture(const QString& resourcePath)
 {
-    return QPixmap::fromImage(decode(resourcePath));
-}
-
-QImage StoredImage(const QString& resourcePath)
-{
-    return decode(resourcePath);
+    return QPixmap::fromImage(StoredImage(resourcePath));
 }
 
 CompactPicture StoredCompactPicture(const QString& resourcePath)
@@ -35,7 +26,7 @@ CompactPicture StoredCompactPicture(const QString& resourcePath)
         if (CompactPicture stored = CompactPicture::FromStored(tiles.uncompressedData());
             !stored.isNull())
             return stored;
-    return CompactPicture(decode(resourcePath));
+    return CompactPicture(StoredImage(resourcePath));
 }
 
 } // namespace kit
