@@ -11,9 +11,10 @@ namespace kit {
 // application object exists. It takes what a FontsAhead has read.
 void LoadProgramFonts();
 
-// Reads the look-alike font files and loads the system's font configuration on a thread of
-// its own for as long as it lives, for LoadProgramFonts to take: made at the top of main,
-// that work is done while the application object is made. Its end waits for the thread.
+// Reads the look-alike font files, prepares the bold face and loads the system's font
+// configuration on a thread of its own for as long as it lives, for LoadProgramFonts to
+// take: made at the top of main, that work is done while the application object is made.
+// Its end waits for the thread.
 class FontsAhead {
 public:
     FontsAhead();
