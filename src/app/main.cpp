@@ -19,6 +19,9 @@ int main(int argc, char* argv[])
     app::AnswerInformationRequests(argc, argv);
     // The fonts the windows are built with are read while Qt starts.
     const kit::FontsAhead fonts;
+    // And the game's files that the last start copied, where they are no longer in place:
+    // usually the very copies this start needs, begun before it knows the screen.
+    app::RepeatLastCopiesAhead(argc);
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.
