@@ -28,8 +28,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application)))
+    if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application))) {
+        fonts.Finish();
         return *stop;
+    }
     kit::LoadProgramFonts();
 
     platform::SystemServices system;

@@ -85,6 +85,14 @@ FontsAhead::~FontsAhead()
     TakeAhead();
 }
 
+void FontsAhead::Finish() const
+{
+    Ahead& a = ahead();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    if (a.files.valid())
+        a.files.wait();
+}
+
 void LoadProgramFonts()
 {
     // Wine ships a metric-compatible free Tahoma. Its bold face has the advance widths of

@@ -19,6 +19,10 @@ class FontsAhead {
 public:
     FontsAhead();
     ~FontsAhead();
+    // Waits for the thread, keeping what it read for LoadProgramFonts. A start that ends
+    // before LoadProgramFonts calls it before the application object goes: the thread
+    // loads the font configuration that the application's font database takes over.
+    void Finish() const;
     FontsAhead(const FontsAhead&) = delete;
     FontsAhead& operator=(const FontsAhead&) = delete;
 };
