@@ -1,8 +1,10 @@
 #include "app/GameFolderStart.h"
 
+#include "gamefolder/CopyRecord.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameFolderCheck.h"
 #include "gamefolder/GameTitle.h"
+#include "gamefolder/StartupCopies.h"
 #include "platform/ErrorPresenter.h"
 #include "platform/FolderDialog.h"
 #include "platform/RememberedGameFolder.h"
@@ -85,6 +87,21 @@ std::optional<QString> FindGameFolder(const QString& workingDirectory,
         }
         messages.ShowError(problem);
         start = folder;
+    }
+}
+
+void RepeatLastCopiesAhead(int argc)
+{
+    // An argument may name another folder: the start settles that first.
+    if (argc > 1)
+        return;
+    try {
+        const std::string folder = gamefolder::WorkingDirectory();
+        if (folder.empty() || folder == "." || !gamefolder::MissingGameFiles(folder).empty())
+            return;
+        gamefolder::RepeatLastStartupCopies(gamefolder::CopyRecordFile(folder), folder);
+    } catch (...) {
+        // The start makes its copies when it knows the screen.
     }
 }
 

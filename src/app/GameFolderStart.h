@@ -36,6 +36,11 @@ std::optional<QString> FindGameFolder(const QString& workingDirectory,
                                       platform::ErrorPresenter& messages,
                                       const platform::RememberedGameFolder& remembered);
 
+// Before the application object exists, for a start with no arguments in a folder that
+// holds the game (the folder EnterGameFolder will take): the start-up copies made there the
+// last time begin again at once (gamefolder::RepeatLastStartupCopies), while Qt starts.
+void RepeatLastCopiesAhead(int argc);
+
 // All four steps with the desktop's dialog, the error box and the user's own remembered
 // folder, then makes the game folder the working directory. Returns the exit status when
 // the program is to end instead.

@@ -19,14 +19,19 @@ int main(int argc, char* argv[])
     app::AnswerInformationRequests(argc, argv);
     // The fonts the windows are built with are read while Qt starts.
     const kit::FontsAhead fonts;
+    // And the game's files that the last start copied, where they are no longer in place:
+    // usually the very copies this start needs, begun before it knows the screen.
+    app::RepeatLastCopiesAhead(argc);
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application)))
+    if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application))) {
+        fonts.Finish();
         return *stop;
+    }
     kit::LoadProgramFonts();
 
     platform::SystemServices system;

@@ -1,6 +1,7 @@
 #include "browser/PasswordWindow.h"
 
 #include "kit/Controls.h"
+#include "kit/DesignedStyle.h"
 #include "kit/Fonts.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
@@ -64,10 +65,7 @@ PasswordWindow::PasswordWindow(const Services& services, const gamefolder::Front
     prompt->setFont(kit::Tahoma(TextHeight, true));
     m_passwordEdit = Place(new QLineEdit(protection), "passwordEdit", QRect(12, 37, 277, 21));
     m_passwordEdit->setFont(kit::Tahoma(TextHeight));
-    m_passwordEdit->setEchoMode(QLineEdit::Password);
-    // Stars, shown at once, whatever the style would draw.
-    m_passwordEdit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; "
-                                                 "lineedit-password-mask-delay: 0; }"));
+    kit::SetStarPassword(*m_passwordEdit);
     m_passwordEdit->setMaxLength(32767); // as long as an edit can hold
     auto* exitButton =
         Place(new QPushButton(QStringLiteral("Exit"), this), "exitButton", QRect(72, 111, 168, 33));

@@ -4,9 +4,11 @@
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GamePaths.h"
 
+#include <algorithm>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 namespace gamefolder {
 
@@ -47,6 +49,17 @@ Worker& worker()
     return instance;
 }
 
+// The same copies, whatever their order.
+bool SameCopies(std::vector<CopyJob> a, std::vector<CopyJob> b)
+{
+    const auto byTarget = [](const CopyJob& x, const CopyJob& y) {
+        return std::tie(x.target, x.source) < std::tie(y.target, y.source);
+    };
+    std::sort(a.begin(), a.end(), byTarget);
+    std::sort(b.begin(), b.end(), byTarget);
+    return a == b;
+}
+
 } // namespace
 
 void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::path& recordFile,
@@ -84,7 +97,7 @@ void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordF
     const std::lock_guard<std::mutex> hold(w.lock);
     if (w.thread.joinable()) {
         // Not finished with yet: when those are these very copies, they are being made.
-        if (w.jobs == jobs && w.recordFile == recordFile && w.gameFolder == gameFolder)
+        if (SameCopies(w.jobs, jobs) && w.recordFile == recordFile && w.gameFolder == gameFolder)
             return;
         w.thread.join();
     }
@@ -104,6 +117,18 @@ void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordF
     } catch (const std::system_error&) {
         run();
     }
+}
+
+void RepeatLastStartupCopies(const std::filesystem::path& recordFile, const std::string& gameFolder)
+{
+    if (recordFile.empty())
+        return;
+    const CopyRecord record = CopyRecord::Load(recordFile, gameFolder);
+    std::vector<CopyJob> jobs;
+    for (const auto& [target, entry] : record.entries())
+        jobs.push_back({target, entry.source});
+    if (!jobs.empty())
+        StartStartupCopies(std::move(jobs), recordFile, gameFolder);
 }
 
 void FinishStartupCopies()

@@ -27,10 +27,18 @@ void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::
 
 // Starts CopyUnlessInPlace on a thread of its own (after any start-up copies still
 // running have finished). Where no thread can be made, the copies are made at once. The
-// same copies asked for again before FinishStartupCopies are the ones under way: nothing
-// new starts.
+// same copies (in any order) asked for again before FinishStartupCopies are the ones under
+// way: nothing new starts.
 void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordFile,
                         std::string gameFolder);
+
+// Starts again, as StartStartupCopies does, the copies that the record in `recordFile`
+// says start-up made in `gameFolder` the last time; nothing when it names none. Called
+// before the screen is known: on a start with the display and the outfit of the last one,
+// the copies that are needed begin at once, and the start's own StartStartupCopies finds
+// them under way; otherwise those finish and the start's own follow.
+void RepeatLastStartupCopies(const std::filesystem::path& recordFile,
+                             const std::string& gameFolder);
 
 // Returns once the start-up copies have finished; at once when none are running.
 // Everything that reads or writes their targets waits for them first.

@@ -1,7 +1,6 @@
 #include "kit/BoldFace.h"
 
 #include <QHash>
-#include <QRawFont>
 #include <QtEndian>
 
 #include <algorithm>
@@ -92,41 +91,37 @@ std::optional<QHash<quint32, int>> GlyphShifts(const QByteArray& regularFile,
 {
     const Advances regularAdvances(regularFile);
     const Advances boldAdvances(boldFile);
-    const QRawFont probe(boldFile, 12);
-    if (!regularAdvances.isValid() || !boldAdvances.isValid() || !probe.isValid())
-        return std::nullopt;
-    // At a pixel size of its units per em, the engine measures in font units.
-    const QRawFont regular(regularFile, probe.unitsPerEm(), QFont::PreferNoHinting);
-    const QRawFont bold(boldFile, probe.unitsPerEm(), QFont::PreferNoHinting);
-    if (!regular.isValid() || !bold.isValid())
+    if (!regularAdvances.isValid() || !boldAdvances.isValid())
         return std::nullopt;
 
     // The characters from "!" up to where the scripts the face may draw end.
     constexpr char16_t kFirst = 0x21;
+    constexpr char16_t kLast = 0x2FFF;
     constexpr char16_t kBasicLatinEnd = 0x7F;
-    QString characters;
-    for (char16_t code = kFirst; code < 0x3000; ++code)
-        characters.append(QChar(code));
-    const QList<quint32> regularGlyphs = regular.glyphIndexesForString(characters);
-    const QList<quint32> boldGlyphs = bold.glyphIndexesForString(characters);
-    if (regularGlyphs.size() != characters.size() || boldGlyphs.size() != characters.size())
+    const std::optional<std::vector<quint32>> regularGlyphs =
+        fonttables::GlyphIndexes(regularFile, kFirst, kLast);
+    const std::optional<std::vector<quint32>> boldGlyphs =
+        fonttables::GlyphIndexes(boldFile, kFirst, kLast);
+    if (!regularGlyphs || !boldGlyphs)
         return std::nullopt;
 
     QHash<quint32, int> shifts;
     int basicLatin = 0;
     int sameOutline = 0;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const quint32 regularGlyph = regularGlyphs[i];
-        const quint32 boldGlyph = boldGlyphs[i];
+    for (std::size_t i = 0; i < regularGlyphs->size(); ++i) {
+        const quint32 regularGlyph = (*regularGlyphs)[i];
+        const quint32 boldGlyph = (*boldGlyphs)[i];
         if (regularGlyph == 0 || boldGlyph == 0)
             continue;
         if (kFirst + i < kBasicLatinEnd) {
-            const QRectF regularInk = regular.boundingRect(regularGlyph);
-            const QRectF boldInk = bold.boundingRect(boldGlyph);
-            const auto near = [](qreal a, qreal b) { return std::abs(a - b) <= 1; };
+            const std::optional<fonttables::InkSpan> regularInk =
+                fonttables::GlyphInk(regularFile, regularGlyph);
+            const std::optional<fonttables::InkSpan> boldInk =
+                fonttables::GlyphInk(boldFile, boldGlyph);
+            const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
             ++basicLatin;
-            if (near(regularInk.left(), boldInk.left()) &&
-                near(regularInk.right(), boldInk.right()))
+            if (regularInk && boldInk && near(regularInk->left, boldInk->left) &&
+                near(regularInk->right, boldInk->right))
                 ++sameOutline;
         }
         const int added = boldAdvances.of(boldGlyph) - regularAdvances.of(regularGlyph);
@@ -139,6 +134,102 @@ std::optional<QHash<quint32, int>> GlyphShifts(const QByteArray& regularFile,
 }
 
 } // namespace
+
+namespace fonttables {
+
+std::optional<std::vector<quint32>> GlyphIndexes(const QByteArray& font, char16_t first,
+                                                 char16_t last)
+{
+    if (first > last)
+        return std::vector<quint32>{};
+    const std::optional<Table> cmap = FindTable(font, "cmap", 4);
+    if (!cmap)
+        return std::nullopt;
+    const char* base = font.constData() + cmap->offset;
+    const auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(base + at); };
+    // A Unicode subtable of format 4 (segments over the basic plane): Windows' (3, 1) or
+    // any of the Unicode platform's basic-plane encodings.
+    qsizetype subtable = -1;
+    const int count = u16(2);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype record = 4 + 8 * qsizetype(i);
+        if (record + 8 > cmap->length)
+            return std::nullopt;
+        const int platform = u16(record), encoding = u16(record + 2);
+        const qsizetype at = qFromBigEndian<quint32>(base + record + 4);
+        if (!((platform == 3 && encoding == 1) || (platform == 0 && encoding <= 3)))
+            continue;
+        if (at + 14 > cmap->length || u16(at) != 4)
+            continue;
+        subtable = at;
+        if (platform == 3)
+            break;
+    }
+    if (subtable < 0)
+        return std::nullopt;
+    const qsizetype length = std::min<qsizetype>(u16(subtable + 2), cmap->length - subtable);
+    const int segments = u16(subtable + 6) / 2;
+    // endCode[segments], a reserved word, startCode, idDelta, idRangeOffset, glyph ids.
+    const qsizetype ends = subtable + 14;
+    const qsizetype starts = ends + 2 * qsizetype(segments) + 2;
+    const qsizetype deltas = starts + 2 * qsizetype(segments);
+    const qsizetype rangeOffsets = deltas + 2 * qsizetype(segments);
+    if (segments == 0 || rangeOffsets + 2 * qsizetype(segments) > subtable + length)
+        return std::nullopt;
+
+    std::vector<quint32> glyphs;
+    glyphs.reserve(std::size_t(last - first) + 1);
+    int segment = 0;
+    for (quint32 code = first; code <= last; ++code) {
+        // The segments are sorted by their ends; the last one ends at 0xFFFF.
+        while (segment < segments && u16(ends + 2 * segment) < code)
+            ++segment;
+        quint32 glyph = 0;
+        if (segment < segments && u16(starts + 2 * segment) <= code) {
+            const quint16 delta = u16(deltas + 2 * segment);
+            const qsizetype rangeOffset = u16(rangeOffsets + 2 * segment);
+            if (rangeOffset == 0) {
+                glyph = quint16(code + delta);
+            } else {
+                const qsizetype at = rangeOffsets + 2 * qsizetype(segment) + rangeOffset +
+                                     2 * (code - u16(starts + 2 * segment));
+                if (at + 2 <= subtable + length && u16(at) != 0)
+                    glyph = quint16(u16(at) + delta);
+            }
+        }
+        glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+std::optional<InkSpan> GlyphInk(const QByteArray& font, quint32 glyph)
+{
+    const std::optional<Table> header = FindTable(font, "head", 54);
+    const std::optional<Table> locations = FindTable(font, "loca", 0);
+    const std::optional<Table> outlines = FindTable(font, "glyf", 0);
+    if (!header || !locations || !outlines)
+        return std::nullopt;
+    const bool longOffsets = qFromBigEndian<qint16>(font.constData() + header->offset + 50) != 0;
+    const qsizetype entry = longOffsets ? 4 : 2;
+    if (entry * (qsizetype(glyph) + 2) > locations->length)
+        return std::nullopt;
+    const char* loca = font.constData() + locations->offset;
+    const auto location = [&](qsizetype index) -> qsizetype {
+        return longOffsets ? qsizetype(qFromBigEndian<quint32>(loca + 4 * index))
+                           : 2 * qsizetype(qFromBigEndian<quint16>(loca + 2 * index));
+    };
+    const qsizetype begin = location(glyph);
+    const qsizetype end = location(qsizetype(glyph) + 1);
+    if (end == begin)
+        return InkSpan{}; // a glyph without an outline
+    if (end < begin + 10 || end > outlines->length)
+        return std::nullopt;
+    // numberOfContours, xMin, yMin, xMax, yMax.
+    const char* outline = font.constData() + outlines->offset + begin;
+    return InkSpan{qFromBigEndian<qint16>(outline + 2), qFromBigEndian<qint16>(outline + 6)};
+}
+
+} // namespace fonttables
 
 QByteArray PrepareBoldFace(const QByteArray& regular, const QByteArray& bold)
 {

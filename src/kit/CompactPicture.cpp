@@ -53,8 +53,8 @@ QImage MakeTile(const QImage& source, const QRect& r, QImage::Format fullFormat)
 //   kind 1   three bytes a pixel (RGB888)
 //   kind 2   four bytes a pixel (premultiplied ARGB as a u32)
 // and then the pixels, their rows packed, zlib-compressed (qCompress) and preceded by their
-// compressed size (u32). Numbers are little-endian. Each tile is unpacked on its own, so
-// reading never holds more than one tile's pixels besides the picture.
+// compressed size (u32). Numbers are little-endian. Each tile is unpacked on its own, when
+// it is drawn: a picture read from a record holds no pixels but the one tile's it draws.
 constexpr char kMagic[4] = {'A', 'Z', 'C', 'P'};
 constexpr quint16 kVersion = 1;
 enum Kind : uchar { Palette = 0, ThreeBytes = 1, FourBytes = 2 };
@@ -93,6 +93,7 @@ public:
         return at;
     }
     bool AtEnd() const { return m_at == m_bytes.size(); }
+    qsizetype At() const { return m_at; }
 
 private:
     QByteArrayView m_bytes;
@@ -114,8 +115,11 @@ CompactPicture::CompactPicture(const QImage& picture)
     for (int y = 0; y < m_size.height(); y += kTile)
         for (int x = 0; x < m_size.width(); x += kTile) {
             const QRect r = QRect(x, y, kTile, kTile) & source.rect();
-            m_tiles.push_back({r.topLeft(), MakeTile(source, r, fullFormat)});
-            m_tiles.back().image.setDevicePixelRatio(m_ratio);
+            Tile& tile = m_tiles.emplace_back();
+            tile.at = r.topLeft();
+            tile.image = MakeTile(source, r, fullFormat);
+            tile.image.setDevicePixelRatio(m_ratio);
+            tile.size = r.size();
         }
 }
 
@@ -129,9 +133,17 @@ void CompactPicture::setDevicePixelRatio(qreal ratio)
 void CompactPicture::Draw(QPainter& painter, const QRect& area) const
 {
     for (const Tile& tile : m_tiles) {
-        const QRectF logical(QPointF(tile.at) / m_ratio, QSizeF(tile.image.size()) / m_ratio);
-        if (logical.intersects(area))
+        const QRectF logical(QPointF(tile.at) / m_ratio, QSizeF(tile.size) / m_ratio);
+        if (!logical.intersects(area))
+            continue;
+        if (!tile.image.isNull()) {
             painter.drawImage(logical.topLeft(), tile.image);
+        } else if (QImage image = pixels(tile); !image.isNull()) {
+            image.setDevicePixelRatio(m_ratio);
+            painter.drawImage(logical.topLeft(), image);
+        } else {
+            painter.fillRect(logical, Qt::black);
+        }
     }
 }
 
@@ -145,7 +157,11 @@ QImage CompactPicture::ToImage() const
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const Tile& tile : m_tiles) {
-            QImage pixels = tile.image;
+            QImage pixels = this->pixels(tile);
+            if (pixels.isNull()) {
+                painter.fillRect(QRect(tile.at, tile.size), Qt::black);
+                continue;
+            }
             pixels.setDevicePixelRatio(1);
             painter.drawImage(tile.at, pixels);
         }
@@ -157,8 +173,12 @@ QImage CompactPicture::ToImage() const
 qsizetype CompactPicture::SizeInBytes() const
 {
     qsizetype bytes = 0;
-    for (const Tile& tile : m_tiles)
-        bytes += tile.image.sizeInBytes() + tile.image.colorCount() * qsizetype(sizeof(QRgb));
+    for (const Tile& tile : m_tiles) {
+        if (tile.image.isNull())
+            bytes += tile.packedSize + tile.colours * qsizetype(sizeof(QRgb));
+        else
+            bytes += tile.image.sizeInBytes() + tile.image.colorCount() * qsizetype(sizeof(QRgb));
+    }
     return bytes;
 }
 
@@ -175,6 +195,11 @@ QByteArray CompactPicture::Stored() const
     Put<quint32>(out, quint32(m_size.height()));
     Put<quint8>(out, m_alpha ? 1 : 0);
     for (const Tile& tile : m_tiles) {
+        if (tile.image.isNull()) { // packed already, as it was stored
+            out.append(m_stored.constData() + tile.recordAt,
+                       tile.packedAt + tile.packedSize - tile.recordAt);
+            continue;
+        }
         const QImage& image = tile.image;
         const QImage::Format format = image.format();
         if (format == QImage::Format_Indexed8) {
@@ -203,7 +228,7 @@ QByteArray CompactPicture::Stored() const
     return out;
 }
 
-CompactPicture CompactPicture::FromStored(QByteArrayView bytes)
+CompactPicture CompactPicture::FromStored(const QByteArray& bytes)
 {
     Reader in(bytes);
     const char* magic = in.Take(sizeof kMagic);
@@ -220,60 +245,75 @@ CompactPicture CompactPicture::FromStored(QByteArrayView bytes)
     picture.m_alpha = alpha == 1;
     for (int y = 0; y < picture.m_size.height(); y += kTile)
         for (int x = 0; x < picture.m_size.width(); x += kTile) {
-            const QSize size(std::min(kTile, int(width) - x), std::min(kTile, int(height) - y));
-            quint8 kind = 0;
-            if (!in.Get(kind) || kind > FourBytes)
+            Tile packed;
+            packed.at = QPoint(x, y);
+            packed.size = QSize(std::min(kTile, int(width) - x), std::min(kTile, int(height) - y));
+            packed.recordAt = in.At();
+            if (!in.Get(packed.kind) || packed.kind > FourBytes)
                 return {};
-            QImage image;
-            if (kind == Palette) {
-                quint16 count = 0;
-                if (!in.Get(count) || count == 0 || count > 256)
+            if (packed.kind == Palette) {
+                if (!in.Get(packed.colours) || packed.colours == 0 || packed.colours > 256)
                     return {};
-                QList<QRgb> colours(count);
-                for (QRgb& colour : colours)
-                    if (!in.Get(colour))
-                        return {};
-                image = QImage(size, QImage::Format_Indexed8);
-                image.setColorTable(colours);
-            } else if (kind == ThreeBytes) {
-                image = QImage(size, QImage::Format_RGB888);
+                packed.paletteAt = in.At();
+                if (!in.Take(qsizetype(packed.colours) * qsizetype(sizeof(QRgb))))
+                    return {};
             } else {
-                image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+                packed.paletteAt = in.At();
             }
-            if (image.isNull())
-                return {};
             quint32 packedSize = 0;
-            const char* packed = nullptr;
-            if (!in.Get(packedSize) || !(packed = in.Take(qsizetype(packedSize))))
+            if (!in.Get(packedSize))
                 return {};
-            const qsizetype row = qsizetype(size.width()) * BytesPerPixel(image.format());
-            const QByteArray pixels =
-                qUncompress(reinterpret_cast<const uchar*>(packed), qsizetype(packedSize));
-            if (pixels.size() != row * size.height())
+            packed.packedAt = in.At();
+            packed.packedSize = qsizetype(packedSize);
+            if (!in.Take(packed.packedSize))
                 return {};
-            for (int line = 0; line < size.height(); ++line) {
-                const char* from = pixels.constData() + row * line;
-                if (kind == FourBytes) {
-                    auto* out = reinterpret_cast<quint32*>(image.scanLine(line));
-                    for (int i = 0; i < size.width(); ++i)
-                        out[i] = qFromLittleEndian<quint32>(from + 4 * i);
-                } else {
-                    std::memcpy(image.scanLine(line), from, size_t(row));
-                }
-            }
-            if (kind == Palette) {
-                // Every index must name a colour of the palette.
-                uchar highest = 0;
-                for (const char index : pixels)
-                    highest = std::max(highest, uchar(index));
-                if (highest >= image.colorCount())
-                    return {};
-            }
-            picture.m_tiles.push_back({QPoint(x, y), std::move(image)});
+            picture.m_tiles.push_back(packed);
         }
     if (!in.AtEnd())
         return {};
+    picture.m_stored = bytes;
     return picture;
+}
+
+QImage CompactPicture::pixels(const Tile& tile) const
+{
+    if (!tile.image.isNull())
+        return tile.image;
+    const QImage::Format format = tile.kind == Palette      ? QImage::Format_Indexed8
+                                  : tile.kind == ThreeBytes ? QImage::Format_RGB888
+                                                            : QImage::Format_ARGB32_Premultiplied;
+    QImage image(tile.size, format);
+    if (image.isNull())
+        return {};
+    const qsizetype row = qsizetype(tile.size.width()) * BytesPerPixel(format);
+    const QByteArray unpacked = qUncompress(
+        reinterpret_cast<const uchar*>(m_stored.constData() + tile.packedAt), tile.packedSize);
+    if (unpacked.size() != row * tile.size.height())
+        return {};
+    if (tile.kind == Palette) {
+        // Every index must name a colour of the palette.
+        uchar highest = 0;
+        for (const char index : unpacked)
+            highest = std::max(highest, uchar(index));
+        if (highest >= tile.colours)
+            return {};
+        QList<QRgb> colours(tile.colours);
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            colours[i] = qFromLittleEndian<quint32>(m_stored.constData() + tile.paletteAt +
+                                                    qsizetype(sizeof(QRgb)) * i);
+        image.setColorTable(colours);
+    }
+    for (int line = 0; line < tile.size.height(); ++line) {
+        const char* from = unpacked.constData() + row * line;
+        if (tile.kind == FourBytes) {
+            auto* out = reinterpret_cast<quint32*>(image.scanLine(line));
+            for (int i = 0; i < tile.size.width(); ++i)
+                out[i] = qFromLittleEndian<quint32>(from + 4 * i);
+        } else {
+            std::memcpy(image.scanLine(line), from, size_t(row));
+        }
+    }
+    return image;
 }
 
 } // namespace kit

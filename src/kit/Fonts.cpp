@@ -27,7 +27,8 @@ QByteArray ReadFile(const char* path)
     return file.bad() ? QByteArray() : QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-// The look-alike Tahoma's two faces; both empty without the regular one.
+// The look-alike Tahoma's two faces, the bold one prepared (kit/BoldFace.h); both empty
+// without the regular one.
 struct FontFiles {
     QByteArray regular;
     QByteArray bold;
@@ -37,7 +38,8 @@ FontFiles ReadFontFiles()
 {
     FontFiles files{ReadFile("/usr/share/wine/fonts/tahoma.ttf"), {}};
     if (!files.regular.isEmpty())
-        files.bold = ReadFile("/usr/share/wine/fonts/tahomabd.ttf");
+        if (const QByteArray bold = ReadFile("/usr/share/wine/fonts/tahomabd.ttf"); !bold.isEmpty())
+            files.bold = PrepareBoldFace(files.regular, bold);
     return files;
 }
 
@@ -83,6 +85,14 @@ FontsAhead::~FontsAhead()
     TakeAhead();
 }
 
+void FontsAhead::Finish() const
+{
+    Ahead& a = ahead();
+    const std::lock_guard<std::mutex> hold(a.lock);
+    if (a.files.valid())
+        a.files.wait();
+}
+
 void LoadProgramFonts()
 {
     // Wine ships a metric-compatible free Tahoma. Its bold face has the advance widths of
@@ -95,7 +105,7 @@ void LoadProgramFonts()
     if (!files.regular.isEmpty()) {
         QFontDatabase::addApplicationFontFromData(files.regular);
         if (!files.bold.isEmpty())
-            QFontDatabase::addApplicationFontFromData(PrepareBoldFace(files.regular, files.bold));
+            QFontDatabase::addApplicationFontFromData(files.bold);
     }
     // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
     // captions would come out regular. Windows itself draws the old bitmap font with a

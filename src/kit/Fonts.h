@@ -11,13 +11,18 @@ namespace kit {
 // application object exists. It takes what a FontsAhead has read.
 void LoadProgramFonts();
 
-// Reads the look-alike font files and loads the system's font configuration on a thread of
-// its own for as long as it lives, for LoadProgramFonts to take: made at the top of main,
-// that work is done while the application object is made. Its end waits for the thread.
+// Reads the look-alike font files, prepares the bold face and loads the system's font
+// configuration on a thread of its own for as long as it lives, for LoadProgramFonts to
+// take: made at the top of main, that work is done while the application object is made.
+// Its end waits for the thread.
 class FontsAhead {
 public:
     FontsAhead();
     ~FontsAhead();
+    // Waits for the thread, keeping what it read for LoadProgramFonts. A start that ends
+    // before LoadProgramFonts calls it before the application object goes: the thread
+    // loads the font configuration that the application's font database takes over.
+    void Finish() const;
     FontsAhead(const FontsAhead&) = delete;
     FontsAhead& operator=(const FontsAhead&) = delete;
 };

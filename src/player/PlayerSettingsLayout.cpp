@@ -6,7 +6,7 @@
 #include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
-#include "kit/IndicatorStyle.h"
+#include "kit/DesignedStyle.h"
 #include "player/FormControls.h"
 #include "player/PictureBox.h"
 #include "player/Texts.h"

@@ -15,6 +15,7 @@
 #include "settings/FrontEndConfig.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace tablet {
 
@@ -107,9 +108,13 @@ void TabletWindow::createDesktop()
     m_hoverCaption->setTextFormat(Qt::PlainText);
     m_hoverCaption->setObjectName(QStringLiteral("hoverCaption"));
     m_hoverCaption->setFont(kit::Tahoma(16, true));
-    // Only its look is transparent: the pointer on the caption's text is on the caption,
-    // not on the desktop's background, which would hide it.
-    m_hoverCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // White on the desktop, with no background of its own. Only its look is transparent:
+    // the pointer on the caption's text is on the caption, not on the desktop's
+    // background, which would hide it.
+    QPalette white = m_hoverCaption->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_hoverCaption->setPalette(white);
+    m_hoverCaption->setAutoFillBackground(false);
     m_hoverCaption->move(8, 456);
     m_hoverCaption->hide();
 

@@ -6,8 +6,12 @@
 #include "FakeServices.h"
 #include "Fixture.h"
 
+#include "GameFolder.h"
+
 #include "app/GameFolderStart.h"
+#include "gamefolder/StartupCopies.h"
 #include "platform/RememberedGameFolder.h"
+#include "rules/DisplayVariant.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +71,8 @@ private Q_SLOTS:
     void findGameFolder();
     void gameCopiedFromWindows();
     void unwritableMemoryStillStarts();
+    void lastCopiesRepeatedOnlyWhereTheStartWillBe_data();
+    void lastCopiesRepeatedOnlyWhereTheStartWillBe();
 };
 
 void GameFolderStartTest::findGameFolder_data()
@@ -196,6 +202,41 @@ void GameFolderStartTest::unwritableMemoryStillStarts()
     QCOMPARE(app::FindGameFolder(folders.path("working"), dialog, errors, memory),
              folders.path("chosen"));
     QCOMPARE(memory.Read(), QString());
+}
+
+// Before the application exists, the last start's copies begin again only for a start
+// that will work in the working directory: no arguments, and the game there.
+void GameFolderStartTest::lastCopiesRepeatedOnlyWhereTheStartWillBe_data()
+{
+    QTest::addColumn<int>("argc");
+    QTest::addColumn<bool>("gameThere");
+    QTest::addColumn<bool>("repeated");
+    QTest::newRow("started in the game folder") << 1 << true << true;
+    QTest::newRow("with arguments") << 3 << true << false;
+    QTest::newRow("not a game folder") << 1 << false << false;
+}
+
+void GameFolderStartTest::lastCopiesRepeatedOnlyWhereTheStartWillBe()
+{
+    QFETCH(int, argc);
+    QFETCH(bool, gameThere);
+    QFETCH(bool, repeated);
+    GameFolder game;
+    game.write("AzureCrypt.exe", "game");
+    game.write("Art/Arts/Art001_6.art", "Art001_6");
+    game.write("Art/Arts/Art004_6.art", "Art004_6");
+    game.write("Art/Arts/Art005_6.art", "Art005_6");
+    game.write("Data/dat12.dat", "survivor script");
+    rules::PrepareGameFolder(1920, 1080);
+    QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
+    game.write("data.dat", "written by the game");
+    if (!gameThere)
+        QVERIFY(QFile::remove(game.file("AzureCrypt.exe")));
+
+    app::RepeatLastCopiesAhead(argc);
+    gamefolder::FinishStartupCopies();
+    QCOMPARE(game.read("data.dat"),
+             repeated ? QByteArray("Art001_6") : QByteArray("written by the game"));
 }
 
 QTEST_MAIN(GameFolderStartTest)

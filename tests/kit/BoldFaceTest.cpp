@@ -11,6 +11,9 @@
 #include <QRawFont>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 const QString kRegularFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
@@ -153,6 +156,78 @@ private Q_SLOTS:
                                            "middle in bold, %2 px in regular")
                                 .arg(bold)
                                 .arg(regular)));
+    }
+
+    // The preparation reads the files' tables itself, so that it can be done before the
+    // font engine exists: what it reads is what the engine reads.
+    void tablesReadAsTheFontEngineReadsThem_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("regular") << kRegularFile;
+        QTest::newRow("bold") << kBoldFile;
+        QTest::newRow("DejaVu Sans")
+            << QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    }
+
+    void tablesReadAsTheFontEngineReadsThem()
+    {
+        QFETCH(QString, path);
+        const QByteArray file = Read(path);
+        if (file.isEmpty())
+            QSKIP("the font is not installed");
+        const QRawFont probe(file, 12);
+        const QRawFont engine(file, probe.unitsPerEm(), QFont::PreferNoHinting);
+        QVERIFY(engine.isValid());
+
+        constexpr char16_t kFirst = 0x21, kLast = 0x2FFF;
+        QString characters;
+        for (char16_t code = kFirst; code <= kLast; ++code)
+            characters.append(QChar(code));
+        const std::optional<std::vector<quint32>> glyphs =
+            kit::fonttables::GlyphIndexes(file, kFirst, kLast);
+        QVERIFY(glyphs);
+        const QList<quint32> expected = engine.glyphIndexesForString(characters);
+        QCOMPARE(qsizetype(glyphs->size()), expected.size());
+        int drawn = 0;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QVERIFY2(
+                (*glyphs)[std::size_t(i)] == expected[i],
+                qPrintable(QStringLiteral("U+%1").arg(int(kFirst + i), 4, 16, QLatin1Char('0'))));
+            drawn += expected[i] != 0;
+            if (kFirst + i >= 0x7F || expected[i] == 0)
+                continue;
+            const std::optional<kit::fonttables::InkSpan> ink =
+                kit::fonttables::GlyphInk(file, expected[i]);
+            QVERIFY(ink);
+            const QRectF engineInk = engine.boundingRect(expected[i]);
+            QVERIFY2(std::abs(ink->left - engineInk.left()) <= 1 &&
+                         std::abs(ink->right - engineInk.right()) <= 1,
+                     qPrintable(QStringLiteral("U+%1: %2..%3, the engine's %4..%5")
+                                    .arg(int(kFirst + i), 4, 16, QLatin1Char('0'))
+                                    .arg(ink->left)
+                                    .arg(ink->right)
+                                    .arg(engineInk.left())
+                                    .arg(engineInk.right())));
+        }
+        QVERIFY(drawn > 90);
+    }
+
+    // A file cut anywhere is read no further than it goes.
+    void cutShortFileIsNotReadPastItsEnd()
+    {
+        const QByteArray regular = Read(kRegularFile);
+        const QByteArray bold = Read(kBoldFile);
+        for (const qsizetype length :
+             {qsizetype(0), qsizetype(11), qsizetype(200), regular.size() / 3, regular.size() / 2,
+              regular.size() - 1}) {
+            const QByteArray cut = regular.left(length);
+            (void)kit::fonttables::GlyphIndexes(cut, 0x21, 0xFFFF);
+            for (const quint32 glyph : {0u, 40u, 65535u})
+                (void)kit::fonttables::GlyphInk(cut, glyph);
+            const QByteArray prepared = kit::PrepareBoldFace(cut, bold);
+            if (length < 1000) // not even its table directory: nothing is changed
+                QCOMPARE(prepared, bold);
+        }
     }
 
     // A bold face with glyphs of its own is bold already: it is used as it is.

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void storedReadsBackTheSame();
     void damagedStoreIsRefused_data();
     void damagedStoreIsRefused();
+    void damagedTileIsDrawnBlack_data();
+    void damagedTileIsDrawnBlack();
 };
 
 void CompactPictureTest::givesBackEveryPixel_data()
@@ -191,11 +193,17 @@ void CompactPictureTest::storedReadsBackTheSame()
 {
     QFETCH(QImage, picture);
     const CompactPicture compact(picture);
-    const CompactPicture read = CompactPicture::FromStored(compact.Stored());
+    const QByteArray stored = compact.Stored();
+    const CompactPicture read = CompactPicture::FromStored(stored);
     QVERIFY(!read.isNull());
     QCOMPARE(read.size(), compact.size());
-    QCOMPARE(read.SizeInBytes(), compact.SizeInBytes());
     QCOMPARE(read.ToImage(), compact.ToImage());
+    // Its tiles stay packed as they were stored, and are unpacked where they are drawn.
+    QCOMPARE(read.Stored(), stored);
+    QVERIFY(read.SizeInBytes() < stored.size());
+    const QRect part(QPoint(picture.width() / 3, picture.height() / 4),
+                     picture.size() / 2 + QSize(1, 1));
+    QCOMPARE(DrawnOver(read, part), DrawnOver(compact, part));
     QVERIFY(CompactPicture().Stored().isEmpty());
 }
 
@@ -233,7 +241,6 @@ void CompactPictureTest::damagedStoreIsRefused_data()
         return out + pixel;
     };
     QVERIFY(!CompactPicture::FromStored(onePixel(0)).isNull());
-    QTest::newRow("index past the palette") << onePixel(1);
     QByteArray huge = good;
     huge[10] = char(0xff);
     huge[11] = char(0xff);
@@ -244,6 +251,52 @@ void CompactPictureTest::damagedStoreIsRefused()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(CompactPicture::FromStored(bytes).isNull());
+}
+
+void CompactPictureTest::damagedTileIsDrawnBlack_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::newRow("index past the palette") << 0;
+    QTest::newRow("pixels that do not unpack") << 1;
+    QTest::newRow("too few pixels") << 2;
+}
+
+// Tiles are unpacked as they are drawn: one whose pixels turn out damaged is drawn black,
+// and the tiles beside it as they are.
+void CompactPictureTest::damagedTileIsDrawnBlack()
+{
+    QFETCH(int, damage);
+    const QImage picture = FewColours({130, 70}); // three tiles across, two down
+    QByteArray stored = CompactPicture(picture).Stored();
+    // The first tile's record follows the 17-byte header: a palette tile's kind, its
+    // colour count, the colours, the packed size and the packed pixels.
+    const qsizetype colours = qFromLittleEndian<quint16>(stored.constData() + 18);
+    const qsizetype sizeAt = 20 + 4 * colours;
+    const qsizetype packedAt = sizeAt + 4;
+    const qsizetype packedSize = qFromLittleEndian<quint32>(stored.constData() + sizeAt);
+    QByteArray replacement;
+    if (damage == 0)
+        replacement = qCompress(QByteArray(64 * 64, char(colours)));
+    else if (damage == 1)
+        replacement = QByteArray(int(packedSize), 'x');
+    else
+        replacement = qCompress(QByteArray(64 * 63, '\0'));
+    QByteArray size(4, '\0');
+    qToLittleEndian(quint32(replacement.size()), size.data());
+    stored = stored.left(sizeAt) + size + replacement + stored.mid(packedAt + packedSize);
+
+    const CompactPicture read = CompactPicture::FromStored(stored);
+    QVERIFY(!read.isNull());
+    if (damage == 1) // once drawn, once as an image
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, "qUncompress: Input data is corrupted");
+    const QImage drawn = Opaque(DrawnOver(read, QRect(QPoint(), picture.size())));
+    QImage black(64, 64, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QCOMPARE(drawn.copy(0, 0, 64, 64), black);
+    const QRect rest(64, 0, picture.width() - 64, picture.height());
+    QCOMPARE(drawn.copy(rest), Opaque(picture).copy(rest));
+    QCOMPARE(Opaque(read.ToImage()).copy(0, 0, 64, 64), black);
 }
 
 QTEST_MAIN(CompactPictureTest)

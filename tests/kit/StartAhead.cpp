@@ -1,7 +1,8 @@
 // The top of the program's main, in a process of its own: the fonts are read on a thread
 // started before the application object exists, which is made a moment later, when that
 // thread is done. Exits 0 when Qt took no other thread for its main one (the thread must
-// not use Qt's objects) and the fonts read ahead are the ones the program then has.
+// not use Qt's objects) and the fonts read ahead, the bold face prepared (3 when not), are
+// the ones the program then has.
 #include "kit/Fonts.h"
 
 #include <QApplication>
@@ -31,5 +32,10 @@ int main(int argc, char* argv[])
     kit::LoadProgramFonts();
     if (g_warnedOfThread)
         return 1;
-    return QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? 0 : 2;
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        return 2;
+    // The bold face was prepared on that thread too: it calls itself of medium weight.
+    return QFontDatabase::weight(QStringLiteral("Tahoma"), QStringLiteral("Bold")) == QFont::Medium
+               ? 0
+               : 3;
 }

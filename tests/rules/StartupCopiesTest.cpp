@@ -1,6 +1,7 @@
 // Start-up copies only what is not already in place: a folder started again is not
 // written at all, while anything that changed (the screen, the outfit, a target, a
 // source, the record itself) makes the copies needed again.
+#include "gamefolder/StartupCopies.h"
 #include "GameFolder.h"
 #include "gamefolder/CopyRecord.h"
 #include "gamefolder/GameDir.h"
@@ -128,6 +129,9 @@ private Q_SLOTS:
     void outfitSavedRightAfterStartIsNotUndone();
     void askedAgainWhileRunning_data();
     void askedAgainWhileRunning();
+    void lastCopiesBeginBeforeTheScreenIsKnown_data();
+    void lastCopiesBeginBeforeTheScreenIsKnown();
+    void nothingToRepeatWithoutARecord();
 };
 
 void StartupCopiesTest::unchangedFolderIsNotWrittenAgain()
@@ -446,6 +450,73 @@ void StartupCopiesTest::askedAgainWhileRunning()
     letTheClockMoveOn();
     rules::PrepareGameFolder(again.width(), again.height());
     QCOMPARE(folderState(game), copied);
+}
+
+// Before the screen is known, the copies the last start made are begun again where their
+// targets changed since; the start's own copies then follow as ever: the same ones are
+// those under way, others (another screen, another outfit) are made after them.
+void StartupCopiesTest::lastCopiesBeginBeforeTheScreenIsKnown_data()
+{
+    QTest::addColumn<QSize>("screen"); // of this start
+    QTest::addColumn<QByteArray>("art");
+    QTest::addColumn<QByteArray>("outfit");
+    QTest::addColumn<QByteArray>("script");
+    const QSize full(1920, 1080);
+    QTest::newRow("as the last start")
+        << full << QByteArray("Art001_6") << QByteArray() << QByteArray("survivor script");
+    QTest::newRow("another screen") << QSize(1920, 1200) << QByteArray("Art001_7") << QByteArray()
+                                    << QByteArray("survivor script");
+    QTest::newRow("another outfit")
+        << full << QByteArray("Art001_6") << QByteArray("1") << QByteArray("classic script");
+}
+
+void StartupCopiesTest::lastCopiesBeginBeforeTheScreenIsKnown()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QByteArray, art);
+    QFETCH(QByteArray, outfit);
+    QFETCH(QByteArray, script);
+    GameFolder game;
+    writeGame(game);
+    game.write("Art/Arts/Art001_6.art", "Art001_6" + randomBytes(32 << 20));
+    rules::PrepareGameFolder(1920, 1080);
+    // The game wrote over its files since.
+    for (const QString& target : kTargets)
+        game.write(target, "written by the game");
+    if (!outfit.isEmpty())
+        game.write("AzureCrypt.dat", "[Info]\r\nKV=" + outfit + "\r\n");
+
+    gamefolder::RepeatLastStartupCopies(recordFile(), gamefolder::GameDir());
+    rules::StartPreparingGameFolder(screen.width(), screen.height());
+    gamefolder::FinishStartupCopies();
+
+    for (const char* target : {"data.dat", "Art/Art001.art"})
+        QVERIFY(game.read(target).startsWith(art));
+    QCOMPARE(game.read("Art/Art004.art"), art.replace("001", "004"));
+    QCOMPARE(game.read("script.dat"), script);
+    const QMap<QString, Stamp> copied = folderState(game);
+    letTheClockMoveOn();
+    rules::PrepareGameFolder(screen.width(), screen.height());
+    QCOMPARE(folderState(game), copied);
+}
+
+// A folder never started in, or whose record is of another folder, is left alone.
+void StartupCopiesTest::nothingToRepeatWithoutARecord()
+{
+    GameFolder game;
+    writeGame(game);
+    const QMap<QString, Stamp> before = folderState(game);
+    gamefolder::RepeatLastStartupCopies(recordFile(), gamefolder::GameDir());
+    gamefolder::FinishStartupCopies();
+    QCOMPARE(folderState(game), before);
+
+    rules::PrepareGameFolder(1920, 1080);
+    game.write("data.dat", "written by the game");
+    const QMap<QString, Stamp> edited = folderState(game);
+    gamefolder::RepeatLastStartupCopies(recordFile(), gamefolder::GameDir() + "/Data");
+    gamefolder::RepeatLastStartupCopies({}, gamefolder::GameDir());
+    gamefolder::FinishStartupCopies();
+    QCOMPARE(folderState(game), edited);
 }
 
 QTEST_GUILESS_MAIN(StartupCopiesTest)

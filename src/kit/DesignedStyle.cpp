@@ -1,7 +1,8 @@
-#include "kit/IndicatorStyle.h"
+#include "kit/DesignedStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -10,7 +11,7 @@ namespace kit {
 
 namespace {
 
-class DesignedIndicatorStyle : public QProxyStyle {
+class DesignedStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -34,19 +35,45 @@ public:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        switch (hint) {
+        case SH_LineEdit_PasswordCharacter:
+            return '*';
+        case SH_LineEdit_PasswordMaskDelay:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
 };
+
+// One for the whole program, over the program's style, gone with the application. (A
+// style sheet would do as much, but the first one makes the program load and run its
+// whole style sheet machinery.)
+QStyle* Designed()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DesignedStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 } // namespace
 
 void SetDesignedIndicator(QAbstractButton& button)
 {
-    // One for the whole program, over the program's style, gone with the application.
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new DesignedIndicatorStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    button.setStyle(style);
+    button.setStyle(Designed());
+}
+
+void SetStarPassword(QLineEdit& field)
+{
+    field.setStyle(Designed());
+    field.setEchoMode(QLineEdit::Password);
 }
 
 } // namespace kit
