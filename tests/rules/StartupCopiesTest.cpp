@@ -113,6 +113,20 @@ void overwriteInPlace(const QString& path, const QByteArray& bytes)
     QVERIFY(file.write(bytes) == bytes.size());
 }
 
+// The targets hold the art `art` ("Art001_6") of a screen and the script `script`, and
+// the record knows it: the next start on that screen copies nothing.
+void expectCopiedFor(const GameFolder& game, QSize screen, QByteArray art, const QByteArray& script)
+{
+    for (const char* target : {"data.dat", "Art/Art001.art"})
+        QVERIFY(game.read(target).startsWith(art));
+    QCOMPARE(game.read("Art/Art004.art"), art.replace("001", "004"));
+    QCOMPARE(game.read("script.dat"), script);
+    const QMap<QString, Stamp> copied = folderState(game);
+    letTheClockMoveOn();
+    rules::PrepareGameFolder(screen.width(), screen.height());
+    QCOMPARE(folderState(game), copied);
+}
+
 } // namespace
 
 class StartupCopiesTest : public QObject {
@@ -441,15 +455,7 @@ void StartupCopiesTest::askedAgainWhileRunning()
     rules::StartPreparingGameFolder(1920, 1080);
     rules::StartPreparingGameFolder(again.width(), again.height());
     gamefolder::FinishStartupCopies();
-    for (const char* target : {"data.dat", "Art/Art001.art"})
-        QVERIFY(game.read(target).startsWith(art));
-    QCOMPARE(game.read("Art/Art004.art"), art.replace("001", "004"));
-    QCOMPARE(game.read("script.dat"), QByteArray("survivor script"));
-    // And the record knows it: nothing is copied at the next start.
-    const QMap<QString, Stamp> copied = folderState(game);
-    letTheClockMoveOn();
-    rules::PrepareGameFolder(again.width(), again.height());
-    QCOMPARE(folderState(game), copied);
+    expectCopiedFor(game, again, art, "survivor script");
 }
 
 // Before the screen is known, the copies the last start made are begun again where their
@@ -490,14 +496,7 @@ void StartupCopiesTest::lastCopiesBeginBeforeTheScreenIsKnown()
     rules::StartPreparingGameFolder(screen.width(), screen.height());
     gamefolder::FinishStartupCopies();
 
-    for (const char* target : {"data.dat", "Art/Art001.art"})
-        QVERIFY(game.read(target).startsWith(art));
-    QCOMPARE(game.read("Art/Art004.art"), art.replace("001", "004"));
-    QCOMPARE(game.read("script.dat"), script);
-    const QMap<QString, Stamp> copied = folderState(game);
-    letTheClockMoveOn();
-    rules::PrepareGameFolder(screen.width(), screen.height());
-    QCOMPARE(folderState(game), copied);
+    expectCopiedFor(game, screen, art, script);
 }
 
 // A folder never started in, or whose record is of another folder, is left alone.
