@@ -3,6 +3,7 @@
 #include "kit/BoldFace.h"
 #include "kit/SystemFontConfig.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -107,18 +108,23 @@ void LoadProgramFonts()
         if (!files.bold.isEmpty())
             QFontDatabase::addApplicationFontFromData(files.bold);
     }
-    // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
-    // captions would come out regular. Windows itself draws the old bitmap font with a
-    // scalable sans serif today; Tahoma is the closest one we have. A family that is
-    // installed is always taken before its substitutes, so they are named without asking
-    // the font database, which would have to look at every family to answer.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    // Text that names no font of its own (message boxes, tooltips, and every line edit's
+    // first layout, made before the edit takes its window's font) is drawn in the window
+    // font: one set of glyphs less to load and shape at start.
+    QApplication::setFont(WindowFont());
 }
 
 QFont WindowFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
+    // captions would come out regular. Windows itself draws the old bitmap font with a
+    // scalable sans serif today; Tahoma is the closest one we have. They are named in the
+    // font itself rather than as substitutes of "MS Sans Serif": Qt looks substitutes up
+    // under a lower-cased name, which is another font to Qt's cache than the "Tahoma" of
+    // the other texts, so the same glyphs would be loaded twice.
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     return font;
 }
