@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 
@@ -18,14 +17,22 @@ namespace kit {
 namespace {
 
 // Read without Qt's file classes: the thread that reads ahead may run before the
-// application object exists.
+// application object exists. In one piece, straight into the array that keeps it: the
+// files are read while Qt starts, and memory touched twice is time taken from it. A file
+// whose size cannot be told (not a plain file) or that no font comes near is not read.
 QByteArray ReadFile(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
+    constexpr std::streamoff kLargestFont = 16 << 20;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return file.bad() ? QByteArray() : QByteArray(bytes.data(), qsizetype(bytes.size()));
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || size > kLargestFont || !file.seekg(0))
+        return {};
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (!file.read(bytes.data(), size))
+        return {};
+    return bytes;
 }
 
 // The look-alike Tahoma's two faces, the bold one prepared (kit/BoldFace.h); both empty
