@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <QRegion>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -251,6 +252,10 @@ void ArtTest::skinTilesHoldTheSkinsPixels()
     QCOMPARE(drawn, bitmap);
     // Most of the frame fits palettes: well under half of the bitmap's four bytes a pixel.
     QVERIFY(tiles.SizeInBytes() < bitmap.sizeInBytes() / 2);
+    // The ordinary set's tiles are drawn straight from the program file, so it keeps them
+    // uncompressed; the fine set's are unpacked once, on the screens that use them.
+    if (scale == 1)
+        QCOMPARE(QResource(stored.fileName()).compressionAlgorithm(), QResource::NoCompression);
 }
 
 void ArtTest::handCursorPointsWithItsFingertip_data()
