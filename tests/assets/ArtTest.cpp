@@ -3,6 +3,7 @@
 // the skin drawn exactly inside the window's shape at each scale.
 #include "art/Art.h"
 #include "kit/CompactPicture.h"
+#include "kit/PictureSet.h"
 #include "rules/SkinRegion.h"
 
 #include <QFile>
@@ -256,6 +257,12 @@ void ArtTest::skinTilesHoldTheSkinsPixels()
     // uncompressed; the fine set's are unpacked once, on the screens that use them.
     if (scale == 1)
         QCOMPARE(QResource(stored.fileName()).compressionAlgorithm(), QResource::NoCompression);
+    // And the tablet draws them: at each set's own ratio, the bitmap's pixels.
+    const kit::CompactPicture loaded = kit::LoadCompactPicture(art::kSkin, scale);
+    QCOMPARE(loaded.devicePixelRatio(), qreal(scale));
+    drawn = loaded.ToImage().convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(bitmap.devicePixelRatio());
+    QCOMPARE(drawn, bitmap);
 }
 
 void ArtTest::handCursorPointsWithItsFingertip_data()
