@@ -145,10 +145,15 @@ int main(int argc, char* argv[])
     qrc << "<RCC>\n  <qresource prefix=\"/art\">\n";
     // The fine set is opened only on fine screens: its bitmaps are compressed whenever that
     // saves a tenth (the compiler's own rule, 70 %, would leave some whole), at the cost
-    // of unpacking them there. The ordinary set stays as the compiler stores it.
+    // of unpacking them there. The ordinary set stays as the compiler stores it, but for
+    // the skin's tiles, which the program draws straight from its own file: never
+    // compressed.
     for (const QString& name : written)
-        qrc << (fine.contains(name) ? "    <file threshold=\"10\">" : "    <file>") << name
-            << "</file>\n";
+        qrc << (fine.contains(name) ? "    <file threshold=\"10\">"
+                : name.endsWith(QLatin1String(".tiles"))
+                    ? "    <file compression-algorithm=\"none\">"
+                    : "    <file>")
+            << name << "</file>\n";
     qrc << "  </qresource>\n</RCC>\n";
     return 0;
 }

@@ -52,11 +52,12 @@ QImage MakeTile(const QImage& source, const QRect& r, QImage::Format fullFormat)
 //   kind 0   palette: colour count (u16), the colours (u32 each); one byte a pixel
 //   kind 1   three bytes a pixel (RGB888)
 //   kind 2   four bytes a pixel (premultiplied ARGB as a u32)
-// and then the pixels, their rows packed, zlib-compressed (qCompress) and preceded by their
-// compressed size (u32). Numbers are little-endian. Each tile is unpacked on its own, when
-// it is drawn: a picture read from a record holds no pixels but the one tile's it draws.
+// and then the pixels, their rows one after the other. Numbers are little-endian. The
+// pixels are stored as they are, not compressed: a picture read from a record draws each
+// tile straight from the record, which for a resource of the program is the program file
+// itself, mapped. Unpacking compressed tiles took longer than the rest of the first paint.
 constexpr char kMagic[4] = {'A', 'Z', 'C', 'P'};
-constexpr quint16 kVersion = 1;
+constexpr quint16 kVersion = 2;
 enum Kind : uchar { Palette = 0, ThreeBytes = 1, FourBytes = 2 };
 
 int BytesPerPixel(QImage::Format format)
@@ -136,9 +137,7 @@ void CompactPicture::Draw(QPainter& painter, const QRect& area) const
         const QRectF logical(QPointF(tile.at) / m_ratio, QSizeF(tile.size) / m_ratio);
         if (!logical.intersects(area))
             continue;
-        if (!tile.image.isNull()) {
-            painter.drawImage(logical.topLeft(), tile.image);
-        } else if (QImage image = pixels(tile); !image.isNull()) {
+        if (QImage image = pixels(tile); !image.isNull()) {
             image.setDevicePixelRatio(m_ratio);
             painter.drawImage(logical.topLeft(), image);
         } else {
@@ -175,7 +174,7 @@ qsizetype CompactPicture::SizeInBytes() const
     qsizetype bytes = 0;
     for (const Tile& tile : m_tiles) {
         if (tile.image.isNull())
-            bytes += tile.packedSize + tile.colours * qsizetype(sizeof(QRgb));
+            bytes += PixelBytes(tile) + tile.colours * qsizetype(sizeof(QRgb));
         else
             bytes += tile.image.sizeInBytes() + tile.image.colorCount() * qsizetype(sizeof(QRgb));
     }
@@ -195,9 +194,9 @@ QByteArray CompactPicture::Stored() const
     Put<quint32>(out, quint32(m_size.height()));
     Put<quint8>(out, m_alpha ? 1 : 0);
     for (const Tile& tile : m_tiles) {
-        if (tile.image.isNull()) { // packed already, as it was stored
+        if (tile.image.isNull()) { // kept as it was stored
             out.append(m_stored.constData() + tile.recordAt,
-                       tile.packedAt + tile.packedSize - tile.recordAt);
+                       tile.pixelsAt + PixelBytes(tile) - tile.recordAt);
             continue;
         }
         const QImage& image = tile.image;
@@ -210,20 +209,16 @@ QByteArray CompactPicture::Stored() const
         } else {
             Put<quint8>(out, format == QImage::Format_RGB888 ? ThreeBytes : FourBytes);
         }
-        QByteArray pixels;
         const qsizetype row = qsizetype(image.width()) * BytesPerPixel(format);
         for (int y = 0; y < image.height(); ++y) {
             if (format == QImage::Format_Indexed8 || format == QImage::Format_RGB888) {
-                pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
+                out.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
             } else {
                 const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
                 for (int x = 0; x < image.width(); ++x)
-                    Put<quint32>(pixels, line[x]);
+                    Put<quint32>(out, line[x]);
             }
         }
-        const QByteArray packed = qCompress(pixels, 9);
-        Put<quint32>(out, quint32(packed.size()));
-        out.append(packed);
     }
     return out;
 }
@@ -245,29 +240,23 @@ CompactPicture CompactPicture::FromStored(const QByteArray& bytes)
     picture.m_alpha = alpha == 1;
     for (int y = 0; y < picture.m_size.height(); y += kTile)
         for (int x = 0; x < picture.m_size.width(); x += kTile) {
-            Tile packed;
-            packed.at = QPoint(x, y);
-            packed.size = QSize(std::min(kTile, int(width) - x), std::min(kTile, int(height) - y));
-            packed.recordAt = in.At();
-            if (!in.Get(packed.kind) || packed.kind > FourBytes)
+            Tile kept;
+            kept.at = QPoint(x, y);
+            kept.size = QSize(std::min(kTile, int(width) - x), std::min(kTile, int(height) - y));
+            kept.recordAt = in.At();
+            if (!in.Get(kept.kind) || kept.kind > FourBytes)
                 return {};
-            if (packed.kind == Palette) {
-                if (!in.Get(packed.colours) || packed.colours == 0 || packed.colours > 256)
+            if (kept.kind == Palette) {
+                if (!in.Get(kept.colours) || kept.colours == 0 || kept.colours > 256)
                     return {};
-                packed.paletteAt = in.At();
-                if (!in.Take(qsizetype(packed.colours) * qsizetype(sizeof(QRgb))))
+                kept.paletteAt = in.At();
+                if (!in.Take(qsizetype(kept.colours) * qsizetype(sizeof(QRgb))))
                     return {};
-            } else {
-                packed.paletteAt = in.At();
             }
-            quint32 packedSize = 0;
-            if (!in.Get(packedSize))
+            kept.pixelsAt = in.At();
+            if (!in.Take(PixelBytes(kept)))
                 return {};
-            packed.packedAt = in.At();
-            packed.packedSize = qsizetype(packedSize);
-            if (!in.Take(packed.packedSize))
-                return {};
-            picture.m_tiles.push_back(packed);
+            picture.m_tiles.push_back(kept);
         }
     if (!in.AtEnd())
         return {};
@@ -275,44 +264,53 @@ CompactPicture CompactPicture::FromStored(const QByteArray& bytes)
     return picture;
 }
 
+qsizetype CompactPicture::PixelBytes(const Tile& tile)
+{
+    const int perPixel = tile.kind == Palette ? 1 : tile.kind == ThreeBytes ? 3 : 4;
+    return qsizetype(tile.size.width()) * tile.size.height() * perPixel;
+}
+
 QImage CompactPicture::pixels(const Tile& tile) const
 {
+    const QImage::Format drawn =
+        m_alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (!tile.image.isNull())
-        return tile.image;
-    const QImage::Format format = tile.kind == Palette      ? QImage::Format_Indexed8
-                                  : tile.kind == ThreeBytes ? QImage::Format_RGB888
-                                                            : QImage::Format_ARGB32_Premultiplied;
-    QImage image(tile.size, format);
+        return tile.image.convertToFormat(drawn);
+    QImage image(tile.size, drawn);
     if (image.isNull())
         return {};
-    const qsizetype row = qsizetype(tile.size.width()) * BytesPerPixel(format);
-    const QByteArray unpacked = qUncompress(
-        reinterpret_cast<const uchar*>(m_stored.constData() + tile.packedAt), tile.packedSize);
-    if (unpacked.size() != row * tile.size.height())
-        return {};
-    if (tile.kind == Palette) {
-        // Every index must name a colour of the palette.
-        uchar highest = 0;
-        for (const char index : unpacked)
-            highest = std::max(highest, uchar(index));
-        if (highest >= tile.colours)
-            return {};
-        QList<QRgb> colours(tile.colours);
-        for (qsizetype i = 0; i < colours.size(); ++i)
-            colours[i] = qFromLittleEndian<quint32>(m_stored.constData() + tile.paletteAt +
-                                                    qsizetype(sizeof(QRgb)) * i);
-        image.setColorTable(colours);
-    }
+    const int width = tile.size.width();
+    const qsizetype row = PixelBytes(tile) / tile.size.height();
+    const auto* pixels = reinterpret_cast<const uchar*>(m_stored.constData() + tile.pixelsAt);
+    // Opaque pixels keep an alpha of 255 whatever the record says: that is what RGB32 means.
+    const quint32 opaque = m_alpha ? 0 : 0xff000000;
+    std::array<QRgb, 256> colours{};
+    if (tile.kind == Palette)
+        for (int i = 0; i < tile.colours; ++i) {
+            const QRgb colour = qFromLittleEndian<quint32>(m_stored.constData() + tile.paletteAt +
+                                                           qsizetype(sizeof(QRgb)) * i);
+            colours[size_t(i)] = m_alpha ? qPremultiply(colour) : colour | opaque;
+        }
+    uchar highest = 0;
     for (int line = 0; line < tile.size.height(); ++line) {
-        const char* from = unpacked.constData() + row * line;
-        if (tile.kind == FourBytes) {
-            auto* out = reinterpret_cast<quint32*>(image.scanLine(line));
-            for (int i = 0; i < tile.size.width(); ++i)
-                out[i] = qFromLittleEndian<quint32>(from + 4 * i);
+        const uchar* from = pixels + row * line;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(line));
+        if (tile.kind == Palette) {
+            for (int x = 0; x < width; ++x) {
+                highest = std::max(highest, from[x]);
+                out[x] = colours[from[x]];
+            }
+        } else if (tile.kind == ThreeBytes) {
+            for (int x = 0; x < width; ++x, from += 3)
+                out[x] = 0xff000000u | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
         } else {
-            std::memcpy(image.scanLine(line), from, size_t(row));
+            for (int x = 0; x < width; ++x)
+                out[x] = qFromLittleEndian<quint32>(from + 4 * x) | opaque;
         }
     }
+    // Every index must name a colour of the palette.
+    if (tile.kind == Palette && highest >= tile.colours)
+        return {};
     return image;
 }
 

@@ -3,12 +3,12 @@
 #include "kit/BoldFace.h"
 #include "kit/SystemFontConfig.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 
@@ -17,14 +17,22 @@ namespace kit {
 namespace {
 
 // Read without Qt's file classes: the thread that reads ahead may run before the
-// application object exists.
+// application object exists. In one piece, straight into the array that keeps it: the
+// files are read while Qt starts, and memory touched twice is time taken from it. A file
+// whose size cannot be told (not a plain file) or that no font comes near is not read.
 QByteArray ReadFile(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
+    constexpr std::streamoff kLargestFont = 16 << 20;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return file.bad() ? QByteArray() : QByteArray(bytes.data(), qsizetype(bytes.size()));
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || size > kLargestFont || !file.seekg(0))
+        return {};
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (!file.read(bytes.data(), size))
+        return {};
+    return bytes;
 }
 
 // The look-alike Tahoma's two faces, the bold one prepared (kit/BoldFace.h); both empty
@@ -107,18 +115,23 @@ void LoadProgramFonts()
         if (!files.bold.isEmpty())
             QFontDatabase::addApplicationFontFromData(files.bold);
     }
-    // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
-    // captions would come out regular. Windows itself draws the old bitmap font with a
-    // scalable sans serif today; Tahoma is the closest one we have. A family that is
-    // installed is always taken before its substitutes, so they are named without asking
-    // the font database, which would have to look at every family to answer.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    // Text that names no font of its own (message boxes, tooltips, and every line edit's
+    // first layout, made before the edit takes its window's font) is drawn in the window
+    // font: one set of glyphs less to load and shape at start.
+    QApplication::setFont(WindowFont());
 }
 
 QFont WindowFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Wine's "MS Sans Serif" is a single bitmap size without a bold face, so bold group
+    // captions would come out regular. Windows itself draws the old bitmap font with a
+    // scalable sans serif today; Tahoma is the closest one we have. They are named in the
+    // font itself rather than as substitutes of "MS Sans Serif": Qt looks substitutes up
+    // under a lower-cased name, which is another font to Qt's cache than the "Tahoma" of
+    // the other texts, so the same glyphs would be loaded twice.
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     return font;
 }

@@ -7,8 +7,9 @@
 
 namespace kit {
 
-// Registers the look-alike font files found on this system. Call once after the
-// application object exists. It takes what a FontsAhead has read.
+// Registers the look-alike font files found on this system and makes WindowFont the
+// application's font. Call once after the application object exists. It takes what a
+// FontsAhead has read.
 void LoadProgramFonts();
 
 // Reads the look-alike font files, prepares the bold face and loads the system's font
@@ -27,7 +28,8 @@ public:
     FontsAhead& operator=(const FontsAhead&) = delete;
 };
 
-// Every window's default font: "MS Sans Serif", 11 pixels high (8 points at 96 dpi).
+// Every window's default font: "MS Sans Serif", 11 pixels high (8 points at 96 dpi), or
+// where that is missing Tahoma, then DejaVu Sans.
 QFont WindowFont();
 
 // "Tahoma" at the given pixel height.

@@ -55,10 +55,15 @@ QImage LoadPictureImage(const QString& path, qreal devicePixelRatio)
 
 CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio)
 {
-    // The ordinary set as it is stored (its tiles made at build time); any other ratio
-    // goes by way of an image.
+    // A set at its own ratio as it is stored (its tiles made at build time); a ratio
+    // between or beyond the sets goes by way of a scaled image.
     if (!(devicePixelRatio > 0) || devicePixelRatio == 1)
         return StoredCompactPicture(path);
+    if (devicePixelRatio == 2)
+        if (CompactPicture fine = StoredCompactPicture(art::AtScale(path, 2)); !fine.isNull()) {
+            fine.setDevicePixelRatio(2);
+            return fine;
+        }
     return CompactPicture(LoadPictureImage(path, devicePixelRatio));
 }
 

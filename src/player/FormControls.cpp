@@ -14,8 +14,21 @@ QLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& te
     auto* label = kit::Place(new QLabel(text, parent), name, QRect(at, QSize(1, 1)));
     label->setFont(kit::Tahoma(11, bold));
     label->setTextFormat(Qt::PlainText);
-    label->adjustSize();
+    FitToText(label);
     return label;
+}
+
+void FitToText(QLabel* label)
+{
+    // An empty label is sized by rules of its own.
+    if (label->text().isEmpty()) {
+        label->adjustSize();
+        return;
+    }
+    // QLabel's own measure of plain text: left-aligned within 2000 x 2000 pixels.
+    label->resize(label->fontMetrics()
+                      .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, label->text())
+                      .size());
 }
 
 void SetTextColour(QLabel* label, const QColor& colour)

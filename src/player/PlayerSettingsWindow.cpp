@@ -6,6 +6,7 @@
 #include "gamefolder/OutfitScript.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
+#include "player/FormControls.h"
 #include "player/PictureBox.h"
 #include "player/Texts.h"
 #include "settings/Settings.h"
@@ -55,7 +56,7 @@ void savePortrait(const PictureBox* image, std::string_view relative)
 void setLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->adjustSize();
+    FitToText(label);
 }
 
 } // namespace

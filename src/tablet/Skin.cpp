@@ -3,9 +3,12 @@
 #include "art/Art.h"
 #include "kit/PictureSet.h"
 #include "kit/WindowShape.h"
+#include "platform/ProcessMemory.h"
 #include "rules/SkinRegion.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -54,9 +57,21 @@ void Skin::paintEvent(QPaintEvent* event)
         if (m_pictureRatio != 0)
             fitShapeToScreen();
         m_pictureRatio = devicePixelRatioF();
+        m_backingStoreNew = true;
         m_picture = kit::LoadCompactPicture(art::kSkin, m_pictureRatio);
     }
     QPainter painter(this);
+    if (m_backingStoreNew) {
+        m_backingStoreNew = false;
+        // The skin covers the window, so this first paint writes every pixel of the
+        // window's new backing store: its pages are asked for in one go.
+        if (const QPaintEngine* engine = painter.paintEngine())
+            if (const QPaintDevice* device = engine->paintDevice();
+                device && device->devType() == QInternal::Image) {
+                const auto* image = static_cast<const QImage*>(device);
+                platform::PrepareToWrite(image->constBits(), std::size_t(image->sizeInBytes()));
+            }
+    }
     if (m_picture.isNull())
         painter.fillRect(rect(), Qt::black);
     else

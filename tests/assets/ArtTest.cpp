@@ -3,12 +3,14 @@
 // the skin drawn exactly inside the window's shape at each scale.
 #include "art/Art.h"
 #include "kit/CompactPicture.h"
+#include "kit/PictureSet.h"
 #include "rules/SkinRegion.h"
 
 #include <QFile>
 #include <QImage>
 
 #include <QRegion>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -251,6 +253,16 @@ void ArtTest::skinTilesHoldTheSkinsPixels()
     QCOMPARE(drawn, bitmap);
     // Most of the frame fits palettes: well under half of the bitmap's four bytes a pixel.
     QVERIFY(tiles.SizeInBytes() < bitmap.sizeInBytes() / 2);
+    // The ordinary set's tiles are drawn straight from the program file, so it keeps them
+    // uncompressed; the fine set's are unpacked once, on the screens that use them.
+    if (scale == 1)
+        QCOMPARE(QResource(stored.fileName()).compressionAlgorithm(), QResource::NoCompression);
+    // And the tablet draws them: at each set's own ratio, the bitmap's pixels.
+    const kit::CompactPicture loaded = kit::LoadCompactPicture(art::kSkin, scale);
+    QCOMPARE(loaded.devicePixelRatio(), qreal(scale));
+    drawn = loaded.ToImage().convertToFormat(QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(bitmap.devicePixelRatio());
+    QCOMPARE(drawn, bitmap);
 }
 
 void ArtTest::handCursorPointsWithItsFingertip_data()

@@ -82,7 +82,6 @@ private Q_SLOTS:
     void storedReadsBackTheSame();
     void damagedStoreIsRefused_data();
     void damagedStoreIsRefused();
-    void damagedTileIsDrawnBlack_data();
     void damagedTileIsDrawnBlack();
 };
 
@@ -198,7 +197,7 @@ void CompactPictureTest::storedReadsBackTheSame()
     QVERIFY(!read.isNull());
     QCOMPARE(read.size(), compact.size());
     QCOMPARE(read.ToImage(), compact.ToImage());
-    // Its tiles stay packed as they were stored, and are unpacked where they are drawn.
+    // Its tiles are read from the record where they are drawn.
     QCOMPARE(read.Stored(), stored);
     QVERIFY(read.SizeInBytes() < stored.size());
     const QRect part(QPoint(picture.width() / 3, picture.height() / 4),
@@ -236,9 +235,8 @@ void CompactPictureTest::damagedStoreIsRefused_data()
         out.append('\0'); // a palette tile
         put(quint16(1));  // of one colour
         put(quint32(0xff102030));
-        const QByteArray pixel = qCompress(QByteArray(1, index));
-        put(quint32(pixel.size()));
-        return out + pixel;
+        out.append(index); // the pixel
+        return out;
     };
     QVERIFY(!CompactPicture::FromStored(onePixel(0)).isNull());
     QByteArray huge = good;
@@ -253,43 +251,20 @@ void CompactPictureTest::damagedStoreIsRefused()
     QVERIFY(CompactPicture::FromStored(bytes).isNull());
 }
 
-void CompactPictureTest::damagedTileIsDrawnBlack_data()
-{
-    QTest::addColumn<int>("damage");
-    QTest::newRow("index past the palette") << 0;
-    QTest::newRow("pixels that do not unpack") << 1;
-    QTest::newRow("too few pixels") << 2;
-}
-
-// Tiles are unpacked as they are drawn: one whose pixels turn out damaged is drawn black,
-// and the tiles beside it as they are.
+// Tiles are checked as they are drawn: one whose pixels name colours its palette lacks is
+// drawn black, and the tiles beside it as they are.
 void CompactPictureTest::damagedTileIsDrawnBlack()
 {
-    QFETCH(int, damage);
     const QImage picture = FewColours({130, 70}); // three tiles across, two down
     QByteArray stored = CompactPicture(picture).Stored();
     // The first tile's record follows the 17-byte header: a palette tile's kind, its
-    // colour count, the colours, the packed size and the packed pixels.
+    // colour count, the colours and the pixels. One of them names the colour past the last.
     const qsizetype colours = qFromLittleEndian<quint16>(stored.constData() + 18);
-    const qsizetype sizeAt = 20 + 4 * colours;
-    const qsizetype packedAt = sizeAt + 4;
-    const qsizetype packedSize = qFromLittleEndian<quint32>(stored.constData() + sizeAt);
-    QByteArray replacement;
-    if (damage == 0)
-        replacement = qCompress(QByteArray(64 * 64, char(colours)));
-    else if (damage == 1)
-        replacement = QByteArray(int(packedSize), 'x');
-    else
-        replacement = qCompress(QByteArray(64 * 63, '\0'));
-    QByteArray size(4, '\0');
-    qToLittleEndian(quint32(replacement.size()), size.data());
-    stored = stored.left(sizeAt) + size + replacement + stored.mid(packedAt + packedSize);
+    const qsizetype pixelsAt = 20 + 4 * colours;
+    stored[pixelsAt + 64 * 30 + 17] = char(colours);
 
     const CompactPicture read = CompactPicture::FromStored(stored);
     QVERIFY(!read.isNull());
-    if (damage == 1) // once drawn, once as an image
-        for (int i = 0; i < 2; ++i)
-            QTest::ignoreMessage(QtWarningMsg, "qUncompress: Input data is corrupted");
     const QImage drawn = Opaque(DrawnOver(read, QRect(QPoint(), picture.size())));
     QImage black(64, 64, QImage::Format_RGB32);
     black.fill(Qt::black);

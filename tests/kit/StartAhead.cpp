@@ -2,11 +2,13 @@
 // started before the application object exists, which is made a moment later, when that
 // thread is done. Exits 0 when Qt took no other thread for its main one (the thread must
 // not use Qt's objects) and the fonts read ahead, the bold face prepared (3 when not), are
-// the ones the program then has.
+// the ones the program then has: the window font, regular and bold, and the application's
+// font are drawn in them (4 when not).
 #include "kit/Fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -35,7 +37,12 @@ int main(int argc, char* argv[])
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return 2;
     // The bold face was prepared on that thread too: it calls itself of medium weight.
-    return QFontDatabase::weight(QStringLiteral("Tahoma"), QStringLiteral("Bold")) == QFont::Medium
-               ? 0
-               : 3;
+    if (QFontDatabase::weight(QStringLiteral("Tahoma"), QStringLiteral("Bold")) != QFont::Medium)
+        return 3;
+    QFont bold = kit::WindowFont();
+    bold.setBold(true);
+    for (const QFont& font : {kit::WindowFont(), bold, QApplication::font()})
+        if (QFontInfo(font).family() != QLatin1String("Tahoma"))
+            return 4;
+    return 0;
 }
