@@ -53,16 +53,16 @@ void Skin::fitShapeToScreen()
 
 void Skin::paintEvent(QPaintEvent* event)
 {
+    bool newBackingStore = false;
     if (m_pictureRatio != devicePixelRatioF()) { // first drawn, or on a screen of another ratio
         if (m_pictureRatio != 0)
             fitShapeToScreen();
         m_pictureRatio = devicePixelRatioF();
-        m_backingStoreNew = true;
+        newBackingStore = true;
         m_picture = kit::LoadCompactPicture(art::kSkin, m_pictureRatio);
     }
     QPainter painter(this);
-    if (m_backingStoreNew) {
-        m_backingStoreNew = false;
+    if (newBackingStore) {
         // The skin covers the window, so this first paint writes every pixel of the
         // window's new backing store: its pages are asked for in one go.
         if (const QPaintEngine* engine = painter.paintEngine())
