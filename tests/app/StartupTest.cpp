@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "Watchdog.h"
 
 #include "app/Program.h"
 #include "browser/PasswordWindow.h"
@@ -134,12 +135,17 @@ void StartupTest::closingTheTabletEndsTheProgram()
     FakeServices fakes;
     app::Program program(fakes.services);
     // Also while the graphics information is shown beside a setup.
-    QTimer::singleShot(0, program.tablet(), [&] {
-        QVERIFY(program.tablet()->isVisible());
-        program.graphicsAdviceWindow()->show();
-        program.tablet()->close();
-    });
-    QCOMPARE(program.Run(), 0);
+    int status = -1;
+    VERIFY_IN_TIME(watchdog::Run({.awaited = "the program to end when its tablet closes",
+                                  .during =
+                                      [&] {
+                                          QVERIFY(program.tablet()->isVisible());
+                                          program.graphicsAdviceWindow()->show();
+                                          program.tablet()->close();
+                                      },
+                                  .rescue = [&] { program.tablet()->close(); }},
+                                 [&] { status = program.Run(); }));
+    QCOMPARE(status, 0);
 }
 
 void StartupTest::windowsHaveTheirFrames_data()
@@ -230,7 +236,12 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
         QTimer::singleShot(0, program.tablet(), &QWidget::close);
     };
     qApp->installEventFilter(&firstPaint);
-    QCOMPARE(program.Run(), 0);
+    int status = -1;
+    VERIFY_IN_TIME(watchdog::Run({.awaited = "the tablet's first frame, and the program to end "
+                                             "when the tablet closes after it",
+                                  .rescue = [&] { program.tablet()->close(); }},
+                                 [&] { status = program.Run(); }));
+    QCOMPARE(status, 0);
 
     QVERIFY(atFirstFrame["data.dat"] == art);
     QCOMPARE(atFirstFrame["Art/Art004.art"], QByteArray("Art004_6"));
