@@ -182,7 +182,12 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
     QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
                      program.graphicsAdviceWindow(),
                      [&] { shownDuringTheRun = program.graphicsAdviceWindow()->isVisible(); });
-    mouse::Click(program.tablet()->findChild<QWidget*>("graphicsButton"));
+    // With the setup, the click returns when the setup has ended; closing the tablet ends
+    // the wait too.
+    VERIFY_IN_TIME(watchdog::Run(
+        {.awaited = "the tablet's wait for the setup to end",
+         .rescue = [&] { program.tablet()->close(); }},
+        [&] { mouse::Click(program.tablet()->findChild<QWidget*>("graphicsButton")); }));
     QVERIFY(shownDuringTheRun);
     // Closed when the setup has ended; left shown when it could not start.
     QCOMPARE(program.graphicsAdviceWindow()->isVisible(), !setupRuns);
