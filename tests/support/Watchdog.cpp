@@ -96,25 +96,6 @@ Deadline::~Deadline()
     m_thread.join();
 }
 
-QStringList CloseModalWindows()
-{
-    QStringList closed;
-    // A window closed may have been the loop of another that opened it: closing goes on
-    // until none is left, within reason.
-    for (int round = 0; round < 10; ++round) {
-        const QList<QPointer<QWidget>> open = OpenModalWindows();
-        if (open.isEmpty())
-            break;
-        for (const QPointer<QWidget>& window : open) {
-            if (!window)
-                continue;
-            closed << NameOf(window);
-            Close(window);
-        }
-    }
-    return closed;
-}
-
 Watched Run(const Watch& watch, const std::function<void()>& action)
 {
     Watched watched;
@@ -150,7 +131,7 @@ Watched Run(const Watch& watch, const std::function<void()>& action)
 
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         if (answering)
             return;
         QWidget* modal = QApplication::activeModalWidget();
@@ -181,7 +162,7 @@ Watched Run(const Watch& watch, const std::function<void()>& action)
     QTimer during;
     during.setSingleShot(true);
     during.setInterval(0);
-    QObject::connect(&during, &QTimer::timeout, [&] {
+    QObject::connect(&during, &QTimer::timeout, &during, [&] {
         watch.during();
         checkFailed();
     });
@@ -189,7 +170,7 @@ Watched Run(const Watch& watch, const std::function<void()>& action)
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setInterval(watch.deadline);
-    QObject::connect(&deadline, &QTimer::timeout, [&] {
+    QObject::connect(&deadline, &QTimer::timeout, &deadline, [&] {
         timedOut = true;
         poll.stop();
         const QStringList closed = endTheWait();

@@ -1,8 +1,8 @@
 // Deadlines for the waits of a test. A test that enters an event loop it does not own (a
 // modal window's, the program's, the program's wait for a process) runs it under a
-// watchdog: when the loop outlasts its deadline, the watchdog closes every modal window it
-// finds, runs the test's own way out, and the test fails with what it was waiting for,
-// long before CTest's limit for the whole program. A call that blocks the window thread
+// watchdog: when the loop outlasts its deadline, the watchdog closes every modal window the
+// action opened, runs the test's own way out, and the test fails with what it was waiting
+// for, long before CTest's limit for the whole program. A call that blocks the window thread
 // outright (a service that does not answer) gets a Deadline, which ends the program with
 // the same kind of message.
 //
@@ -18,17 +18,17 @@
 //     VERIFY_IN_TIME(watched);
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QWidget>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+class QWidget;
 
 namespace watchdog {
 
@@ -103,10 +103,6 @@ struct Watched {
 // watchdog that `watch` describes. Checks that fail in `answer` or `during` are Qt Test's
 // as usual; the caller checks the Watched with VERIFY_IN_TIME.
 Watched Run(const Watch& watch, const std::function<void()>& action);
-
-// Closes every modal window that is open, as its close box would (or, where that is
-// refused, by ending its loop and hiding it); returns their names.
-QStringList CloseModalWindows();
 
 // Fails the running test with `watched`'s failure, if it has one (for a fixture that
 // returns a plain answer to its test).
