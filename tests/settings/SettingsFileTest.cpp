@@ -113,8 +113,18 @@ void SettingsFileTest::read_data()
     row("entry after commented one", "[Info]\r\n;KV=1\r\nKV=0\r\n", "KV", "0");
     row("text after section bracket", "[Info] ; ours\r\nKV=1\r\n", "KV", "1");
     row("section line without bracket", "[Info\r\nKV=1\r\n", "KV", "");
-    row("name ends at first bracket", "[Info]x]\r\nKV=1\r\n", "KV", "1");
-    row("blank before a second bracket", "[Info] ]\r\nKV=1\r\n", "KV", "1");
+    row("name runs to the last bracket", "[Info]x]\r\nKV=1\r\n", "KV", "");
+    row("blank before a second bracket", "[Info] ]\r\nKV=1\r\n", "KV", "");
+    row("bracket after the name's bracket", "[Info]]\r\nKV=1\r\n[Info]\r\nKV=2\r\n", "KV", "2");
+
+    // Windows holds names and values as C strings: a NUL ends them.
+    row("NUL ends a value", QByteArrayLiteral("[Info]\r\nKV=1\0x\r\n"), "KV", "1");
+    row("blank before a NUL stays", QByteArrayLiteral("[Info]\r\nKV=1 \0\r\n"), "KV", "1 ");
+    row("NUL ends a key", QByteArrayLiteral("[Info]\r\nKV\0x=1\r\n"), "KV", "1");
+    row("NUL ends a section name", QByteArrayLiteral("[Info\0x]\r\nKV=1\r\n"), "KV", "1");
+    row("NUL before quotes are looked for", QByteArrayLiteral("[Info]\r\nKV=\"1\"\0x\"\r\n"), "KV",
+        "1");
+    row("NUL at the start of a line", QByteArrayLiteral("[Info]\r\n\0KV=1\r\n"), "KV", "");
 
     // Vertical tab, form feed and Ctrl-Z are blanks to Windows, as spaces are.
     row("Ctrl-Z, VT and FF around key and value",
@@ -224,10 +234,12 @@ void SettingsFileTest::write_data()
         "\x1A[Info]\x1A\r\nME=2\r\nKV=1\r\n");
     row("new key before the DOS end mark", "[Info]\r\nME=0\r\n\x1A", "KV", "1",
         "[Info]\r\nME=0\r\nKV=1\r\n\x1A");
-    row("section named up to its first bracket", "[Info]x]\r\nKV=0\r\n", "KV", "1",
-        "[Info]x]\r\nKV=1\r\n");
-    row("section with a blank before a second bracket", "[Info] ]\r\n", "KV", "1",
-        "[Info] ]\r\nKV=1\r\n");
+    row("section named up to its last bracket is another", "[Info]x]\r\nKV=0\r\n", "KV", "1",
+        "[Info]x]\r\nKV=0\r\n[Info]\r\nKV=1\r\n");
+    row("section with a blank before a second bracket is another", "[Info] ]\r\n", "KV", "1",
+        "[Info] ]\r\n[Info]\r\nKV=1\r\n");
+    row("entry whose key a NUL ends replaced", QByteArrayLiteral("[Info]\r\nKV\0x=0\r\nME=2\r\n"),
+        "KV", "1", "[Info]\r\nKV=1\r\nME=2\r\n");
     row("LF lines of a hand-edited file stay LF", "; by hand\n[Other]\nX = y\n[Info]\nKV=0\nME=2\n",
         "KV", "1", "; by hand\n[Other]\nX = y\n[Info]\nKV=1\r\nME=2\n");
     row("CR CR LF entry replaced", "[Info]\r\nKV=0\r\r\nME=2\r\r\n", "KV", "1",
