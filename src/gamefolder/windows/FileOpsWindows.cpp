@@ -7,7 +7,8 @@
 // rewritten in place. A temporary file is open without delete sharing for its writer's
 // whole life, so one that can be deleted was left by a writer that died; the next write
 // removes it (a short window between closing and replacing remains). Copies are the system's own
-// CopyFileW, which replaces a target in place.
+// CopyFileW, which replaces a target in place; a read-only target is refused and a
+// read-only source gives a read-only copy, whoever runs the program.
 #include "gamefolder/FileOps.h"
 
 #include <algorithm>
@@ -162,7 +163,17 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
 
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 {
-    return CopyFileW(source.c_str(), target.c_str(), FALSE) != 0;
+    // Refused and made read-only here rather than left to CopyFileW alone: Wine's copy
+    // writes a read-only target when it runs as root, and leaves the attributes of a
+    // target it replaces as they were.
+    if (IsReadOnly(target) || !CopyFileW(source.c_str(), target.c_str(), FALSE))
+        return false;
+    if (IsReadOnly(source)) {
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            SetFileAttributesW(target.c_str(), attributes | FILE_ATTRIBUTE_READONLY);
+    }
+    return true;
 }
 
 // File times on Windows come from a clock that moves in steps of about 15 ms, and a copy
