@@ -176,41 +176,46 @@ void WindowsFileOpsTest::sameWorkLeavesSameFiles()
 
 void WindowsFileOpsTest::killedSettingsWriteLeavesOldOrNewFile()
 {
-    constexpr int kLength = 1 << 20; // long enough to be caught in the middle
+    // Short values, so that a good part of each write is spent in putting the new file in
+    // place, where a replacement in several steps would show.
+    constexpr int kLength = 4096;
+    constexpr int kKills = 5;
     QFile file(m_windows.filePath("churn"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(command("churn", {"KV", QByteArray::number(kLength)}));
     file.close();
 
-    const auto churnAndKill = [&](QProcess& writer) {
+    const auto churnAndKill = [&](QProcess& writer, const QString& game, int round) {
         QVERIFY2(writer.waitForReadyRead(120000), "the writer did not start writing");
         QCOMPARE(writer.readLine().trimmed(), QByteArray("writing"));
-        QTest::qWait(300);
+        QTest::qWait(50 + 70 * round);
         writer.kill();
         QVERIFY(writer.waitForFinished(30000));
-    };
-    QProcess onLinux;
-    onLinux.start(QStringLiteral(AZC_CORE_DRIVER), {linuxGame(), file.fileName()});
-    churnAndKill(onLinux);
-    QProcess onWindows;
-    wine::Start(onWindows, QStringLiteral(AZC_CORE_DRIVER_EXE),
-                {wine::WindowsPath(windowsGame()), wine::WindowsPath(file.fileName())});
-    churnAndKill(onWindows);
 
-    for (const QString& game : {linuxGame(), windowsGame()}) {
         QFile settings(game + "/azurecrypt.DAT");
-        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(game + ": no settings file"));
         const QByteArray text = settings.readAll();
-        // Whole: some round's value, all of one letter, and every other line as it was.
+        // Whole: some write's value, all of one letter, and every other line as it was.
         const QByteArray start = "[Info]\r\nKV=",
                          end = "\r\nORBnet LIVE=1234\r\nME=2\r\n\r\n[Other]\nX=1\n";
         QVERIFY2(text.startsWith(start) && text.endsWith(end), qPrintable(game));
         const QByteArray value = text.mid(start.size(), text.size() - start.size() - end.size());
         QCOMPARE(value.size(), kLength);
         QCOMPARE(value.count(value.front()), kLength);
+    };
+    for (int round = 0; round < kKills; ++round) {
+        QProcess onLinux;
+        onLinux.start(QStringLiteral(AZC_CORE_DRIVER), {linuxGame(), file.fileName()});
+        churnAndKill(onLinux, linuxGame(), round);
+        QProcess onWindows;
+        wine::Start(onWindows, QStringLiteral(AZC_CORE_DRIVER_EXE),
+                    {wine::WindowsPath(windowsGame()), wine::WindowsPath(file.fileName())});
+        churnAndKill(onWindows, windowsGame(), round);
+        if (QTest::currentTestFailed())
+            return;
     }
 
-    // The next write clears what the killed one left behind: both folders alike again.
+    // The next write clears what the killed ones left behind: both folders alike again.
     const auto [linuxAnswers, windowsAnswers] = runBoth(command("setting", {"KV", "0"}));
     QCOMPARE(linuxAnswers, QByteArrayList{"ok"});
     QCOMPARE(windowsAnswers, QByteArrayList{"ok"});
