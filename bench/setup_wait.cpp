@@ -15,10 +15,10 @@
 #include "tablet/TabletWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -99,21 +99,19 @@ int main(int argc, char* argv[])
         !QFile::setPermissions(setup, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         fail("cannot put azc-bench-sleeper into a temporary game folder");
     qputenv("AZC_BENCH_SLEEP_SECONDS", QByteArray::number(seconds));
-    if (!QDir::setCurrent(game.path()))
-        fail("cannot enter the temporary game folder");
+    const QString gameDir = QFileInfo(game.path()).canonicalFilePath();
 
-    platform::SystemServices system;
+    platform::SystemServices system(gameDir);
     tablet::GraphicsAdviceWindow graphicsAdvice;
     graphicsAdvice.FormCreate();
     const platform::Services& services = system.services();
     const gamefolder::FrontEndConfig config; // the bench opens no web page and writes no mail
     tablet::TabletWindow tablet({.shell = services.shell,
                                  .processes = services.processes,
-                                 .screen = services.screen,
                                  .errors = services.errors,
                                  .music = services.music,
                                  .browser = services.browser},
-                                config);
+                                config, gameDir.toStdString());
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoShowRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::ShowInFront);
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &graphicsAdvice,

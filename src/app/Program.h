@@ -17,10 +17,12 @@
 //
 // What windows are handed. Each window gets only the services it uses, as the `Services`
 // struct of references declared in its own class, which Program fills from the program's
-// platform::Services; and the front-end's configuration, read once when Program is made
-// and kept by it for as long as the windows live.
+// platform::Services; the game folder (GameDir) where it works on it; and the front-end's
+// configuration, read once when Program is made and kept by it for as long as the windows
+// live.
 #pragma once
 
+#include "app/GameFolderPreparation.h"
 #include "platform/Services.h"
 #include "settings/FrontEndConfig.h"
 
@@ -28,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace browser {
 class PasswordWindow;
@@ -52,21 +55,25 @@ namespace app {
 void LinkPlayerSettings(player::PlayerSettingsWindow& window,
                         player::RegistrationWindow* registration, platform::ErrorPresenter& errors);
 
-// The front-end's configuration as a start reads it: from the game folder (GameDir), beside
+// The front-end's configuration as a start reads it: from the game folder `gameDir`, beside
 // the program and from the installed program's data folder. Program reads it once, when it
 // is made; a test that makes a window itself reads it the same way.
-gamefolder::FrontEndConfig ReadFrontEndConfig();
+gamefolder::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir);
 
 class Program {
 public:
-    // Creates the six windows in order: the tablet, the player settings, the password
-    // window, the read-me, the registration and the graphics advice, then links them. A window
-    // whose making or create handler fails shows its message and start-up goes on with the next
-    // window; the steps of a window that could not be made are skipped. `trace`, when given, hears
-    // each step just before it runs ("TabletWindow", "TabletWindow.FormCreate", ...); a trace that
-    // throws fails that step. Before the first window, the working directory becomes GameDir
-    // and the configuration is read from it.
-    explicit Program(platform::Services& services, std::function<void(const QString&)> trace = {});
+    // Works on the game folder `gameDir` (GameDir). Reads the configuration, aims the game
+    // folder's preparation at the screen (`preparation`, begun by main before the
+    // application object existed; a fresh one when none is given), and creates the six
+    // windows in order while the copies run: the tablet, the player settings, the password
+    // window, the read-me, the registration and the graphics advice, then links them. A
+    // window whose making fails shows its message and start-up goes on with the next window;
+    // the steps of a window that could not be made are skipped. `trace`, when given, hears
+    // each step just before it runs ("TabletWindow", "TabletWindow.FormCreate", ...); a trace
+    // that throws fails that step. Returns once the game's files are in place.
+    Program(platform::Services& services, std::string gameDir,
+            std::unique_ptr<GameFolderPreparation> preparation = {},
+            std::function<void(const QString&)> trace = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -93,6 +100,9 @@ private:
     void ShowPlayerSettings();
 
     platform::Services& m_services;
+    const std::string m_gameDir;
+    // The copies run beside the making of the windows; waited for before the tablet shows.
+    std::unique_ptr<GameFolderPreparation> m_preparation;
     std::function<void(const QString&)> m_trace;
     // Read once, before the windows are made; they keep references to it.
     const gamefolder::FrontEndConfig m_config;

@@ -10,6 +10,9 @@
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
 
+#include <string>
+#include <string_view>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -38,10 +41,10 @@ public:
         platform::UserFolders& folders;
     };
 
-    // `config` (the site base of the gallery) is the program's, read at its start; it
-    // outlives the window.
+    // Works on the game folder `gameDir` (GameDir). `config` (the site base of the gallery)
+    // is the program's, read at its start; it outlives the window.
     PlayerSettingsWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                         QWidget* parent = nullptr);
+                         std::string gameDir, QWidget* parent = nullptr);
     ~PlayerSettingsWindow() override;
 
     // Reads the stored choices into the window; runs for every new window.
@@ -65,7 +68,12 @@ private:
     void createDefaultGroup();
     void createCharacterPage();
     void connectHandlers();
-    void loadStoredPortrait(std::string_view gamePath, PictureBox* image);
+    void loadStoredPortrait(std::string_view relative, PictureBox* image);
+    // A file of the game folder, from its path relative to the folder.
+    std::string gamePath(std::string_view relative) const;
+    QString nativeGamePath(std::string_view relative) const;
+    void copyGameFile(std::string_view target, std::string_view source) const;
+    void savePortrait(const PictureBox* image, std::string_view relative) const;
 
     // The mode change: runs for every choice the player makes in the mode list.
     void onModeChosen();
@@ -86,6 +94,7 @@ private:
 
     const Services m_services;
     const gamefolder::FrontEndConfig& m_config;
+    const std::string m_gameDir;
 
     // The controls the handlers work with; the others are only made and placed.
     QLabel* m_introLabel = nullptr;

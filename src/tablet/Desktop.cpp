@@ -4,7 +4,6 @@
 
 #include "art/Art.h"
 
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/GameTitle.h"
 #include "kit/Controls.h"
@@ -17,6 +16,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <filesystem>
+
 namespace tablet {
 
 using kit::ImageControl;
@@ -27,9 +28,6 @@ QString fromGame(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// The working directory kept while the SDLPoP game is started from its own folder.
-std::string SavedDir;
 
 } // namespace
 
@@ -135,9 +133,9 @@ void TabletWindow::connectDesktop()
     }
 }
 
-void TabletWindow::launch(const QString& file, platform::ShowCommand show)
+void TabletWindow::launch(const QString& file, const QString& directory, platform::ShowCommand show)
 {
-    m_services.shell.LaunchShell(QStringLiteral("open"), this, file, QString(), QString(), show);
+    m_services.shell.LaunchShell(QStringLiteral("open"), this, file, QString(), directory, show);
 }
 
 void TabletWindow::launchDesktopTool(platform::DesktopTool tool)
@@ -186,22 +184,25 @@ void TabletWindow::onRecycleBinClicked()
 void TabletWindow::onCalendarClicked()
 {
     launch(fromGame(gamefolder::WebAddress(m_config, gamefolder::web::kCalendarContents)),
-           platform::ShowCommand::Maximized);
+           QString(), platform::ShowCommand::Maximized);
 }
 
 void TabletWindow::onPrinceOfPersiaClicked()
 {
-    // The game looks for its files in its working folder, so it is started from there.
-    // The guard takes the working directory back to SavedDir whether or not that folder
-    // exists, and also when the launch fails.
-    const gamefolder::WorkingDirectoryGuard back;
-    SavedDir = back.saved();
-    gamefolder::SetWorkingDirectory(SavedDir + std::string(gamefolder::paths::kSdlpopFolder));
-    launch(fromGame(std::string(gamefolder::paths::kSdlpopExe)));
+    // The game looks for its files in its working folder, so it is started there. Without
+    // that folder it is looked for, and started, in the game folder.
+    using gamefolder::paths::kSdlpopExe;
+    const std::string folder = gamefolder::GamePath(m_gameDir, gamefolder::paths::kSdlpopFolder);
+    std::error_code ec;
+    if (std::filesystem::is_directory(gamefolder::NativePath(folder), ec))
+        launch(fromGame(folder + std::string(kSdlpopExe)), fromGame(folder));
+    else
+        launch(fromGame(std::string(kSdlpopExe)));
 }
 
 void TabletWindow::onRickDangerousClicked()
 {
+    // Found in the game folder, where programs the tablet starts are found.
     launch(fromGame(std::string(gamefolder::paths::kRickDangerous)));
 }
 
@@ -212,18 +213,19 @@ void TabletWindow::onJewelQuestClicked()
 
 void TabletWindow::onKeyTweakClicked()
 {
-    launch(fromGame(gamefolder::GamePath(gamefolder::paths::kKeyTweak)));
+    launch(fromGame(gamefolder::GamePath(m_gameDir, gamefolder::paths::kKeyTweak)));
 }
 
 void TabletWindow::onReadMeClicked()
 {
-    // The game folder is taken afresh: the music is looked for where the program works now.
-    gamefolder::CaptureGameDir();
+    // The music is looked for in the game folder. Taken again here, it is the folder this
+    // start settled: nothing the program does moves it.
     // The media framework is loaded here, the first time, and by nothing else.
     if (!m_music)
         m_music = m_services.music.NewPlayer();
     m_music->SetFileName(QString::fromStdU16String(
-        gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kReadmeMusic)).u16string()));
+        gamefolder::NativePath(gamefolder::GamePath(m_gameDir, gamefolder::paths::kReadmeMusic))
+            .u16string()));
     try {
         m_music->Open();
     } catch (const std::exception& failure) {

@@ -4,7 +4,6 @@
 
 #include "art/Art.h"
 
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "kit/Controls.h"
 #include "kit/Handler.h"
@@ -19,14 +18,14 @@ namespace tablet {
 using kit::ImageControl;
 
 namespace {
-QString gameExecutable()
+QString gameExecutable(const std::string& gameDir)
 {
-    return QString::fromStdString(gamefolder::GamePath(gamefolder::paths::kGameExe));
+    return QString::fromStdString(gamefolder::GamePath(gameDir, gamefolder::paths::kGameExe));
 }
 
-bool mailSwitchedOff()
+bool mailSwitchedOff(const std::string& gameDir)
 {
-    return settings::ReadSetting(settings::kMailSwitch) == "1";
+    return settings::ReadSetting(gameDir, settings::kMailSwitch) == "1";
 }
 } // namespace
 
@@ -76,10 +75,10 @@ void TabletWindow::connectGameScreen()
 
 void TabletWindow::onStartClicked()
 {
-    if (!mailSwitchedOff())
+    if (!mailSwitchedOff(m_gameDir))
         m_mailScreen->show();
     else
-        launch(gameExecutable());
+        launch(gameExecutable(m_gameDir));
 }
 
 void TabletWindow::onMailClicked()
@@ -87,7 +86,7 @@ void TabletWindow::onMailClicked()
     // Ticking the box by code counts as a change of the box, so its handler writes the
     // switch again. It is called here rather than through the signal so that a failed
     // write ends this handler too, and the mail stays closed.
-    if (mailSwitchedOff() && !m_mailScreen->DontShowAgain()) {
+    if (mailSwitchedOff(m_gameDir) && !m_mailScreen->DontShowAgain()) {
         m_mailScreen->TickDontShowAgainQuietly();
         onDontShowAgainToggled();
     }
@@ -96,13 +95,14 @@ void TabletWindow::onMailClicked()
 
 void TabletWindow::onDontShowAgainToggled()
 {
-    settings::WriteSetting(settings::kMailSwitch, m_mailScreen->DontShowAgain() ? "1" : "0");
+    settings::WriteSetting(m_gameDir, settings::kMailSwitch,
+                           m_mailScreen->DontShowAgain() ? "1" : "0");
 }
 
 void TabletWindow::onCloseMailClicked()
 {
     m_mailScreen->hide();
-    launch(gameExecutable());
+    launch(gameExecutable(m_gameDir));
 }
 
 void TabletWindow::onGraphicsClicked()
@@ -113,10 +113,7 @@ void TabletWindow::onGraphicsClicked()
 
 void TabletWindow::RunSetupAndWait()
 {
-    // The setup is looked for in the working directory, which is the game folder unless
-    // a picture dialog has moved it.
-    const QString path = QString::fromStdString(gamefolder::WorkingDirectory() +
-                                                std::string(gamefolder::paths::kGameExe));
+    const QString path = gameExecutable(m_gameDir);
     std::unique_ptr<platform::WatchedProcess> setup =
         m_services.processes.StartWatched(nullptr, path, {QStringLiteral("-setup")});
     if (!setup)

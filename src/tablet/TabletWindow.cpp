@@ -1,8 +1,6 @@
 #include "tablet/TabletWindow.h"
 
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
-#include "gamefolder/StartupCopies.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
@@ -10,7 +8,6 @@
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "kit/ImageControl.h"
-#include "rules/DisplayVariant.h"
 #include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
 #include "tablet/HotSpotFocus.h"
@@ -27,8 +24,9 @@ namespace tablet {
 using kit::ImageControl;
 
 TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                           QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services), m_config(config)
+                           std::string gameDir, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services), m_config(config),
+      m_gameDir(std::move(gameDir))
 {
     setObjectName(QStringLiteral("TabletWindow"));
     // The tablet has no caption bar, but a taskbar or window list names it by its title.
@@ -48,10 +46,7 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
     setUpKeyboardAndNames();
 }
 
-TabletWindow::~TabletWindow()
-{
-    gamefolder::FinishStartupCopies(); // they may still be writing into the game folder
-}
+TabletWindow::~TabletWindow() = default;
 
 void TabletWindow::createFrame()
 {
@@ -89,12 +84,6 @@ void TabletWindow::connectFrame()
 
 void TabletWindow::FormCreate()
 {
-    // The game's files first: they are copied while everything else is built, and the
-    // tablet waits for them before it shows.
-    gamefolder::CaptureGameDir();
-    const QSize screen = m_services.screen.PrimarySize();
-    rules::StartPreparingGameFolder(screen.width(), screen.height());
-
     kit::InstallHandCursor();
     for (ImageControl* hotSpot :
          {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
@@ -157,7 +146,6 @@ void TabletWindow::ShowHoverCaption(const QString& text)
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
-    gamefolder::FinishStartupCopies(); // the game's files are in place before the tablet shows
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {

@@ -6,12 +6,12 @@
 #include "platform/ErrorPresenter.h"
 #include "platform/MusicPlayer.h"
 #include "platform/Processes.h"
-#include "platform/Screen.h"
 #include "platform/Shell.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -40,19 +40,18 @@ public:
     struct Services {
         platform::Shell& shell;
         platform::Processes& processes;
-        platform::Screen& screen;
         platform::ErrorPresenter& errors;
         platform::Music& music;
         platform::Browser& browser;
     };
 
-    // `config` is the program's, read at its start; it outlives the tablet.
+    // Works on the game folder `gameDir` (GameDir). `config` is the program's, read at its
+    // start; it outlives the tablet.
     TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                 QWidget* parent = nullptr);
+                 std::string gameDir, QWidget* parent = nullptr);
     ~TabletWindow() override;
 
-    // Start-up: the hand cursor, the game folder, and the game files the screen size
-    // and the chosen outfit call for. Runs before the tablet is first shown.
+    // Start-up: the hand cursor and the address field's first text.
     void FormCreate();
 
     // Frame and navigation. The power button and the game screen's Exit share one
@@ -139,7 +138,9 @@ private:
     void connectDesktop();
     // The keyboard on every screen, and what assistive tools call each control.
     void setUpKeyboardAndNames();
-    void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
+    // Opens `file` through the shell, a program started in `directory` (or the game folder).
+    void launch(const QString& file, const QString& directory = QString(),
+                platform::ShowCommand show = platform::ShowCommand::Normal);
     void launchDesktopTool(platform::DesktopTool tool);
 
     // One desktop icon: its control, object name, place, hover caption and click handler.
@@ -155,6 +156,7 @@ private:
 
     const Services m_services;
     const gamefolder::FrontEndConfig& m_config;
+    const std::string m_gameDir;
     bool m_closing = false;
     bool m_placed = false;
 

@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "browser/PasswordWindow.h"
+#include "gamefolder/OutfitScript.h"
 #include "kit/Handler.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void windowsHaveTheirFrames_data();
     void windowsHaveTheirFrames();
     void tabletPreparesTheGameFolderBeforeItIsShown();
+    void outfitSavedRightAfterStartIsNotUndone();
     void errorBoxText_data();
     void errorBoxText();
     void failuresReachTheErrorBox();
@@ -39,7 +41,8 @@ void StartupTest::windowsAreCreatedInOrder()
     GameFolder game;
     FakeServices fakes;
     QStringList steps;
-    app::Program program(fakes.services, [&](const QString& step) { steps << step; });
+    app::Program program(fakes.services, game.dir(), {},
+                         [&](const QString& step) { steps << step; });
     QCOMPARE(steps, (QStringList{"TabletWindow", "TabletWindow.FormCreate", "PlayerSettingsWindow",
                                  "PlayerSettingsWindow.FormCreate", "PasswordWindow",
                                  "ReadMeWindow", "ReadMeWindow.FormCreate", "RegistrationWindow",
@@ -61,7 +64,7 @@ void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
     GameFolder game;
     FakeServices fakes;
     QStringList steps;
-    app::Program program(fakes.services, [&](const QString& step) {
+    app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
         steps << step;
         if (step == "PlayerSettingsWindow.FormCreate")
             throw kit::Error(QStringLiteral("Damaged portrait"));
@@ -97,7 +100,7 @@ void StartupTest::windowThatCannotBeMadeIsSkipped()
     FakeServices fakes;
     QStringList steps;
     // The step that makes the window fails as its constructor would.
-    app::Program program(fakes.services, [&](const QString& step) {
+    app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
         steps << step;
         if (step == window)
             throw kit::Error(QStringLiteral("Out of resources"));
@@ -132,7 +135,7 @@ void StartupTest::closingTheTabletEndsTheProgram()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     // Also while the graphics information is shown beside a setup.
     QTimer::singleShot(0, program.tablet(), [&] {
         QVERIFY(program.tablet()->isVisible());
@@ -172,7 +175,7 @@ void StartupTest::windowsHaveTheirFrames()
     QFETCH(QSize, size);
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QWidget* windows[] = {program.playerSettingsWindow(), program.readMeWindow(),
                           program.passwordWindow(), program.registrationWindow(),
                           program.graphicsAdviceWindow()};
@@ -207,7 +210,7 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
     FakeServices fakes;
     fakes.screen.size = {1920, 1080};
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QVERIFY(!program.tablet()->isVisible());
 
     // What the game's files hold when the tablet first draws itself (any of its controls).
@@ -236,6 +239,21 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     QCOMPARE(atFirstFrame["Art/Art004.art"], QByteArray("Art004_6"));
     QCOMPARE(atFirstFrame["Art/Art005.art"], QByteArray("Art005_6"));
     QCOMPARE(atFirstFrame["script.dat"], QByteArray("classic"));
+}
+
+// The start-up copies run on their own thread while the windows are made; an outfit saved
+// as soon as a window can save one is put in place after them, not under them.
+void StartupTest::outfitSavedRightAfterStartIsNotUndone()
+{
+    for (int round = 0; round < 5; ++round) {
+        GameFolder game;
+        game.write("Data/dat12.dat", "survivor script" + QByteArray(8 << 20, 's'));
+        game.write("Data/dat13.dat", "classic script");
+        FakeServices fakes;
+        app::Program program(fakes.services, game.dir());
+        gamefolder::ApplyOutfitScript(game.dir(), "1");
+        QCOMPARE(game.read("script.dat"), QByteArray("classic script"));
+    }
 }
 
 void StartupTest::errorBoxText_data()
@@ -272,9 +290,9 @@ void StartupTest::failuresReachTheErrorBox()
     QStringList done;
     kit::RunGuarded(errors, [&] {
         done << "before";
-        settings::WriteSetting("KV", "1"); // works
+        settings::WriteSetting(game.dir(), "KV", "1"); // works
         game.setReadOnly("AzureCrypt.dat", true);
-        settings::WriteSetting("KV", "0");
+        settings::WriteSetting(game.dir(), "KV", "0");
         done << "after";
     });
     QCOMPARE(done, QStringList{"before"});

@@ -104,6 +104,27 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 1);
     }
 
+    // The program's processes are made with the game folder as their start folder: the
+    // setup is started there, wherever the program itself works.
+    void startsInTheStartFolder()
+    {
+        GameFolder game;
+        InstallRecorder(game.file("AzureCrypt.exe"));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+        game.mkdir("elsewhere");
+        QVERIFY(QDir::setCurrent(game.file("elsewhere")));
+        const auto processes = platform::MakeSystemProcesses({}, game.path());
+
+        auto watch = processes->StartWatched(nullptr, "AzureCrypt.exe", {"-setup"});
+        QVERIFY(watch);
+        const Record started = WaitForRecord(record);
+        QCOMPARE(started.program, canonical(game.file("AzureCrypt.exe")));
+        QCOMPARE(started.workingDirectory, canonical(game.path()));
+        QSignalSpy ended(watch.get(), &WatchedProcess::ended);
+        QVERIFY(watch->hasEnded() || ended.wait(10000));
+    }
+
     void processOutlivesItsWatch()
     {
         GameFolder game;

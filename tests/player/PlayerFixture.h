@@ -117,7 +117,7 @@ struct PlayerSettings {
         QDir().mkpath(fakes.folders.documents);
         if (!frontEndConfig.isEmpty())
             game.write("AzureCryptTablet.ini", frontEndConfig);
-        config = app::ReadFrontEndConfig();
+        config = app::ReadFrontEndConfig(game.dir());
         registration = std::make_unique<player::RegistrationWindow>(
             player::RegistrationWindow::Services{.errors = fakes.errors},
             QString::fromStdString(config.contactAddress));
@@ -135,7 +135,7 @@ struct PlayerSettings {
                                                    .sounds = fakes.sounds,
                                                    .pictureDialog = fakes.pictureDialog,
                                                    .folders = fakes.folders},
-            config);
+            config, game.dir());
         app::LinkPlayerSettings(*window, registration.get(), fakes.errors);
         window->show();
         return *window;
