@@ -103,7 +103,6 @@ int main(int argc, char* argv[])
 
     platform::SystemServices system(gameDir);
     tablet::GraphicsAdviceWindow graphicsAdvice;
-    graphicsAdvice.FormCreate();
     const platform::Services& services = system.services();
     const gamefolder::FrontEndConfig config; // the bench opens no web page and writes no mail
     tablet::TabletWindow tablet({.shell = services.shell,
@@ -116,7 +115,6 @@ int main(int argc, char* argv[])
                      &tablet::GraphicsAdviceWindow::ShowInFront);
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::close);
-    tablet.FormCreate();
     tablet.show();
     // The tablet's first showing is start-up work, not part of either measurement.
     runEventsFor(300);

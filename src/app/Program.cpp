@@ -63,21 +63,18 @@ Program::Program(platform::Services& services, std::string gameDir,
     } catch (...) {
         // Copies report nothing: without them the targets stay as they were.
     }
-    // A window's steps after its making run only when it was made: a failed constructor
-    // leaves its pointer null.
+    // Each window is whole, its create work done, before the next is begun. A failed
+    // constructor leaves its pointer null.
     step(QStringLiteral("TabletWindow"), [&] {
         m_tablet =
             std::make_unique<tablet::TabletWindow>(TabletServices(services), m_config, m_gameDir);
     });
-    if (m_tablet)
-        step(QStringLiteral("TabletWindow.FormCreate"), [&] { m_tablet->FormCreate(); });
+    // Never shown; made all the same, it reads the settings file, and a stored portrait that
+    // cannot be loaded shows its failure before the tablet shows.
     step(QStringLiteral("PlayerSettingsWindow"), [&] {
         m_playerSettings = std::make_unique<player::PlayerSettingsWindow>(
             PlayerSettingsServices(services), m_config, m_gameDir);
     });
-    if (m_playerSettings)
-        step(QStringLiteral("PlayerSettingsWindow.FormCreate"),
-             [&] { m_playerSettings->FormCreate(); });
     // The password window works the tablet's web page screen through a narrow link.
     step(QStringLiteral("PasswordWindow"), [&] {
         m_password = std::make_unique<browser::PasswordWindow>(
@@ -86,8 +83,6 @@ Program::Program(platform::Services& services, std::string gameDir,
     });
     step(QStringLiteral("ReadMeWindow"),
          [&] { m_readMe = std::make_unique<readme::ReadMeWindow>(TabletMusic()); });
-    if (m_readMe)
-        step(QStringLiteral("ReadMeWindow.FormCreate"), [&] { m_readMe->FormCreate(); });
     step(QStringLiteral("RegistrationWindow"), [&] {
         m_registration = std::make_unique<player::RegistrationWindow>(
             player::RegistrationWindow::Services{.errors = services.errors},
@@ -95,9 +90,6 @@ Program::Program(platform::Services& services, std::string gameDir,
     });
     step(QStringLiteral("GraphicsAdviceWindow"),
          [&] { m_graphicsAdvice = std::make_unique<tablet::GraphicsAdviceWindow>(); });
-    if (m_graphicsAdvice)
-        step(QStringLiteral("GraphicsAdviceWindow.FormCreate"),
-             [&] { m_graphicsAdvice->FormCreate(); });
     link();
     m_preparation->Finish();
 }
@@ -158,13 +150,12 @@ void LinkPlayerSettings(player::PlayerSettingsWindow& window,
     if (registration)
         kit::ConnectHandler(&window, &player::PlayerSettingsWindow::registrationRequested,
                             registration, errors, &player::RegistrationWindow::ShowRegistration);
-    kit::RunGuarded(errors, [&] { window.FormCreate(); });
 }
 
 void Program::ShowPlayerSettings()
 {
-    // Destroyed when this returns, whatever happens while it shows. A failed create
-    // handler is shown and the window still opens, as at start-up.
+    // Destroyed when this returns, whatever happens while it shows. A stored portrait that
+    // cannot be loaded is shown as it is made, and the window still opens, as at start-up.
     const auto window = std::make_unique<player::PlayerSettingsWindow>(
         PlayerSettingsServices(m_services), m_config, m_gameDir);
     LinkPlayerSettings(*window, m_registration.get(), m_services.errors);

@@ -49,9 +49,9 @@ class TabletWindow;
 
 namespace app {
 
-// Links a fresh player settings window to the registration window (none: nothing to link)
-// and runs its create handler, showing a failure as start-up does. Program uses it for
-// each window it makes; a test that makes the window itself links it the same way.
+// Links a fresh player settings window to the registration window (none: nothing to link).
+// Program uses it for each window it makes; a test that makes the window itself links it
+// the same way.
 void LinkPlayerSettings(player::PlayerSettingsWindow& window,
                         player::RegistrationWindow* registration, platform::ErrorPresenter& errors);
 
@@ -64,13 +64,13 @@ class Program {
 public:
     // Works on the game folder `gameDir` (GameDir). Reads the configuration, aims the game
     // folder's preparation at the screen (`preparation`, begun by main before the
-    // application object existed; a fresh one when none is given), and creates the six
-    // windows in order while the copies run: the tablet, the player settings, the password
-    // window, the read-me, the registration and the graphics advice, then links them. A
-    // window whose making fails shows its message and start-up goes on with the next window;
-    // the steps of a window that could not be made are skipped. `trace`, when given, hears
-    // each step just before it runs ("TabletWindow", "TabletWindow.FormCreate", ...); a trace
-    // that throws fails that step. Returns once the game's files are in place.
+    // application object existed; a fresh one when none is given), and makes the six
+    // windows in order while the copies run, each whole before the next: the tablet, the
+    // player settings, the password window, the read-me, the registration and the graphics
+    // advice, then links them. A window whose making fails shows its message and start-up
+    // goes on with the next window. `trace`, when given, hears each window's name just
+    // before it is made ("TabletWindow", "PlayerSettingsWindow", ...); a trace that throws
+    // fails the making of that window. Returns once the game's files are in place.
     Program(platform::Services& services, std::string gameDir,
             std::unique_ptr<GameFolderPreparation> preparation = {},
             std::function<void(const QString&)> trace = {});

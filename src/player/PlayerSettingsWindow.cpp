@@ -53,6 +53,8 @@ PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
     createPlayerPage();
     createCharacterPage();
     connectHandlers();
+    // What it fails to read stays as the controls were made, as a failed handler leaves it.
+    kit::RunGuarded(m_services.errors, [this] { readStoredChoices(); });
 }
 
 PlayerSettingsWindow::~PlayerSettingsWindow()
@@ -109,7 +111,7 @@ void PlayerSettingsWindow::connectHandlers()
                             [this, handler = c.handler] { (this->*handler)(); });
 }
 
-void PlayerSettingsWindow::FormCreate()
+void PlayerSettingsWindow::readStoredChoices()
 {
     const std::string mode = settings::ReadSetting(m_gameDir, settings::kPortraitMode);
     if (mode == "0" || mode == "1") {

@@ -42,13 +42,12 @@ public:
     };
 
     // Works on the game folder `gameDir` (GameDir). `config` (the site base of the gallery)
-    // is the program's, read at its start; it outlives the window.
+    // is the program's, read at its start; it outlives the window. Made, the window shows
+    // the choices stored in the settings file; a stored portrait that cannot be loaded is
+    // shown as a failure through `services.errors`, and the window is made all the same.
     PlayerSettingsWindow(const Services& services, const gamefolder::FrontEndConfig& config,
                          std::string gameDir, QWidget* parent = nullptr);
     ~PlayerSettingsWindow() override;
-
-    // Reads the stored choices into the window; runs for every new window.
-    void FormCreate();
 
 Q_SIGNALS:
     // The registration window is to show, with `portrait` as its picture, or with the
@@ -68,6 +67,8 @@ private:
     void createDefaultGroup();
     void createCharacterPage();
     void connectHandlers();
+    // Reads the stored choices into the window.
+    void readStoredChoices();
     void loadStoredPortrait(std::string_view relative, PictureBox* image);
     // A file of the game folder, from its path relative to the folder.
     std::string gamePath(std::string_view relative) const;

@@ -56,6 +56,7 @@ GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
     setModal(false);
+    SetFirstPosition(QPoint(517, 0));
 
     m_modernWindowsGroup =
         MakeGroup(this, "modernWindowsGroup", QRect(11, 11, 478, 423),
@@ -114,11 +115,6 @@ GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
                                    QStringLiteral("Please choose \"Full screen Mode (Hardware)\" "
                                                   "option from the menu on the left."),
                                true);
-}
-
-void GraphicsAdviceWindow::FormCreate()
-{
-    SetFirstPosition(QPoint(517, 0));
 }
 
 void GraphicsAdviceWindow::ShowInFront()

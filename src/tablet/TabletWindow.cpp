@@ -35,6 +35,8 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
     setFont(kit::WindowFont());
     setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
     setMask(SkinMask());
+    // Every hot-spot made below shows the hand cursor.
+    kit::InstallHandCursor();
 
     createFrame();
     createGameScreen();
@@ -44,6 +46,15 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
     connectGameScreen();
     connectDesktop();
     setUpKeyboardAndNames();
+
+    for (ImageControl* hotSpot :
+         {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
+        kit::SetHandCursor(hotSpot);
+    for (const DesktopIcon& icon : desktopIcons())
+        kit::SetHandCursor(this->*icon.member);
+    m_webPageScreen->SetHandCursor();
+    // The address field starts at the game's web site, which the game folder may name.
+    m_webPageScreen->SetSiteBase(QString::fromStdString(m_config.siteBase));
 }
 
 TabletWindow::~TabletWindow() = default;
@@ -80,20 +91,6 @@ void TabletWindow::connectFrame()
                         &TabletWindow::onPowerClicked);
     kit::ConnectHandler(m_powerButton, &ImageControl::mouseMoved, this, m_services.errors,
                         &TabletWindow::onPowerMouseMoved);
-}
-
-void TabletWindow::FormCreate()
-{
-    kit::InstallHandCursor();
-    for (ImageControl* hotSpot :
-         {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
-        kit::SetHandCursor(hotSpot);
-    for (const DesktopIcon& icon : desktopIcons())
-        kit::SetHandCursor(this->*icon.member);
-    m_webPageScreen->SetHandCursor();
-
-    // The address field starts at the game's web site, which the game folder may name.
-    m_webPageScreen->SetSiteBase(QString::fromStdString(m_config.siteBase));
 }
 
 void TabletWindow::onPowerClicked()

@@ -45,14 +45,12 @@ public:
         platform::Browser& browser;
     };
 
-    // Works on the game folder `gameDir` (GameDir). `config` is the program's, read at its
-    // start; it outlives the tablet.
+    // Whole when made: the hand cursor installed and given to every hot-spot, every screen
+    // hidden. Works on the game folder `gameDir` (GameDir). `config` is the program's, read
+    // at its start; it outlives the tablet.
     TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
                  std::string gameDir, QWidget* parent = nullptr);
     ~TabletWindow() override;
-
-    // Start-up: the hand cursor and the address field's first text.
-    void FormCreate();
 
     // Frame and navigation. The power button and the game screen's Exit share one
     // handler.

@@ -1,4 +1,4 @@
-// Start-up: the windows in their order with their create handlers, the error box's
+// Start-up: the windows in their order, each whole when the next is begun, the error box's
 // text, and a handler's failure reaching the error box and nothing further.
 #include "FakeServices.h"
 #include "GameFolder.h"
@@ -15,6 +15,7 @@
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QTest>
 #include <QTimer>
@@ -22,8 +23,8 @@
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void windowsAreCreatedInOrder();
-    void failingCreateHandlerIsShownAndStartUpGoesOn();
+    void windowsAreMadeWholeInOrder();
+    void failingCreateWorkIsShownAndStartUpGoesOn();
     void windowThatCannotBeMadeIsSkipped_data();
     void windowThatCannotBeMadeIsSkipped();
     void closingTheTabletEndsTheProgram();
@@ -36,17 +37,36 @@ private Q_SLOTS:
     void failuresReachTheErrorBox();
 };
 
-void StartupTest::windowsAreCreatedInOrder()
+namespace {
+
+// Whether the tablet is made and whole: its hot-spots show the hand cursor.
+bool tabletIsWhole()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("TabletWindow"))
+            continue;
+        const QWidget* power = window->findChild<QWidget*>(QStringLiteral("powerButton"));
+        return power && power->testAttribute(Qt::WA_SetCursor) &&
+               power->cursor().shape() == Qt::BitmapCursor;
+    }
+    return false;
+}
+
+} // namespace
+
+void StartupTest::windowsAreMadeWholeInOrder()
 {
     GameFolder game;
     FakeServices fakes;
     QStringList steps;
-    app::Program program(fakes.services, game.dir(), {},
-                         [&](const QString& step) { steps << step; });
-    QCOMPARE(steps, (QStringList{"TabletWindow", "TabletWindow.FormCreate", "PlayerSettingsWindow",
-                                 "PlayerSettingsWindow.FormCreate", "PasswordWindow",
-                                 "ReadMeWindow", "ReadMeWindow.FormCreate", "RegistrationWindow",
-                                 "GraphicsAdviceWindow", "GraphicsAdviceWindow.FormCreate"}));
+    app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
+        steps << step + (tabletIsWhole() ? " after the whole tablet" : "");
+    });
+    QCOMPARE(steps, (QStringList{"TabletWindow", "PlayerSettingsWindow after the whole tablet",
+                                 "PasswordWindow after the whole tablet",
+                                 "ReadMeWindow after the whole tablet",
+                                 "RegistrationWindow after the whole tablet",
+                                 "GraphicsAdviceWindow after the whole tablet"}));
     // Every window exists and none is shown yet; the tablet is the first.
     QVERIFY(program.tablet() && program.playerSettingsWindow() && program.readMeWindow() &&
             program.passwordWindow() && program.registrationWindow() &&
@@ -59,18 +79,27 @@ void StartupTest::windowsAreCreatedInOrder()
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 
-void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
+// The never-shown player settings window reads the settings file as it is made: a stored
+// portrait that cannot be loaded shows the error box then, before the next window is
+// begun, and start-up goes on.
+void StartupTest::failingCreateWorkIsShownAndStartUpGoesOn()
 {
     GameFolder game;
+    game.write("AzureCrypt.dat", "[Info]\r\nME=3\r\n");
+    game.write("Art/Arts/Art003_4.art", "damaged");
     FakeServices fakes;
     QStringList steps;
     app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
-        steps << step;
-        if (step == "PlayerSettingsWindow.FormCreate")
-            throw kit::Error(QStringLiteral("Damaged portrait"));
+        steps << QStringLiteral("%1 after %2 error(s)").arg(step).arg(fakes.errors.messages.size());
     });
-    QCOMPARE(fakes.errors.messages, QStringList{"Damaged portrait."});
-    QCOMPARE(steps.last(), QString("GraphicsAdviceWindow.FormCreate"));
+    QCOMPARE(fakes.errors.messages, QStringList{QString("The file \"%1\" is not a valid bitmap.")
+                                                    .arg(game.file("Art/Arts/Art003_4.art"))});
+    QCOMPARE(steps,
+             (QStringList{"TabletWindow after 0 error(s)", "PlayerSettingsWindow after 0 error(s)",
+                          "PasswordWindow after 1 error(s)", "ReadMeWindow after 1 error(s)",
+                          "RegistrationWindow after 1 error(s)",
+                          "GraphicsAdviceWindow after 1 error(s)"}));
+    QVERIFY(program.playerSettingsWindow());
     QVERIFY(program.graphicsAdviceWindow());
 }
 
@@ -106,10 +135,7 @@ void StartupTest::windowThatCannotBeMadeIsSkipped()
             throw kit::Error(QStringLiteral("Out of resources"));
     });
     QCOMPARE(fakes.errors.messages, QStringList{"Out of resources."});
-    QVERIFY(!steps.contains(window + ".FormCreate"));
-    QCOMPARE(steps.last(), window == "GraphicsAdviceWindow"
-                               ? QString("GraphicsAdviceWindow")
-                               : QString("GraphicsAdviceWindow.FormCreate"));
+    QCOMPARE(steps.last(), QString("GraphicsAdviceWindow"));
 
     const QMap<QString, QWidget*> made{{"TabletWindow", program.tablet()},
                                        {"PlayerSettingsWindow", program.playerSettingsWindow()},

@@ -124,8 +124,8 @@ struct PlayerSettings {
         writeGameFiles(game);
     }
 
-    // A fresh window, its create handler run as the program runs it, shown, and linked
-    // to the registration window as the program links it.
+    // A fresh window, made as the program makes it (reading the stored choices), shown, and
+    // linked to the registration window as the program links it.
     player::PlayerSettingsWindow& open()
     {
         window = std::make_unique<player::PlayerSettingsWindow>(

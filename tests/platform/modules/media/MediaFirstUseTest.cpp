@@ -92,7 +92,6 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
                                                    .pictureDialog = services.pictureDialog,
                                                    .folders = services.folders},
             config, game.dir());
-        settings->FormCreate();
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
         QVERIFY(!MediaLoaded());
