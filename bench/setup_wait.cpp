@@ -9,6 +9,7 @@
 //   azc-bench-setup-wait [--seconds N]      (default 10; runs offscreen unless
 //                                             QT_QPA_PLATFORM says otherwise)
 #include "kit/Fonts.h"
+#include "kit/ImageControl.h"
 #include "platform/SystemServices.h"
 #include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
@@ -26,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include <sys/resource.h>
 
@@ -147,12 +147,8 @@ int main(int argc, char* argv[])
     // These fire inside the wait's own event loop, while the setup still runs.
     QTimer::singleShot(marginMs, &application, markStart);
     QTimer::singleShot(totalMs - marginMs, &application, markEnd);
-    try {
-        tablet.onGraphicsClicked();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "azc-bench-setup-wait: %s\n", error.what());
-        return 2;
-    }
+    // As the player clicks Graphics: the click's handler shows a failure in the error box.
+    tablet.findChild<kit::ImageControl*>(QStringLiteral("graphicsButton"))->Click();
     const double waitEnd = cpuMs();
     const double waitWallMs = double(wall.nsecsElapsed()) / 1e6;
     if (waitWallMs < totalMs * 0.9 || middleEnd < 0)
