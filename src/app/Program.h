@@ -1,5 +1,5 @@
-// The program's windows, created in their fixed order at start-up, each with its create
-// handler, and the links between them.
+// The program's windows, made in their fixed order at start-up, each whole before the
+// next, and the links between them.
 //
 // How windows reach each other. A window never includes another window's header and
 // holds no pointer to one. When it needs another window it emits a signal named for the

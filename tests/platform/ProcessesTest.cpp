@@ -27,7 +27,7 @@ QString canonical(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-// The setup is found through the working directory, as the game screen does it.
+// The game folder's setup, as the game screen names it (GameDir + "\AzureCrypt.exe").
 QString setupPath(const QString& name)
 {
     return QDir::currentPath() + '\\' + name;

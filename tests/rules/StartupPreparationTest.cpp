@@ -123,7 +123,7 @@ void StartupPreparationTest::missingScriptLeavesTheOldOne()
 
 void StartupPreparationTest::emptyFolderChangesNothing()
 {
-    // Started with a working directory that is not a game folder.
+    // Started on a folder that is not a game folder.
     GameFolder game;
     prepare(game, 1920, 1080);
     QVERIFY(QDir(game.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
