@@ -5,7 +5,7 @@
 // main makes it and begins it before the application object exists, from the copy
 // record: usually the very copies this start needs, although the screen is not known
 // yet. Program holds it from then on: it aims it at the screen once that is known, and
-// waits for it once, before the tablet is first shown. Every call comes from the one
+// waits for it once, as the tablet is first shown. Every call comes from the one
 // thread that made it; the copies' thread touches nothing but files. Going, it waits for
 // its thread, which therefore never outlives the start.
 #pragma once

@@ -91,7 +91,13 @@ Program::Program(platform::Services& services, std::string gameDir,
     step(QStringLiteral("GraphicsAdviceWindow"),
          [&] { m_graphicsAdvice = std::make_unique<tablet::GraphicsAdviceWindow>(); });
     link();
-    m_preparation->Finish();
+    // The copies run on while the tablet's window is made, and are waited for, once, just
+    // before anything of it is on the screen. Without a tablet they end with the program.
+    if (m_tablet)
+        QObject::connect(
+            m_tablet.get(), &tablet::TabletWindow::aboutToShow, m_tablet.get(),
+            [preparation = m_preparation.get()] { preparation->Finish(); },
+            Qt::SingleShotConnection);
 }
 
 Program::~Program() = default;

@@ -70,7 +70,8 @@ public:
     // advice, then links them. A window whose making fails shows its message and start-up
     // goes on with the next window. `trace`, when given, hears each window's name just
     // before it is made ("TabletWindow", "PlayerSettingsWindow", ...); a trace that throws
-    // fails the making of that window. Returns once the game's files are in place.
+    // fails the making of that window. The game's files are in place when the tablet is
+    // first shown.
     Program(platform::Services& services, std::string gameDir,
             std::unique_ptr<GameFolderPreparation> preparation = {},
             std::function<void(const QString&)> trace = {});
@@ -101,7 +102,7 @@ private:
 
     platform::Services& m_services;
     const std::string m_gameDir;
-    // The copies run beside the making of the windows; waited for before the tablet shows.
+    // The copies run beside the making of the windows; waited for as the tablet first shows.
     std::unique_ptr<GameFolderPreparation> m_preparation;
     std::function<void(const QString&)> m_trace;
     // Read once, before the windows are made; they keep references to it.

@@ -171,6 +171,7 @@ void TabletWindow::onSearchClicked()
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
+    Q_EMIT aboutToShow();
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {

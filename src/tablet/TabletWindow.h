@@ -76,6 +76,9 @@ public:
     platform::MusicPlayer* Music() const;
 
 Q_SIGNALS:
+    // The tablet is about to be shown: its window exists, and nothing of it is on the
+    // screen yet. What must be in place before the tablet is seen is waited for here.
+    void aboutToShow();
     // The tablet has been closed; the program ends.
     void closed();
     // The tablet's first frame has been drawn, and the window has its icon now.

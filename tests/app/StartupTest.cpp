@@ -268,7 +268,8 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
 }
 
 // The start-up copies run on their own thread while the windows are made; an outfit saved
-// as soon as a window can save one is put in place after them, not under them.
+// as soon as a window can save one, once the tablet shows, is put in place after them, not
+// under them.
 void StartupTest::outfitSavedRightAfterStartIsNotUndone()
 {
     for (int round = 0; round < 5; ++round) {
@@ -277,6 +278,7 @@ void StartupTest::outfitSavedRightAfterStartIsNotUndone()
         game.write("Data/dat13.dat", "classic script");
         FakeServices fakes;
         app::Program program(fakes.services, game.dir());
+        program.tablet()->show();
         gamefolder::ApplyOutfitScript(game.dir(), "1");
         QCOMPARE(game.read("script.dat"), QByteArray("classic script"));
     }
