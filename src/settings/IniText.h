@@ -59,6 +59,13 @@ template <class C> std::vector<Line<C>> splitLines(View<C> text)
     return lines;
 }
 
+// Names and values are C strings to Windows: a NUL ends one, whatever follows it on its
+// line. Blanks before the NUL stay.
+template <class C> View<C> untilNul(View<C> text)
+{
+    return text.substr(0, text.find(C('\0')));
+}
+
 enum class Kind { Blank, Comment, Section, Entry, Other };
 
 template <class C> struct Parsed {
@@ -75,15 +82,17 @@ template <class C> Parsed<C> parse(View<C> line)
     if (text.front() == C(';'))
         return {Kind::Comment, {}, {}};
     if (text.front() == C('[')) {
-        const std::size_t close = text.find(C(']'));
+        // The name runs to the line's last ']'.
+        const std::size_t close = text.rfind(C(']'));
         if (close == View<C>::npos)
             return {Kind::Other, {}, {}};
-        return {Kind::Section, trimmed(text.substr(1, close - 1)), {}};
+        return {Kind::Section, untilNul(trimmed(text.substr(1, close - 1))), {}};
     }
     const std::size_t equals = text.find(C('='));
     if (equals == View<C>::npos)
-        return {Kind::Entry, text, {}};
-    return {Kind::Entry, trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
+        return {Kind::Entry, untilNul(text), {}};
+    return {Kind::Entry, untilNul(trimmed(text.substr(0, equals))),
+            untilNul(trimmed(text.substr(equals + 1)))};
 }
 
 // Where a key of a section lies: the first section of that name, its last non-blank

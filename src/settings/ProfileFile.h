@@ -14,13 +14,17 @@
 //   inside the brackets), around key names and around values, in the file and in the
 //   names a caller passes.
 // - A line whose first non-blank character is '[' and that holds a ']' starts a section;
-//   its name is the text up to the first ']', and anything after that is ignored
-//   ("[Info]x]" and "[Info] ]" are section "Info"). A '[' line without ']' is neither a
+//   its name is the text between the '[' and the line's last ']', and anything after
+//   that ']' is ignored ("[Info] ; ours" is section "Info", but "[Info]x]" is section
+//   "Info]x" and "[Info] ]" is section "Info]"). A '[' line without ']' is neither a
 //   section nor an entry.
 // - A line whose first non-blank character is ';' is a comment: it never matches a key,
 //   and is kept as it is.
 // - Any other non-blank line is an entry: the key is the text before the first '=', the
 //   value the text after it. A line without '=' is a key with an empty value.
+// - A NUL ends a section name, a key or a value, as the profile functions hold them as C
+//   strings: "KV=1<NUL>x" is "1", "KV<NUL>x=1" is key "KV", and blanks before the NUL
+//   stay ("KV=1 <NUL>" is "1 ").
 // - Section and key names match without regard to ASCII letter case.
 // - Duplicates: only the first section of a name counts, for reading and writing; a
 //   key that appears only in a later duplicate of that section is not seen, and a write
@@ -28,13 +32,21 @@
 //   write replaces that one; later duplicates stay untouched.
 // - A value enclosed in one pair of matching quotes ("..." or '...') is read without
 //   them, as the profile functions do; a lone or unmatched quote is part of the value.
+//   Quotes are looked for after the value is cut at a NUL.
 // - A read value is cut to its first 2047 bytes (a UTF-8 character that the cut would
 //   split is dropped whole).
-// Where the Windows functions still read otherwise, in ways that touch no value this
-// program stores, the difference is kept: a NUL inside a name or a value is part of it
-// here; non-ASCII text is not converted to an ANSI code page but returned as it stands
-// (UTF-8); and the cut at 2047 bytes never splits a UTF-8 character, where Windows may
-// end on half a multi-byte one.
+// Where the Windows functions read otherwise, in ways that touch no value this program
+// stores, the difference is kept (tests/settings/WineProfileTest checks each against
+// Wine's profile functions, both ways):
+// - Text beyond ASCII is returned as UTF-8 (as an 8-bit file holds it, or converted from
+//   UTF-16), not converted to the ANSI code page as GetPrivateProfileStringA converts it;
+//   GetPrivateProfileStringW reads the same text as this reader. Our values are ASCII.
+// - The cut at 2047 counts bytes of UTF-8 and never splits a character, where Windows
+//   counts characters of the ANSI code page or of UTF-16 and may end on half a UTF-8
+//   character of an 8-bit file. Only long values beyond ASCII differ.
+// - A quoted value of exactly 2047 characters is read whole; Windows drops its last
+//   character along with the closing quote, an accident of how it cuts and unquotes in
+//   one step that no one would want.
 //
 // How a write changes a file:
 // - The first entry of the key in the first matching section is replaced in its place by

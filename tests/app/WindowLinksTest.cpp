@@ -59,7 +59,7 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     int shown = 0;
     for (int round = 0; round < 2; ++round) {
         VERIFY_IN_TIME(whenModalOpens(
@@ -83,7 +83,7 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
                    platform::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
     game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     VERIFY_IN_TIME(whenModalOpens(
         "the password window to open and close on the right password",
         [&] { mouse::Click(program.tablet()->findChild<QWidget*>("webIcon")); },
@@ -103,7 +103,7 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QList<QPointer<QWidget>> made;
     for (int round = 0; round < 2; ++round) {
         VERIFY_IN_TIME(whenModalOpens(
@@ -127,7 +127,7 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QImage photo(320, 240, QImage::Format_RGB888);
     photo.fill(Qt::darkCyan);
     bool registrationShown = false;
@@ -177,7 +177,7 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
                        "cannot copy " + quick + " into the game folder");
     }
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     bool shownDuringTheRun = false;
     QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
                      program.graphicsAdviceWindow(),
@@ -236,11 +236,11 @@ void WindowLinksTest::configurationIsReadOncePerStart()
     FakeServices fakes;
     configure("first");
     {
-        app::Program program(fakes.services);
+        app::Program program(fakes.services, game.dir());
         configure("second");
         QCOMPARE(named(program, fakes), expected("first"));
     }
-    app::Program nextStart(fakes.services);
+    app::Program nextStart(fakes.services, game.dir());
     QCOMPARE(named(nextStart, fakes), expected("second"));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
@@ -263,7 +263,7 @@ void WindowLinksTest::eachRequestHasOneAnswer()
     QFETCH(QString, request);
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow* tabletWindow = program.tablet();
     for (int round = 1; round <= 2; ++round) {
         const watchdog::Watched watched =
@@ -288,7 +288,7 @@ void WindowLinksTest::readMeOpensOnceAndClosesWithItsMusic()
     game.mkdir("Music");
     game.write("Music/100.mp3", "music");
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow* tabletWindow = program.tablet();
     FindControl(*tabletWindow, "desktop")->show();
     const watchdog::Watched watched =

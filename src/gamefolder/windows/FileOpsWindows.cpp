@@ -1,13 +1,18 @@
 // Careful replacement of a file on Windows.
 //
-// The new content goes into a temporary file beside the target, flushed to the disk
-// before ReplaceFileW puts it in the target's place; ReplaceFileW keeps the old file's
-// attributes, security and owner. A new file is moved into place with write-through.
+// The new content goes into a temporary file beside the target, which takes the old
+// file's attributes and access rules, is flushed to the disk and then renamed over the
+// target with write-through (MoveFileExW, replacing it): one rename, so that a writer that
+// dies leaves the old file or the new one. (ReplaceFileW, which would also keep the old
+// file's owner, is no single step under Wine: it moves the old file away, deletes it and
+// only then moves the new one in, and a writer killed in between leaves no file at all.)
+// A new file is moved into place with write-through.
 // Where the folder refuses new entries but the file itself may be written, the file is
 // rewritten in place. A temporary file is open without delete sharing for its writer's
 // whole life, so one that can be deleted was left by a writer that died; the next write
 // removes it (a short window between closing and replacing remains). Copies are the system's own
-// CopyFileW, which replaces a target in place.
+// CopyFileW, which replaces a target in place; a read-only target is refused and a
+// read-only source gives a read-only copy, whoever runs the program.
 #include "gamefolder/FileOps.h"
 
 #include <algorithm>
@@ -16,6 +21,8 @@
 #include <string>
 
 #include <windows.h>
+
+#include <aclapi.h>
 
 namespace gamefolder {
 
@@ -91,6 +98,35 @@ void removeStaleTemporaries(const fs::path& folder)
     FindClose(search);
 }
 
+// Gives the file open as `replacement` what `old` has besides its content: its attributes
+// (hidden, system, archive; a read-only file is never replaced) and its access rules, the
+// inherited ones as the folder gives them and its own as they were.
+void takeOverLookOf(const fs::path& old, DWORD attributes, HANDLE replacement)
+{
+    FILE_BASIC_INFO basic{}; // times of zero stay as they are
+    basic.FileAttributes =
+        attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (basic.FileAttributes == 0)
+        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    SetFileInformationByHandle(replacement, FileBasicInfo, &basic, sizeof basic);
+
+    PACL rules = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(old.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &rules, nullptr, &descriptor) != ERROR_SUCCESS)
+        return;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    const SECURITY_INFORMATION which =
+        DACL_SECURITY_INFORMATION |
+        ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION
+                                       : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    SetSecurityInfo(replacement, SE_FILE_OBJECT, which, nullptr, nullptr, rules, nullptr);
+    LocalFree(descriptor);
+}
+
 bool rewriteInPlace(const fs::path& target, std::string_view bytes)
 {
     Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -133,7 +169,7 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
     Handle file;
     for (int attempt = 0; attempt < 100 && !file; ++attempt) {
         temporary = folder / fs::path(TemporaryName(target.filename().string()));
-        file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        file.reset(CreateFileW(temporary.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file && GetLastError() != ERROR_FILE_EXISTS)
             break;
@@ -143,17 +179,16 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
             return rewriteInPlace(target, bytes); // a folder that takes no new entries
         return false;
     }
+    if (exists)
+        takeOverLookOf(target, attributes, file.get());
     if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
         file.reset();
         DeleteFileW(temporary.c_str());
         return false;
     }
     file.reset();
-    const bool replaced =
-        exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-               : MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!replaced) {
+    const DWORD how = MOVEFILE_WRITE_THROUGH | (exists ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), how)) {
         DeleteFileW(temporary.c_str());
         return false;
     }
@@ -162,7 +197,17 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
 
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 {
-    return CopyFileW(source.c_str(), target.c_str(), FALSE) != 0;
+    // Refused and made read-only here rather than left to CopyFileW alone: Wine's copy
+    // writes a read-only target when it runs as root, and leaves the attributes of a
+    // target it replaces as they were.
+    if (IsReadOnly(target) || !CopyFileW(source.c_str(), target.c_str(), FALSE))
+        return false;
+    if (IsReadOnly(source)) {
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            SetFileAttributesW(target.c_str(), attributes | FILE_ATTRIBUTE_READONLY);
+    }
+    return true;
 }
 
 // File times on Windows come from a clock that moves in steps of about 15 ms, and a copy
