@@ -149,12 +149,21 @@ void StartupTest::windowThatCannotBeMadeIsSkipped()
 
     if (window == "TabletWindow") {
         // Nothing to show: the program ends at once, and says it failed.
-        QVERIFY(program.Run() != 0);
+        int status = 0;
+        VERIFY_IN_TIME(watchdog::Run({.awaited = "the program to end at once, with no tablet",
+                                      .rescue = [] { QCoreApplication::exit(0); }},
+                                     [&] { status = program.Run(); }));
+        QVERIFY(status != 0);
         return;
     }
     // The tablet's request for the missing window does nothing, and nothing breaks.
-    if (!request.isEmpty())
-        mouse::Click(program.tablet()->findChild<QWidget*>(request));
+    if (!request.isEmpty()) {
+        const watchdog::Watched watched = watchdog::Run(
+            {.awaited = "the request for the missing window to do nothing"},
+            [&] { mouse::Click(program.tablet()->findChild<QWidget*>(request)); });
+        VERIFY_IN_TIME(watched);
+        QCOMPARE(watched.opened, QStringList());
+    }
     QCOMPARE(fakes.errors.messages.size(), 1);
 }
 

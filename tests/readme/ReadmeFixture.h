@@ -43,6 +43,18 @@ struct Readme {
         readMe = program->readMeWindow();
     }
 
+    // The media player, when the read-me made one, closes with the program's windows: a
+    // sound server that does not answer must not hold the test up past a deadline.
+    ~Readme()
+    {
+        const watchdog::Deadline deadline(
+            "the program's windows and its music player to close at the end of the test",
+            watchdog::kDeadline);
+        program.reset();
+    }
+    Readme(const Readme&) = delete;
+    Readme& operator=(const Readme&) = delete;
+
     // Clicks the read-me icon; `whileOpen` runs once the read-me window is up, and the
     // window is closed after it (also when a check in it failed). Returns whether the
     // window was shown. A window that is still open after `openDeadline` is closed by the
