@@ -1,4 +1,6 @@
 // The error box: what the player sees when a handler fails, and the shell's report box.
+#include "Watchdog.h"
+
 #include "platform/SystemServices.h"
 
 #include <QAbstractButton>
@@ -8,7 +10,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -26,31 +27,28 @@ struct Seen {
 };
 
 // Runs `show`, which opens a modal box; notes what the box shows from inside the event
-// loop it runs, then closes it.
-std::optional<Seen> seenWhile(const std::function<void()>& show)
+// loop it runs, then closes it with its OK button.
+watchdog::Watched seenWhile(const std::function<void()>& show, std::optional<Seen>& seen)
 {
-    std::optional<Seen> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen.emplace();
-        seen->icon = box->icon();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->buttons = box->standardButtons();
-        seen->format = box->textFormat();
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            seen->labelText = label->text();
-            seen->labelSize = label->sizeHint();
-        }
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    poll.start(10);
-    show();
-    return seen;
+    return watchdog::Run({.awaited = "a message box to open and close on its OK button",
+                          .answer =
+                              [&](QWidget* window) {
+                                  auto* box = qobject_cast<QMessageBox*>(window);
+                                  QVERIFY(box);
+                                  seen.emplace();
+                                  seen->icon = box->icon();
+                                  seen->title = box->windowTitle();
+                                  seen->text = box->text();
+                                  seen->buttons = box->standardButtons();
+                                  seen->format = box->textFormat();
+                                  if (const auto* label = box->findChild<QLabel*>(
+                                          QStringLiteral("qt_msgbox_label"))) {
+                                      seen->labelText = label->text();
+                                      seen->labelSize = label->sizeHint();
+                                  }
+                                  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                              }},
+                         show);
 }
 
 } // namespace
@@ -64,8 +62,9 @@ private Q_SLOTS:
         QGuiApplication::setApplicationDisplayName("Kestra Vale and the Azure Crypt");
         auto errors = platform::MakeSystemErrorPresenter();
 
-        const auto seen =
-            seenWhile([&] { errors->ShowError("Unable to write to AzureCrypt.dat."); });
+        std::optional<Seen> seen;
+        VERIFY_IN_TIME(
+            seenWhile([&] { errors->ShowError("Unable to write to AzureCrypt.dat."); }, seen));
 
         QVERIFY(seen);
         QCOMPARE(seen->icon, QMessageBox::Critical);
@@ -104,12 +103,15 @@ private Q_SLOTS:
 
         auto errors = platform::MakeSystemErrorPresenter();
         const platform::ShellReporter report = platform::MessageBoxShellReporter();
-        const auto seen = seenWhile([&] {
-            if (shellReport)
-                report(nullptr, message);
-            else
-                errors->ShowError(message);
-        });
+        std::optional<Seen> seen;
+        VERIFY_IN_TIME(seenWhile(
+            [&] {
+                if (shellReport)
+                    report(nullptr, message);
+                else
+                    errors->ShowError(message);
+            },
+            seen));
 
         QVERIFY(seen);
         QCOMPARE(seen->format, Qt::PlainText);
