@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     platform::SystemServices system(gameDir);
     tablet::GraphicsAdviceWindow graphicsAdvice;
     const platform::Services& services = system.services();
-    const gamefolder::FrontEndConfig config; // the bench opens no web page and writes no mail
+    const settings::FrontEndConfig config; // the bench opens no web page and writes no mail
     tablet::TabletWindow tablet({.shell = services.shell,
                                  .processes = services.processes,
                                  .errors = services.errors,

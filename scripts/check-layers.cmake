@@ -3,7 +3,8 @@
 #   cmake -DSOURCE_DIR=<repository>/src [-DASSETS_DIR=<repository>/assets]
 #         -P scripts/check-layers.cmake
 # Floors, lowest first: gamefolder, settings, rules, tiles (the core); platform; kit (with
-# the program's pictures, art/); the windows (tablet, player, browser, readme), which do
+# the program's pictures, art/); the web page feature (browser: the password gate and the
+# web page screen), which the tablet shows; the windows (tablet, player, readme), which do
 # not include one another: a link between windows is wired in app/; app, which may use
 # all. The picture library and generators of assets/ (art/, artgen/, readmegen/,
 # musicgen/) build on the core alone: the kit stands on them, not they on it.
@@ -26,9 +27,11 @@ set(allowed_rules rules settings gamefolder)
 set(allowed_tiles tiles)
 set(allowed_platform platform ${core})
 set(allowed_kit kit art platform ${core})
-foreach(window tablet player browser readme)
+set(allowed_browser browser kit art platform ${core})
+foreach(window tablet player readme)
   set(allowed_${window} ${window} kit art platform ${core})
 endforeach()
+list(APPEND allowed_tablet browser)
 set(allowed_assets art ${core})
 
 set(climbs "")

@@ -44,10 +44,10 @@ void NameProgram()
     QCoreApplication::setApplicationName(
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     QCoreApplication::setApplicationVersion(
-        QString::fromUtf8(installation::kVersion.data(), qsizetype(installation::kVersion.size())));
+        QString::fromUtf8(settings::installation::kVersion.data(), qsizetype(settings::installation::kVersion.size())));
     // The desktop finds the program's menu entry, and its icon, by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(
-        installation::kDesktopId.data(), qsizetype(installation::kDesktopId.size())));
+        settings::installation::kDesktopId.data(), qsizetype(settings::installation::kDesktopId.size())));
 }
 
 void AnswerInformationRequests(int argc, char* argv[])

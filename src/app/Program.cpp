@@ -41,9 +41,9 @@ player::PlayerSettingsWindow::Services PlayerSettingsServices(const platform::Se
 
 } // namespace
 
-gamefolder::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir)
+settings::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir)
 {
-    return gamefolder::LoadFrontEndConfig(gameDir,
+    return settings::LoadFrontEndConfig(gameDir,
                                           QCoreApplication::applicationDirPath().toStdString());
 }
 

@@ -58,7 +58,7 @@ void LinkPlayerSettings(player::PlayerSettingsWindow& window,
 // The front-end's configuration as a start reads it: from the game folder `gameDir`, beside
 // the program and from the installed program's data folder. Program reads it once, when it
 // is made; a test that makes a window itself reads it the same way.
-gamefolder::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir);
+settings::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir);
 
 class Program {
 public:
@@ -106,7 +106,7 @@ private:
     std::unique_ptr<GameFolderPreparation> m_preparation;
     std::function<void(const QString&)> m_trace;
     // Read once, before the windows are made; they keep references to it.
-    const gamefolder::FrontEndConfig m_config;
+    const settings::FrontEndConfig m_config;
     std::unique_ptr<tablet::TabletWindow> m_tablet;
     std::unique_ptr<player::PlayerSettingsWindow> m_playerSettings;
     std::unique_ptr<browser::PasswordWindow> m_password;

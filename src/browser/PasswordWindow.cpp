@@ -38,14 +38,14 @@ bool CouldBePassword(const QString& text)
     return true;
 }
 
-QString FromAddress(const gamefolder::FrontEndConfig& config, std::string_view path)
+QString FromAddress(const settings::FrontEndConfig& config, std::string_view path)
 {
-    return QString::fromStdString(gamefolder::WebAddress(config, path));
+    return QString::fromStdString(settings::WebAddress(config, path));
 }
 
 } // namespace
 
-PasswordWindow::PasswordWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+PasswordWindow::PasswordWindow(const Services& services, const settings::FrontEndConfig& config,
                                std::string gameDir, kit::WebPageLink* webPage, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152)),
       m_services(services), m_config(config), m_gameDir(std::move(gameDir)), m_webPage(webPage)
@@ -112,7 +112,7 @@ void PasswordWindow::onPasswordChanged()
 
     const std::string stored = settings::ReadSetting(m_gameDir, settings::kVisitorNumber);
     if (!stored.empty()) {
-        const QString picture = FromAddress(m_config, gamefolder::web::kHieroglyphPicture);
+        const QString picture = FromAddress(m_config, settings::web::kHieroglyphPicture);
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
         m_webPage->Navigate(picture);
         m_webPage->FollowVisitorNumber();
@@ -123,9 +123,9 @@ void PasswordWindow::onPasswordChanged()
     }
 
     const std::string counter =
-        m_services.http.Get(gamefolder::WebAddress(m_config, gamefolder::web::kCounterText));
+        m_services.http.Get(settings::WebAddress(m_config, settings::web::kCounterText));
     // The counter page starts loading before the counter is judged.
-    m_webPage->Navigate(FromAddress(m_config, gamefolder::web::kCounterPage));
+    m_webPage->Navigate(FromAddress(m_config, settings::web::kCounterPage));
     const std::int32_t count = rules::StrToInt(counter);
     if (count == std::numeric_limits<std::int32_t>::max())
         throw kit::Error("The visitor counter '" + counter + "' cannot count one more visitor");

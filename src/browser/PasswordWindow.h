@@ -13,9 +13,9 @@
 
 class QLineEdit;
 
-namespace gamefolder {
+namespace settings {
 struct FrontEndConfig;
-} // namespace gamefolder
+} // namespace settings
 
 namespace browser {
 
@@ -32,7 +32,7 @@ public:
     // tablet could not be made) the gate never opens. The visitor number is stored in the
     // settings file of `gameDir` (GameDir). `config` (the site base and the password's hash)
     // is the program's, read at its start; it outlives the window.
-    PasswordWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+    PasswordWindow(const Services& services, const settings::FrontEndConfig& config,
                    std::string gameDir, kit::WebPageLink* webPage, QWidget* parent = nullptr);
 
 protected:
@@ -46,7 +46,7 @@ private:
     void onExitClicked();
 
     const Services m_services;
-    const gamefolder::FrontEndConfig& m_config;
+    const settings::FrontEndConfig& m_config;
     const std::string m_gameDir;
     kit::WebPageLink* m_webPage;
     QLineEdit* m_passwordEdit = nullptr;

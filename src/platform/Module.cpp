@@ -37,7 +37,7 @@ QString ModuleFolder()
     if (programFolder.exists(QStringLiteral("modules")))
         return programFolder.filePath(QStringLiteral("modules"));
     return QDir::cleanPath(programFolder.filePath(QString::fromUtf8(
-        installation::kModuleFolder.data(), qsizetype(installation::kModuleFolder.size()))));
+        settings::installation::kModuleFolder.data(), qsizetype(settings::installation::kModuleFolder.size()))));
 }
 
 namespace detail {

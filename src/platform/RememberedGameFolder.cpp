@@ -22,7 +22,7 @@ QString RememberedGameFolder::UserFile()
     // data and module folders have too.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString name =
-        QString::fromUtf8(installation::kName.data(), qsizetype(installation::kName.size()));
+        QString::fromUtf8(settings::installation::kName.data(), qsizetype(settings::installation::kName.size()));
     return QDir(config).filePath(name + QStringLiteral("/GameFolder.ini"));
 }
 

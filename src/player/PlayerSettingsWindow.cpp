@@ -41,7 +41,7 @@ void setLabelText(QLabel* label, const QString& text)
 } // namespace
 
 PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
-                                           const gamefolder::FrontEndConfig& config,
+                                           const settings::FrontEndConfig& config,
                                            std::string gameDir, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("Kestra Vale and the Azure Crypt - Player settings"),
                     QSize(571, 443)),

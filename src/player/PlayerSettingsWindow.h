@@ -19,9 +19,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace gamefolder {
+namespace settings {
 struct FrontEndConfig;
-} // namespace gamefolder
+} // namespace settings
 namespace player {
 class PictureBox;
 } // namespace player
@@ -45,7 +45,7 @@ public:
     // is the program's, read at its start; it outlives the window. Made, the window shows
     // the choices stored in the settings file; a stored portrait that cannot be loaded is
     // shown as a failure through `services.errors`, and the window is made all the same.
-    PlayerSettingsWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+    PlayerSettingsWindow(const Services& services, const settings::FrontEndConfig& config,
                          std::string gameDir, QWidget* parent = nullptr);
     ~PlayerSettingsWindow() override;
 
@@ -94,7 +94,7 @@ private:
     void onGalleryClicked();
 
     const Services m_services;
-    const gamefolder::FrontEndConfig& m_config;
+    const settings::FrontEndConfig& m_config;
     const std::string m_gameDir;
 
     // The controls the handlers work with; the others are only made and placed.

@@ -39,7 +39,7 @@ void PlayerSettingsWindow::onGalleryClicked()
 {
     m_services.shell.LaunchShell(
         QStringLiteral("open"), this,
-        QString::fromStdString(gamefolder::WebAddress(m_config, gamefolder::web::kGalleryPage)), {},
+        QString::fromStdString(settings::WebAddress(m_config, settings::web::kGalleryPage)), {},
         {}, platform::ShowCommand::Maximized);
 }
 

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-namespace gamefolder {
+namespace settings {
 
 namespace fs = std::filesystem;
 
@@ -177,7 +177,7 @@ FrontEndConfig LoadFrontEndConfig(std::string_view gameDir, const fs::path& prog
 {
     std::vector<fs::path> files;
     std::error_code ec;
-    const fs::path inGameFolder = NativePath(GamePath(gameDir, kFrontEndConfigFile));
+    const fs::path inGameFolder = gamefolder::NativePath(gamefolder::GamePath(gameDir, kFrontEndConfigFile));
     if (fs::is_regular_file(inGameFolder, ec))
         files.push_back(inGameFolder);
     const fs::path besideProgram = programDir / kFrontEndConfigName;
@@ -234,4 +234,4 @@ std::string WebAddress(const FrontEndConfig& config, std::string_view path)
     return address;
 }
 
-} // namespace gamefolder
+} // namespace settings

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-namespace gamefolder {
+namespace settings {
 
 inline constexpr std::string_view kFrontEndConfigFile = "\\AzureCryptTablet.ini";
 inline constexpr std::string_view kFrontEndConfigName = "AzureCryptTablet.ini";
@@ -64,10 +64,10 @@ FrontEndConfig LoadFrontEndConfig(std::string_view gameDir,
 // ConfigError with the site base's problem when it is unusable.
 std::string WebAddress(const FrontEndConfig& config, std::string_view path);
 
-} // namespace gamefolder
+} // namespace settings
 
 // The paths of the game's web site, each joined to the site base.
-namespace gamefolder::web {
+namespace settings::web {
 // Plain text: the visitor counter, a decimal integer as the whole body.
 inline constexpr std::string_view kCounterText = "/kestravale/szamlalo/szamlalo.txt";
 // Shown by the browser when the counter has just been fetched.
@@ -80,4 +80,4 @@ inline constexpr std::string_view kAddressFieldStart = "/kestravale/hieroglyph.j
 inline constexpr std::string_view kGalleryPage = "/kestravale/adventurers.html";
 // Contents page of the calendar add-on.
 inline constexpr std::string_view kCalendarContents = "/orblendarium/tartalomjegyzek.html";
-} // namespace gamefolder::web
+} // namespace settings::web

@@ -95,7 +95,7 @@ const std::vector<Desktop::Icon>& Desktop::icons()
 }
 
 Desktop::Desktop(QWidget* tablet, const Services& services,
-                 const gamefolder::FrontEndConfig& config, std::string gameDir)
+                 const settings::FrontEndConfig& config, std::string gameDir)
     : QWidget(tablet), m_services(services), m_config(config), m_gameDir(std::move(gameDir))
 {
     kit::Place(this, "desktop", {81, 72, 642, 482});
@@ -221,7 +221,7 @@ void Desktop::onRecycleBinClicked()
 
 void Desktop::onCalendarClicked()
 {
-    launch(fromGame(gamefolder::WebAddress(m_config, gamefolder::web::kCalendarContents)),
+    launch(fromGame(settings::WebAddress(m_config, settings::web::kCalendarContents)),
            QString(), platform::ShowCommand::Maximized);
 }
 

@@ -16,9 +16,9 @@
 
 class QLabel;
 
-namespace gamefolder {
+namespace settings {
 struct FrontEndConfig;
-} // namespace gamefolder
+} // namespace settings
 namespace kit {
 class ImageControl;
 } // namespace kit
@@ -38,7 +38,7 @@ public:
     // The desktop fills the tablet's screen area of `tablet`, hidden until the tablet is
     // turned on; its hot-spots show the hand cursor, which the tablet has installed. It
     // works on the game folder `gameDir` (GameDir); `config` outlives it.
-    Desktop(QWidget* tablet, const Services& services, const gamefolder::FrontEndConfig& config,
+    Desktop(QWidget* tablet, const Services& services, const settings::FrontEndConfig& config,
             std::string gameDir);
     ~Desktop() override;
 
@@ -95,7 +95,7 @@ private:
                 platform::ShowCommand show = platform::ShowCommand::Normal);
 
     const Services m_services;
-    const gamefolder::FrontEndConfig& m_config;
+    const settings::FrontEndConfig& m_config;
     const std::string m_gameDir;
 
     kit::ImageControl* m_background = nullptr;

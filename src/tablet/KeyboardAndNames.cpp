@@ -11,7 +11,7 @@
 #include "tablet/HotSpotFocus.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 namespace tablet {
 

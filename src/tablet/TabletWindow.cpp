@@ -14,7 +14,7 @@
 #include "tablet/HotSpotFocus.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -23,7 +23,7 @@ namespace tablet {
 
 using kit::ImageControl;
 
-TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+TabletWindow::TabletWindow(const Services& services, const settings::FrontEndConfig& config,
                            std::string gameDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
 {
@@ -48,7 +48,7 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
 
 TabletWindow::~TabletWindow() = default;
 
-void TabletWindow::createScreens(const gamefolder::FrontEndConfig& config,
+void TabletWindow::createScreens(const settings::FrontEndConfig& config,
                                  const std::string& gameDir)
 {
     // Each later screen lies above the earlier ones: the desktop covers the game screen.
@@ -60,7 +60,7 @@ void TabletWindow::createScreens(const gamefolder::FrontEndConfig& config,
         this, {.shell = m_services.shell, .errors = m_services.errors, .music = m_services.music},
         config, gameDir);
     // The web page screen lies above every desktop icon and the hover caption.
-    m_webPageScreen = new WebPageScreen(m_desktop, m_services.browser);
+    m_webPageScreen = new browser::WebPageScreen(m_desktop, m_services.browser);
     m_webPageScreen->raise();
     m_webPageScreen->SetHandCursor();
     // The address field starts at the game's web site, which the game folder may name.
@@ -78,7 +78,7 @@ void TabletWindow::connectHandlers()
                         &TabletWindow::onPowerClicked);
     kit::ConnectHandler(m_desktop, &Desktop::gameIconClicked, this, errors,
                         &TabletWindow::onGameIconClicked);
-    kit::ConnectHandler(m_webPageScreen, &WebPageScreen::searchClicked, this, errors,
+    kit::ConnectHandler(m_webPageScreen, &browser::WebPageScreen::searchClicked, this, errors,
                         &TabletWindow::onSearchClicked);
 
     // What the screens ask of other windows, the tablet asks.

@@ -1,6 +1,6 @@
 // The tablet: the program's main window. A borderless, tablet-shaped window with a power
 // button and four stacked screens: the desktop (Desktop) with the web page screen over
-// it (WebPageScreen), and the game screen (GameScreen) with the story mail over it
+// it (browser::WebPageScreen), and the game screen (GameScreen) with the story mail over it
 // (MailScreen). The tablet moves between them; what the screens ask of other windows it
 // passes on as its own requests.
 #pragma once
@@ -16,20 +16,22 @@
 #include <memory>
 #include <string>
 
-namespace gamefolder {
+namespace settings {
 struct FrontEndConfig;
-} // namespace gamefolder
+} // namespace settings
 namespace kit {
 class ImageControl;
 class WebPageLink;
 } // namespace kit
+namespace browser {
+class WebPageScreen;
+} // namespace browser
 
 namespace tablet {
 class Desktop;
 class GameScreen;
 class HotSpotFocus;
 class Skin;
-class WebPageScreen;
 } // namespace tablet
 
 namespace tablet {
@@ -60,7 +62,7 @@ public:
     // Whole when made: the hand cursor installed and given to every hot-spot, all four
     // screens hidden. Works on the game folder `gameDir` (GameDir); `config` is the
     // program's, read at its start; it outlives the tablet.
-    TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
+    TabletWindow(const Services& services, const settings::FrontEndConfig& config,
                  std::string gameDir, QWidget* parent = nullptr);
     ~TabletWindow() override;
 
@@ -102,7 +104,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void createScreens(const gamefolder::FrontEndConfig& config, const std::string& gameDir);
+    void createScreens(const settings::FrontEndConfig& config, const std::string& gameDir);
     void connectHandlers();
     // The keyboard on every screen, and what assistive tools call the tablet's own parts.
     void setUpKeyboardAndNames();
@@ -131,7 +133,7 @@ private:
     // The screens, in the order they are stacked.
     GameScreen* m_gameScreen = nullptr;
     Desktop* m_desktop = nullptr;
-    WebPageScreen* m_webPageScreen = nullptr;
+    browser::WebPageScreen* m_webPageScreen = nullptr;
 
     // Tab, the arrow keys and Escape on the screens, and the focus mark. Gone before the
     // screens it watches.

@@ -20,7 +20,7 @@
 #include "readme/ReadMeWindow.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -283,7 +283,7 @@ private Q_SLOTS:
                 m_program->registrationWindow() && m_program->graphicsAdviceWindow());
 
         // The web page screen as the gate leaves it, with a number of five digits.
-        auto* webPage = FindControl<tablet::WebPageScreen>(*m_program->tablet(), "webPageScreen");
+        auto* webPage = FindControl<browser::WebPageScreen>(*m_program->tablet(), "webPageScreen");
         webPage->ShowVisitorNumber(QStringLiteral("12345"));
         webPage->FollowVisitorNumber();
 
@@ -377,7 +377,7 @@ private:
     std::unique_ptr<GameFolder> m_game;
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<app::Program> m_program;
-    gamefolder::FrontEndConfig m_config; // outlives the windows made with it
+    settings::FrontEndConfig m_config; // outlives the windows made with it
     std::unique_ptr<player::PlayerSettingsWindow> m_characterPage;
 };
 

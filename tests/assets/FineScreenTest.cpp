@@ -4,6 +4,7 @@
 #include "FakeBrowser.h"
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "Backdrop.h"
 #include "ShownPictures.h"
 
 #include "app/Program.h"
@@ -17,7 +18,7 @@
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,24 +42,6 @@ QImage Rgb(const QImage& image)
 QImage Fine(const QString& path)
 {
     return Rgb(QImage(art::AtScale(path, 2)));
-}
-
-// A plain magenta window behind the tablet: whatever of it shows through the tablet's
-// outline is see-through there.
-class Backdrop : public QWidget {
-public:
-    Backdrop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    {
-        setGeometry(QGuiApplication::primaryScreen()->geometry());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::magenta); }
-};
-
-bool IsMagenta(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
 }
 
 // The cursor the X server shows at the moment, asked through the XFIXES extension on a
@@ -135,7 +118,7 @@ void FineScreenTest::picturesComeFromTheFineSet()
     tablet::MailScreen mail(&parent);
     QCOMPARE(Rgb(LabelPicture(mail).toImage()), Fine(art::kMail));
     RecordingBrowser browser;
-    tablet::WebPageScreen webPage(&parent, browser);
+    browser::WebPageScreen webPage(&parent, browser);
     QCOMPARE(Rgb(LabelPicture(webPage).toImage()), Fine(art::kWebPage));
 
     // The settings window shows its portraits finely, while the picture it would save

@@ -13,7 +13,7 @@
 #include "kit/Handler.h"
 #include "settings/Settings.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -91,9 +91,9 @@ struct Gate {
     }
 
     // The tablet's web page screen, and its controls by object name.
-    tablet::WebPageScreen* page() const
+    browser::WebPageScreen* page() const
     {
-        return tabletWindow->findChild<tablet::WebPageScreen*>(QStringLiteral("webPageScreen"));
+        return tabletWindow->findChild<browser::WebPageScreen*>(QStringLiteral("webPageScreen"));
     }
     template <typename Control = QWidget> Control* pageControl(const char* name) const
     {

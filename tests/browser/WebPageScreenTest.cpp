@@ -1,6 +1,6 @@
 // The web page screen on its own: its controls, its picture, and a browser control that
 // is made only when the screen first navigates and then kept.
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 #include "FakeBrowser.h"
 #include "kit/ImageControl.h"
 
@@ -73,7 +73,7 @@ void WebPageScreenTest::controls()
     QFETCH(bool, maroon);
     RecordingBrowser browser;
     QWidget desktop;
-    tablet::WebPageScreen screen(&desktop, browser);
+    browser::WebPageScreen screen(&desktop, browser);
     QCOMPARE(screen.objectName(), QString("webPageScreen"));
     QCOMPARE(screen.geometry(), QRect(0, 0, 642, 482));
     QVERIFY(screen.isHidden());
@@ -104,7 +104,7 @@ void WebPageScreenTest::controls()
 void WebPageScreenTest::controlsAreStackedInTheirOrder()
 {
     RecordingBrowser browser;
-    tablet::WebPageScreen screen(nullptr, browser);
+    browser::WebPageScreen screen(nullptr, browser);
     screen.Navigate("http://127.0.0.1/");
     QStringList order;
     for (QObject* child : screen.children())
@@ -119,7 +119,7 @@ void WebPageScreenTest::controlsAreStackedInTheirOrder()
 void WebPageScreenTest::headerPicture()
 {
     RecordingBrowser browser;
-    tablet::WebPageScreen screen(nullptr, browser);
+    browser::WebPageScreen screen(nullptr, browser);
     // Decoded when first drawn.
     const QImage picture = Find<QLabel>(screen, "background")->grab().toImage();
     QCOMPARE(picture.size(), QSize(642, 482));
@@ -137,7 +137,7 @@ void WebPageScreenTest::headerPicture()
 void WebPageScreenTest::browserIsMadeOnFirstNavigationAndKept()
 {
     RecordingBrowser browser;
-    tablet::WebPageScreen screen(nullptr, browser);
+    browser::WebPageScreen screen(nullptr, browser);
     QCOMPARE(browser.viewsMade, 0);
     QVERIFY(!screen.BrowserControl());
 
@@ -159,7 +159,7 @@ void WebPageScreenTest::browserThatCannotBeMade()
 {
     RecordingBrowser browser;
     browser.available = false;
-    tablet::WebPageScreen screen(nullptr, browser);
+    browser::WebPageScreen screen(nullptr, browser);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, screen.Navigate("http://127.0.0.1/"));
     QVERIFY(!screen.BrowserControl());
     // Where it can be made later, the next navigation makes it.
@@ -171,7 +171,7 @@ void WebPageScreenTest::browserThatCannotBeMade()
 void WebPageScreenTest::numbersAreShownAsPlainText()
 {
     RecordingBrowser browser;
-    tablet::WebPageScreen screen(nullptr, browser);
+    browser::WebPageScreen screen(nullptr, browser);
     screen.ShowVisitorNumber("<img src=x>42");
     const auto* number = Find<QLabel>(screen, "visitorNumber");
     QCOMPARE(number->text(), QString("<img src=x>42"));

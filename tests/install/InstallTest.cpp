@@ -24,8 +24,8 @@ QString text(std::string_view view)
     return QString::fromUtf8(view.data(), qsizetype(view.size()));
 }
 
-const QString kName = text(installation::kName);
-const QString kDesktopId = text(installation::kDesktopId);
+const QString kName = text(settings::installation::kName);
+const QString kDesktopId = text(settings::installation::kDesktopId);
 
 QStringList modules()
 {
@@ -142,7 +142,7 @@ void InstallTest::installsExactlyThePlayersFiles()
     const QByteArray appstream = metainfo.readAll();
     QVERIFY(appstream.contains("<launchable type=\"desktop-id\">" + kDesktopId.toUtf8() +
                                ".desktop</launchable>"));
-    QVERIFY(appstream.contains("<release version=\"" + text(installation::kVersion).toUtf8()));
+    QVERIFY(appstream.contains("<release version=\"" + text(settings::installation::kVersion).toUtf8()));
 }
 
 void InstallTest::iconsAtEverySize()
@@ -179,8 +179,8 @@ void InstallTest::informationWithoutDisplay_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("--version") << "--version"
                                << QStringList{"Kestra Vale and the Azure Crypt " +
-                                              text(installation::kVersion) + '\n'};
-    QTest::newRow("-v") << "-v" << QStringList{text(installation::kVersion)};
+                                              text(settings::installation::kVersion) + '\n'};
+    QTest::newRow("-v") << "-v" << QStringList{text(settings::installation::kVersion)};
     QTest::newRow("--help") << "--help"
                             << QStringList{"Usage: ", "azurecrypt-tablet", "--game-folder <folder>",
                                            "--version", "AzureCrypt.exe"};

@@ -5,13 +5,13 @@
 #include "FakeServices.h"
 #include "FindControl.h"
 #include "GameFolder.h"
+#include "TestPictures.h"
 #include "app/Program.h"
 #include "kit/Handler.h"
 #include "player/PictureBox.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -20,38 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <memory>
-
-// Picture files of a given size and kind, each filled with a pattern that shows whether
-// it was stretched or cut.
-inline QImage testImage(QSize size, QColor colour = QColor(200, 60, 40))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    for (int x = 0; x < size.width(); x += 7)
-        image.setPixel(x, size.height() / 2, qRgb(10, 200, 30));
-    return image;
-}
-
-inline QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-// True when `bytes` are a 24-bit BMP of `size`.
-inline bool isBmp24(const QByteArray& bytes, QSize size)
-{
-    if (!bytes.startsWith("BM") || bytes.size() < 54)
-        return false;
-    return qFromLittleEndian<quint16>(bytes.constData() + 28) == 24 &&
-           QImage::fromData(bytes, "BMP").size() == size;
-}
 
 // The game files a save copies from, each with contents of its own.
 inline void writeGameFiles(const GameFolder& game)
@@ -105,7 +75,7 @@ struct PlayerSettings {
     FakeServices fakes;
     QTemporaryDir home;
     // Read as a start reads it, once, when the fixture is made.
-    gamefolder::FrontEndConfig config;
+    settings::FrontEndConfig config;
     std::unique_ptr<player::RegistrationWindow> registration;
     std::unique_ptr<player::PlayerSettingsWindow> window;
 

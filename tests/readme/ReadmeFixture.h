@@ -7,6 +7,7 @@
 #include "GameFolder.h"
 #include "Mouse.h"
 #include "Watchdog.h"
+#include "TabletScreens.h"
 #include "app/Program.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
@@ -102,13 +103,5 @@ struct Readme {
     }
 
     // The tablet's screen flags, as "FKTW" with a dash for each clear one.
-    QString flags() const
-    {
-        QString s;
-        s += tabletControl("desktop")->isHidden() ? '-' : 'F';
-        s += tabletControl("gameScreen")->isHidden() ? '-' : 'K';
-        s += tabletControl("mailScreen")->isHidden() ? '-' : 'T';
-        s += tabletControl("webPageScreen")->isHidden() ? '-' : 'W';
-        return s;
-    }
+    QString flags() const { return ScreenFlags(*tabletWindow); }
 };

@@ -151,14 +151,14 @@ void FrontEndConfigTest::unusableSiteBaseIsReportedNotReplaced()
     if (inGameFolder)
         game.write(kIni, unusable);
 
-    const gamefolder::FrontEndConfig config =
-        gamefolder::LoadFrontEndConfig(game.dir(), program.path().toStdString());
+    const settings::FrontEndConfig config =
+        settings::LoadFrontEndConfig(game.dir(), program.path().toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), QByteArray());
     // Nothing can be asked of the site; the other keys are still read.
     QByteArray message;
     try {
-        gamefolder::WebAddress(config, gamefolder::web::kCounterText);
-    } catch (const gamefolder::ConfigError& e) {
+        settings::WebAddress(config, settings::web::kCounterText);
+    } catch (const settings::ConfigError& e) {
         message = e.what();
     }
     const QString named = inGameFolder ? game.file(kIni) : programFile;
@@ -187,8 +187,8 @@ void FrontEndConfigTest::sources()
         file.write(besideProgram);
     }
 
-    const gamefolder::FrontEndConfig config =
-        gamefolder::LoadFrontEndConfig(game.dir(), program.path().toStdString());
+    const settings::FrontEndConfig config =
+        settings::LoadFrontEndConfig(game.dir(), program.path().toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), siteBase);
     // Whatever is taken makes valid web addresses.
     const QUrl page(QString::fromStdString(config.siteBase) + "/kestravale/adventurers.html",
@@ -202,10 +202,10 @@ void FrontEndConfigTest::webAddressJoinsSiteBaseAndPath()
 {
     GameFolder game;
     game.write(kIni, "[Tablet]\r\nSiteBase=http://127.0.0.1:8642/\r\n");
-    const auto config = gamefolder::LoadFrontEndConfig(game.dir(), game.path().toStdString());
-    QCOMPARE(gamefolder::WebAddress(config, gamefolder::web::kCounterText),
+    const auto config = settings::LoadFrontEndConfig(game.dir(), game.path().toStdString());
+    QCOMPARE(settings::WebAddress(config, settings::web::kCounterText),
              "http://127.0.0.1:8642/kestravale/szamlalo/szamlalo.txt");
-    QCOMPARE(gamefolder::WebAddress(config, gamefolder::web::kCalendarContents),
+    QCOMPARE(settings::WebAddress(config, settings::web::kCalendarContents),
              "http://127.0.0.1:8642/orblendarium/tartalomjegyzek.html");
 }
 
@@ -214,7 +214,7 @@ void FrontEndConfigTest::gameFolderFileFoundInOtherCase()
     GameFolder game;
     QTemporaryDir program;
     game.write("azurecrypttablet.INI", "[Tablet]\r\nContactAddress=game@mail.example\r\n");
-    const auto config = gamefolder::LoadFrontEndConfig(game.dir(), program.path().toStdString());
+    const auto config = settings::LoadFrontEndConfig(game.dir(), program.path().toStdString());
     QCOMPARE(config.contactAddress, "game@mail.example");
 }
 

@@ -72,8 +72,8 @@ void InstalledConfigTest::installedDataComesLast()
     QVERIFY(QDir().mkpath(bin));
     const QString data =
         QDir::cleanPath(bin + '/' +
-                        QString::fromUtf8(installation::kDataFolder.data(),
-                                          qsizetype(installation::kDataFolder.size())));
+                        QString::fromUtf8(settings::installation::kDataFolder.data(),
+                                          qsizetype(settings::installation::kDataFolder.size())));
     QVERIFY(data.startsWith(prefix.path() + '/'));
     if (!inGameFolder.isEmpty())
         game.write("AzureCryptTablet.ini", inGameFolder);
@@ -82,7 +82,7 @@ void InstalledConfigTest::installedDataComesLast()
     if (!installed.isEmpty())
         writeFile(data + "/AzureCryptTablet.ini", installed);
 
-    const auto config = gamefolder::LoadFrontEndConfig(game.dir(), bin.toStdString());
+    const auto config = settings::LoadFrontEndConfig(game.dir(), bin.toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), siteBase);
     QCOMPARE(QByteArray::fromStdString(config.browserPasswordHash), hash);
 }

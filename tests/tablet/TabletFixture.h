@@ -7,12 +7,13 @@
 #include "GameFolder.h"
 #include "Mouse.h"
 #include "Watchdog.h"
+#include "TabletScreens.h"
 #include "app/Program.h"
 #include "settings/Settings.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/MailScreen.h"
 #include "tablet/TabletWindow.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -50,15 +51,7 @@ struct Tablet {
     }
 
     // The four screen flags, as "FKTW" with a dash for each clear one.
-    QString flags() const
-    {
-        QString s;
-        s += control("desktop")->isHidden() ? '-' : 'F';
-        s += control("gameScreen")->isHidden() ? '-' : 'K';
-        s += control("mailScreen")->isHidden() ? '-' : 'T';
-        s += control("webPageScreen")->isHidden() ? '-' : 'W';
-        return s;
-    }
+    QString flags() const { return ScreenFlags(*window); }
 
     void setFlags(const QString& s) const
     {

@@ -5,7 +5,7 @@
 
 #include "WebEngineBrowser.h"
 
-namespace modules::browser {
+namespace platform::modules::browser {
 
 class BrowserPlugin final : public QObject, public platform::BrowserModule {
     Q_OBJECT
@@ -19,6 +19,6 @@ public:
     }
 };
 
-} // namespace modules::browser
+} // namespace platform::modules::browser
 
 #include "BrowserPlugin.moc"

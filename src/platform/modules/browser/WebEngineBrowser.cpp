@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWebEngineView>
 
-namespace modules::browser {
+namespace platform::modules::browser {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::unique_ptr<platform::BrowserView> WebEngineBrowser::CreateView(QWidget* par
     return std::make_unique<WebEngineBrowserView>(parent);
 }
 
-} // namespace modules::browser
+} // namespace platform::modules::browser

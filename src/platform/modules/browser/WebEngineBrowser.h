@@ -3,11 +3,11 @@
 
 #include "platform/Browser.h"
 
-namespace modules::browser {
+namespace platform::modules::browser {
 
 class WebEngineBrowser final : public platform::Browser {
 public:
     std::unique_ptr<platform::BrowserView> CreateView(QWidget* parent) override;
 };
 
-} // namespace modules::browser
+} // namespace platform::modules::browser

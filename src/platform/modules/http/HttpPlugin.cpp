@@ -4,7 +4,7 @@
 
 #include "QtHttp.h"
 
-namespace modules::http {
+namespace platform::modules::http {
 
 class HttpPlugin final : public QObject, public platform::HttpModule {
     Q_OBJECT
@@ -18,6 +18,6 @@ public:
     }
 };
 
-} // namespace modules::http
+} // namespace platform::modules::http
 
 #include "HttpPlugin.moc"

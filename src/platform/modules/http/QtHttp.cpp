@@ -19,7 +19,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace modules::http {
+namespace platform::modules::http {
 
 using platform::HttpLimits;
 
@@ -245,4 +245,4 @@ std::string QtHttp::Get(const std::string& address)
     return body.toStdString();
 }
 
-} // namespace modules::http
+} // namespace platform::modules::http

@@ -3,7 +3,7 @@
 
 #include "platform/HttpModule.h"
 
-namespace modules::http {
+namespace platform::modules::http {
 
 class QtHttp final : public platform::Http {
 public:
@@ -19,4 +19,4 @@ private:
     platform::HttpModule::Wait m_wait;
 };
 
-} // namespace modules::http
+} // namespace platform::modules::http

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 namespace {
 
@@ -127,4 +127,4 @@ QImage FrameToRgb888(const QVideoFrame& frame)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-} // namespace modules::media
+} // namespace platform::modules::media

@@ -7,7 +7,7 @@
 
 class QVideoFrame;
 
-namespace modules::media {
+namespace platform::modules::media {
 
 // The frame as an opaque picture in the format Qt converts it to most cheaply; a null
 // image for an invalid frame or a pixel format that cannot be converted.
@@ -16,4 +16,4 @@ QImage FrameImage(const QVideoFrame& frame);
 // The frame as a QImage::Format_RGB888 picture of the frame's size; null as above.
 QImage FrameToRgb888(const QVideoFrame& frame);
 
-} // namespace modules::media
+} // namespace platform::modules::media

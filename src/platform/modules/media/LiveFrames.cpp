@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 LiveFrames::LiveFrames()
 {
@@ -72,4 +72,4 @@ void LiveFrames::frameArrived(const QVideoFrame& frame)
         Qt::QueuedConnection);
 }
 
-} // namespace modules::media
+} // namespace platform::modules::media

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace modules::media {
+namespace platform::modules::media {
 
 class PreviewArea;
 
@@ -50,4 +50,4 @@ private:
     std::atomic<bool> m_repaintQueued{false};
 };
 
-} // namespace modules::media
+} // namespace platform::modules::media

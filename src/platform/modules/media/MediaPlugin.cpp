@@ -6,7 +6,7 @@
 #include "QtMusicPlayer.h"
 #include "QtSoundPlayer.h"
 
-namespace modules::media {
+namespace platform::modules::media {
 
 class MediaPlugin final : public QObject, public platform::MediaModule {
     Q_OBJECT
@@ -30,6 +30,6 @@ public:
     }
 };
 
-} // namespace modules::media
+} // namespace platform::modules::media
 
 #include "MediaPlugin.moc"

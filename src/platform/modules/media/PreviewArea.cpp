@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 PreviewArea::PreviewArea(QWidget* videoArea, std::function<QVideoFrame()> frame)
     : QWidget(videoArea), m_frame(std::move(frame))
@@ -37,4 +37,4 @@ void PreviewArea::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), image);
 }
 
-} // namespace modules::media
+} // namespace platform::modules::media

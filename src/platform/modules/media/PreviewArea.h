@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 class PreviewArea final : public QWidget {
 public:
@@ -21,4 +21,4 @@ private:
     std::function<QVideoFrame()> m_frame;
 };
 
-} // namespace modules::media
+} // namespace platform::modules::media

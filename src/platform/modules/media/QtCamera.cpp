@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 QtCamera::QtCamera()
 {
@@ -83,4 +83,4 @@ QImage QtCamera::LatestFrame() const
     return FrameToRgb888(m_frames.Latest());
 }
 
-} // namespace modules::media
+} // namespace platform::modules::media

@@ -13,7 +13,7 @@
 
 class QCamera;
 
-namespace modules::media {
+namespace platform::modules::media {
 
 class QtCamera final : public QObject, public platform::Camera {
 public:
@@ -33,4 +33,4 @@ private:
     QMetaObject::Connection m_areaGone;
 };
 
-} // namespace modules::media
+} // namespace platform::modules::media

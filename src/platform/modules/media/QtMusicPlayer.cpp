@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 namespace {
 
@@ -120,4 +120,4 @@ bool QtMusicPlayer::IsPlaying() const
            m_player.mediaStatus() != QMediaPlayer::EndOfMedia;
 }
 
-} // namespace modules::media
+} // namespace platform::modules::media

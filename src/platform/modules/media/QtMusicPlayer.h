@@ -7,7 +7,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 class QtMusicPlayer final : public platform::MusicPlayer {
 public:
@@ -33,4 +33,4 @@ private:
     bool m_open = false;
 };
 
-} // namespace modules::media
+} // namespace platform::modules::media

@@ -9,7 +9,7 @@
 #include <QMetaObject>
 #include <QWaveDecoder>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 struct QtSoundPlayer::Playing {
     explicit Playing(const QString& path) : file(path), decoder(&file) {}
@@ -60,4 +60,4 @@ void QtSoundPlayer::finished(Playing* playing)
         Qt::QueuedConnection);
 }
 
-} // namespace modules::media
+} // namespace platform::modules::media

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace modules::media {
+namespace platform::modules::media {
 
 class QtSoundPlayer final : public platform::SoundPlayer {
 public:
@@ -21,4 +21,4 @@ private:
     std::unique_ptr<Playing> m_playing;
 };
 
-} // namespace modules::media
+} // namespace platform::modules::media

@@ -213,7 +213,7 @@ void FrameImageTest::photoKeepsSizeAndColours()
     for (uchar alpha : {uchar(0), uchar(0x80), uchar(0xff)}) {
         const QVideoFrame frame = MakeFrame(format, size, alpha);
         QVERIFY(frame.isValid());
-        const QImage photo = modules::media::FrameToRgb888(frame);
+        const QImage photo = platform::modules::media::FrameToRgb888(frame);
         QCOMPARE(photo.format(), QImage::Format_RGB888);
         QCOMPARE(photo.size(), size);
 
@@ -237,7 +237,7 @@ void FrameImageTest::photoKeepsSizeAndColours()
                                      .arg(want, 8, 16)));
         }
         // The preview paints the same picture (any opaque format will do there).
-        const QImage shown = modules::media::FrameImage(frame);
+        const QImage shown = platform::modules::media::FrameImage(frame);
         QCOMPARE(shown.size(), size);
         QVERIFY(!shown.hasAlphaChannel());
     }
@@ -246,16 +246,16 @@ void FrameImageTest::photoKeepsSizeAndColours()
 void FrameImageTest::unusableFramesGiveNoPicture()
 {
     // No frame yet, a JPEG frame holding no picture, and a pixel format nothing converts.
-    QVERIFY(modules::media::FrameToRgb888(QVideoFrame()).isNull());
+    QVERIFY(platform::modules::media::FrameToRgb888(QVideoFrame()).isNull());
 
     QVideoFrame emptyJpeg(QVideoFrameFormat(QSize(160, 120), QVideoFrameFormat::Format_Jpeg));
     QVERIFY(emptyJpeg.map(QVideoFrame::WriteOnly));
     std::memset(emptyJpeg.bits(0), 0, size_t(emptyJpeg.mappedBytes(0)));
     emptyJpeg.unmap();
-    QVERIFY(modules::media::FrameToRgb888(emptyJpeg).isNull());
+    QVERIFY(platform::modules::media::FrameToRgb888(emptyJpeg).isNull());
 
     QVideoFrame texture(QVideoFrameFormat(QSize(160, 120), QVideoFrameFormat::Format_SamplerRect));
-    QVERIFY(modules::media::FrameToRgb888(texture).isNull());
+    QVERIFY(platform::modules::media::FrameToRgb888(texture).isNull());
 }
 
 QTEST_MAIN(FrameImageTest)

@@ -57,7 +57,7 @@ private Q_SLOTS:
 void LiveFramesTest::latestFrameFromStreamingThread()
 {
     Window w;
-    modules::media::LiveFrames frames;
+    platform::modules::media::LiveFrames frames;
     QVERIFY(!frames.Latest().isValid());
     frames.Show(w.area);
 
@@ -70,7 +70,7 @@ void LiveFramesTest::latestFrameFromStreamingThread()
     });
     camera.join();
 
-    const QImage photo = modules::media::FrameToRgb888(frames.Latest());
+    const QImage photo = platform::modules::media::FrameToRgb888(frames.Latest());
     QCOMPARE(photo.size(), size);
     QCOMPARE(photo.pixel(10, 10), kBlue);
     QCOMPARE(photo.pixel(630, 470), kRed);
@@ -79,7 +79,7 @@ void LiveFramesTest::latestFrameFromStreamingThread()
 void LiveFramesTest::previewIsStretchedOverTheArea()
 {
     Window w;
-    modules::media::LiveFrames frames;
+    platform::modules::media::LiveFrames frames;
     frames.Show(w.area);
     QWidget* preview = frames.preview();
     QVERIFY(preview);
@@ -105,7 +105,7 @@ void LiveFramesTest::previewIsStretchedOverTheArea()
 void LiveFramesTest::stoppedKeepsAndShowsNothing()
 {
     Window w;
-    modules::media::LiveFrames frames;
+    platform::modules::media::LiveFrames frames;
     frames.Show(w.area);
     frames.sink()->setVideoFrame(Frame({320, 240}, kRed, kRed));
     QVERIFY(frames.Latest().isValid());
@@ -128,7 +128,7 @@ void LiveFramesTest::stoppedKeepsAndShowsNothing()
 
 void LiveFramesTest::areaClosedUnderARunningPreview()
 {
-    modules::media::LiveFrames frames;
+    platform::modules::media::LiveFrames frames;
     {
         Window w;
         frames.Show(w.area);

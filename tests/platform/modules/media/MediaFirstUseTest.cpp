@@ -83,7 +83,7 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
     QVERIFY(!BrowserLoaded());
     {
         // What the Player hot-spot makes, without its modal loop.
-        const gamefolder::FrontEndConfig config = app::ReadFrontEndConfig(game.dir());
+        const settings::FrontEndConfig config = app::ReadFrontEndConfig(game.dir());
         auto settings = std::make_unique<player::PlayerSettingsWindow>(
             player::PlayerSettingsWindow::Services{.shell = services.shell,
                                                    .errors = services.errors,

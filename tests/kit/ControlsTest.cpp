@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-class FormControlsTest : public QObject {
+class ControlsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { kit::LoadProgramFonts(); }
@@ -48,5 +48,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FormControlsTest)
-#include "FormControlsTest.moc"
+QTEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"

@@ -33,7 +33,7 @@ void prepare(const GameFolder& game, int width, int height)
 
 } // namespace
 
-class StartupPreparationTest : public QObject {
+class GameFolderPreparationTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void copiesTheVariantForTheScreen();
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void emptyFolderChangesNothing();
 };
 
-void StartupPreparationTest::copiesTheVariantForTheScreen()
+void GameFolderPreparationTest::copiesTheVariantForTheScreen()
 {
     GameFolder game;
     writeVariants(game);
@@ -59,7 +59,7 @@ void StartupPreparationTest::copiesTheVariantForTheScreen()
     QVERIFY(!game.exists("AzureCrypt.dat"));
 }
 
-void StartupPreparationTest::secondStartOnAnotherScreenLeavesItsOwnCopies()
+void GameFolderPreparationTest::secondStartOnAnotherScreenLeavesItsOwnCopies()
 {
     GameFolder game;
     writeVariants(game);
@@ -70,7 +70,7 @@ void StartupPreparationTest::secondStartOnAnotherScreenLeavesItsOwnCopies()
     QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005"));
 }
 
-void StartupPreparationTest::missingVariantFileLeavesThatTargetAlone()
+void GameFolderPreparationTest::missingVariantFileLeavesThatTargetAlone()
 {
     GameFolder game;
     writeVariants(game);
@@ -84,7 +84,7 @@ void StartupPreparationTest::missingVariantFileLeavesThatTargetAlone()
     QCOMPARE(game.read("script.dat"), QByteArray("survivor script"));
 }
 
-void StartupPreparationTest::outfitChoosesTheScript_data()
+void GameFolderPreparationTest::outfitChoosesTheScript_data()
 {
     QTest::addColumn<QByteArray>("settingsFile");
     QTest::addColumn<QByteArray>("script");
@@ -98,7 +98,7 @@ void StartupPreparationTest::outfitChoosesTheScript_data()
     QTest::newRow("no file") << QByteArray() << survivor;
 }
 
-void StartupPreparationTest::outfitChoosesTheScript()
+void GameFolderPreparationTest::outfitChoosesTheScript()
 {
     QFETCH(QByteArray, settingsFile);
     QFETCH(QByteArray, script);
@@ -110,7 +110,7 @@ void StartupPreparationTest::outfitChoosesTheScript()
     QCOMPARE(game.read("script.dat"), script);
 }
 
-void StartupPreparationTest::missingScriptLeavesTheOldOne()
+void GameFolderPreparationTest::missingScriptLeavesTheOldOne()
 {
     GameFolder game;
     writeVariants(game);
@@ -121,7 +121,7 @@ void StartupPreparationTest::missingScriptLeavesTheOldOne()
     QCOMPARE(game.read("script.dat"), QByteArray("previous"));
 }
 
-void StartupPreparationTest::emptyFolderChangesNothing()
+void GameFolderPreparationTest::emptyFolderChangesNothing()
 {
     // Started on a folder that is not a game folder.
     GameFolder game;
@@ -129,5 +129,5 @@ void StartupPreparationTest::emptyFolderChangesNothing()
     QVERIFY(QDir(game.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-QTEST_GUILESS_MAIN(StartupPreparationTest)
-#include "StartupPreparationTest.moc"
+QTEST_GUILESS_MAIN(GameFolderPreparationTest)
+#include "GameFolderPreparationTest.moc"

@@ -13,7 +13,7 @@
 #include "readme/ReadMeWindow.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -150,7 +150,7 @@ void PictureSetTest::anOrdinaryScreenShowsTheOrdinaryPictures()
     QCOMPARE(Rgb(LabelPicture(mail).toImage()), Rgb(QImage(art::kMail)));
 
     RecordingBrowser browser;
-    tablet::WebPageScreen webPage(&parent, browser);
+    browser::WebPageScreen webPage(&parent, browser);
     QCOMPARE(Rgb(LabelPicture(webPage).toImage()), Rgb(QImage(art::kWebPage)));
 
     player::PictureBox portrait(&parent, "portrait", QRect(0, 0, 160, 120));

@@ -1,6 +1,7 @@
 // The tablet as a real window on an X server: its corners are see-through, its power
 // button turns it on, and dragging the skin moves it.
 #include "FakeServices.h"
+#include "Backdrop.h"
 #include "GameFolder.h"
 
 #include "app/Program.h"
@@ -14,25 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-// A plain magenta window behind the tablet: whatever of it shows through the tablet's
-// outline is see-through there.
-class Backdrop : public QWidget {
-public:
-    Backdrop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    {
-        setGeometry(QGuiApplication::primaryScreen()->geometry());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::magenta); }
-};
-
-bool isMagenta(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200;
-}
-} // namespace
 
 class TabletWindowTest : public QObject {
     Q_OBJECT
@@ -65,11 +47,11 @@ void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
 
     const QPoint origin = tablet.geometry().topLeft();
     QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    QVERIFY(isMagenta(shot.pixel(origin + QPoint(0, 0))));     // top-left corner
-    QVERIFY(isMagenta(shot.pixel(origin + QPoint(801, 626)))); // bottom-right corner
-    QVERIFY(isMagenta(shot.pixel(origin + QPoint(3, 3))));
-    QVERIFY(!isMagenta(shot.pixel(origin + QPoint(400, 300)))); // the dark screen
-    QVERIFY(!isMagenta(shot.pixel(origin + QPoint(10, 300))));  // the bezel
+    QVERIFY(IsMagenta(shot.pixel(origin + QPoint(0, 0))));     // top-left corner
+    QVERIFY(IsMagenta(shot.pixel(origin + QPoint(801, 626)))); // bottom-right corner
+    QVERIFY(IsMagenta(shot.pixel(origin + QPoint(3, 3))));
+    QVERIFY(!IsMagenta(shot.pixel(origin + QPoint(400, 300)))); // the dark screen
+    QVERIFY(!IsMagenta(shot.pixel(origin + QPoint(10, 300))));  // the bezel
 
     QTest::mouseClick(tablet.findChild<QWidget*>("powerButton"), Qt::LeftButton);
     QVERIFY(tablet.findChild<QWidget*>("desktop")->isVisible());

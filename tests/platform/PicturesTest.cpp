@@ -1,7 +1,7 @@
 // Pictures keep their kind: the extension picks how a file is read, the picture's own
 // kind how it is written, and a failure leaves files as they were.
 #include "GameFolder.h"
-#include "PlayerFixture.h"
+#include "TestPictures.h"
 
 #include "art/Art.h"
 #include "platform/Pictures.h"

@@ -20,7 +20,7 @@ namespace kit {
 class ImageControl;
 } // namespace kit
 
-namespace tablet {
+namespace browser {
 
 class WebPageScreen : public QWidget, public kit::WebPageLink {
     Q_OBJECT
@@ -78,4 +78,4 @@ private:
     std::unique_ptr<platform::BrowserView> m_browserView;
 };
 
-} // namespace tablet
+} // namespace browser

@@ -1,7 +1,7 @@
 // Builds the web page screen: every control at its fixed place over the portal picture,
 // in bold Tahoma. Numbers and counter texts come from outside (the settings file, the
 // web site), so every label shows plain text only.
-#include "tablet/WebPageScreen.h"
+#include "browser/WebPageScreen.h"
 
 #include "art/Art.h"
 
@@ -20,7 +20,7 @@
 #include <QPixmap>
 #include <QUrl>
 
-namespace tablet {
+namespace browser {
 
 using kit::MakeBevel;
 using kit::Place;
@@ -95,7 +95,7 @@ WebPageScreen::~WebPageScreen() = default;
 void WebPageScreen::SetSiteBase(const QString& siteBase)
 {
     m_addressField->setText(QLatin1Char(' ') + siteBase +
-                            QString::fromLatin1(gamefolder::web::kAddressFieldStart));
+                            QString::fromLatin1(settings::web::kAddressFieldStart));
     m_addressField->setCursorPosition(0);
 }
 
@@ -140,4 +140,4 @@ void WebPageScreen::FollowVisitorNumber()
                               m_congratulationEnd->y());
 }
 
-} // namespace tablet
+} // namespace browser
