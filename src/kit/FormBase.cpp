@@ -1,6 +1,7 @@
 #include "kit/FormBase.h"
 
 #include "kit/Fonts.h"
+#include "kit/Keyboard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ FormBase::FormBase(QWidget* parent, const QString& caption, QSize clientSize)
     setFont(WindowFont());
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
+    InstallKeyConventions();
 }
 
 void FormBase::SetFirstPosition(QPoint topLeft)

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <iterator>
 
 namespace player {
 
@@ -52,6 +53,15 @@ PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
     createPageSwitch();
     createPlayerPage();
     createCharacterPage();
+    // Tab walks the window as it is read: the page switch, the page on view from its mode
+    // box down (only one mode group is shown), then the buttons at the foot.
+    QWidget* const tabOrder[] = {m_playerPageButton,   m_characterPageButton, m_modeCombo,
+                                 m_turnOnWebcamButton, m_photoButton,         m_insertPictureButton,
+                                 m_femaleRadio,        m_maleRadio,           m_survivorRadio,
+                                 m_classicRadio,       m_saveAndExitButton,   m_registrationButton,
+                                 m_galleryButton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connectHandlers();
     // What it fails to read stays as the controls were made, as a failed handler leaves it.
     kit::RunGuarded(m_services.errors, [this] { readStoredChoices(); });
