@@ -49,8 +49,8 @@ void SetTextColour(QLabel* label, const QColor& colour);
 // focus (InstallKeyConventions), as Space does.
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& text,
                         const QFont& font);
-// A group box with its caption in `font`. Its children take `font` too unless they are
-// given their own.
+// A group box with its caption in `font`, and named by it for assistive tools. Its
+// children take `font` too unless they are given their own.
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption,
                         const QFont& font);
 
