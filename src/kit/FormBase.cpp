@@ -1,5 +1,6 @@
 #include "kit/FormBase.h"
 
+#include "kit/FocusRing.h"
 #include "kit/Fonts.h"
 #include "kit/Keyboard.h"
 
@@ -22,6 +23,7 @@ FormBase::FormBase(QWidget* parent, const QString& caption, QSize clientSize)
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
     InstallKeyConventions();
+    new FocusRing(this);
 }
 
 void FormBase::SetFirstPosition(QPoint topLeft)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <filesystem>
 #include <iterator>
@@ -116,6 +117,16 @@ void PlayerSettingsWindow::connectHandlers()
         {m_registrationButton, &PlayerSettingsWindow::onRegistrationClicked},
         {m_galleryButton, &PlayerSettingsWindow::onGalleryClicked},
     };
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the page, as the visible page button does.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
+        auto* turn = new QShortcut(keys, this);
+        connect(turn, &QShortcut::activated, this, [this] {
+            (m_characterPageButton->isHidden() ? m_playerPageButton : m_characterPageButton)
+                ->click();
+        });
+    }
     for (const auto& c : clicks)
         kit::ConnectHandler(c.button, &QPushButton::clicked, this, errors,
                             [this, handler = c.handler] { (this->*handler)(); });

@@ -1,7 +1,8 @@
 // The framed windows with the keyboard, as on the platform they were designed for: Enter
-// presses the push button that has the focus (and nothing from a field), and Tab walks
-// each window in reading order. The windows are the program's own; keys go in as the
-// window system delivers them.
+// presses the push button that has the focus (and nothing from a field), Tab walks each
+// window in reading order, Ctrl+Tab turns the player settings' pages, and a ring at least
+// two pixels wide shows where the focus is once a key has been pressed. The windows are
+// the program's own; keys go in as the window system delivers them.
 #include "FakeServices.h"
 #include "FindControl.h"
 #include "GameFolder.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -148,6 +150,8 @@ private Q_SLOTS:
     void enterInAFieldPressesNothing();
     void tabWalksInReadingOrder_data();
     void tabWalksInReadingOrder();
+    void ctrlTabTurnsThePage();
+    void focusRingAfterAKey();
 };
 
 void WindowKeysTest::enterPressesTheFocusedButton_data()
@@ -231,6 +235,66 @@ void WindowKeysTest::tabWalksInReadingOrder()
         walked << s.window->focusWidget();
     }
     QCOMPARE(Names(walked), Names(expected + QList<QWidget*>{expected.first()}));
+}
+
+void WindowKeysTest::ctrlTabTurnsThePage()
+{
+    Shown s(PlayerSettings());
+    QVERIFY(s.active());
+    auto* playerPage = FindControl<QGroupBox>(*s.window, "playerPageGroup");
+    auto* characterPage = FindControl<QGroupBox>(*s.window, "characterPageGroup");
+    FindControl(*s.window, "modeCombo")->setFocus(Qt::TabFocusReason);
+    QVERIFY(playerPage->isVisible());
+
+    s.key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(characterPage->isVisible());
+    QVERIFY(!playerPage->isVisible());
+    s.key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(playerPage->isVisible());
+    s.key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(characterPage->isVisible());
+    s.key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(playerPage->isVisible());
+    QVERIFY(s.window->isVisible());
+}
+
+void WindowKeysTest::focusRingAfterAKey()
+{
+    Shown s(Password());
+    QVERIFY(s.active());
+    auto* exitButton = FindControl<QPushButton>(*s.window, "exitButton");
+    const QRect button = PlaceInWindow(exitButton);
+    const QImage before = s.window->grab().toImage();
+
+    // A click leaves the window as it always looked.
+    exitButton->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(!FindControl(*s.window, "focusRing")->isVisible());
+
+    // A key: a ring two pixels wide in the highlight colour just outside the button.
+    s.key(Qt::Key_Tab);
+    s.key(Qt::Key_Tab);
+    QCOMPARE(s.window->focusWidget(), exitButton);
+    const QImage after = s.window->grab().toImage();
+    const QColor ring = s.window->palette().color(QPalette::Active, QPalette::Highlight);
+    const int middleY = button.center().y(), middleX = button.center().x();
+    for (const QPoint at :
+         {QPoint(button.left() - 1, middleY), QPoint(button.left() - 2, middleY),
+          QPoint(button.right() + 1, middleY), QPoint(button.right() + 2, middleY),
+          QPoint(middleX, button.top() - 1), QPoint(middleX, button.top() - 2),
+          QPoint(middleX, button.bottom() + 1), QPoint(middleX, button.bottom() + 2)})
+        QVERIFY2(QColor(after.pixel(at * after.devicePixelRatio())) == ring,
+                 qPrintable(QString("at %1, %2").arg(at.x()).arg(at.y())));
+    // Outside the ring the window is as it was.
+    const QRect ringArea = button.adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < s.window->height(); y += 3)
+        for (int x = 0; x < s.window->width(); x += 3)
+            if (!ringArea.contains(x, y) && !PlaceInWindow(FindControl(*s.window, "passwordEdit"))
+                                                 .adjusted(-3, -3, 3, 3)
+                                                 .contains(x, y))
+                QVERIFY2(after.pixel(QPoint(x, y) * after.devicePixelRatio()) ==
+                             before.pixel(QPoint(x, y) * before.devicePixelRatio()),
+                         qPrintable(QString("changed at %1, %2").arg(x).arg(y)));
 }
 
 QTEST_MAIN(WindowKeysTest)
