@@ -32,6 +32,7 @@ const QString kClassicFront = resource(FileOf(Picture::ClassicFront));
 const QString kClassicBack = resource(FileOf(Picture::ClassicBack));
 const QString kReadme = QStringLiteral(":/readme/readme.jpg");
 const QString kReadmeText = QStringLiteral(":/readme/readme.txt");
+const QString kReadmeLines = QStringLiteral(":/readme/readme.lines");
 
 QString IconPath(Icon icon, int size)
 {

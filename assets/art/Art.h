@@ -19,6 +19,9 @@ extern const QString kWebPage;    // the web page screen, 642 x 482, 24-bit bitm
 extern const QString kHandCursor; // 32 x 32 with alpha
 extern const QString kReadme;     // the read-me document, 800 x 4855, JPEG
 extern const QString kReadmeText; // the same document as plain text, UTF-8
+// The picture's lines in that text: one line each, "start top", where it starts in the text
+// (in UTF-16 code units) and the top of its line in the picture (logical pixels).
+extern const QString kReadmeLines;
 inline constexpr QPoint kHandCursorHotSpot{6, 0}; // the fingertip
 
 // The heroine's portrait and the globe, square pictures with alpha, at a size the

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -83,16 +84,22 @@ QFont BoldBodyFont()
     return artgen::SansFont(15, true);
 }
 
-// Lays the blocks out from the top; with a painter it also draws them. Both passes run the
-// same code, so what is measured is what is drawn.
+// Lays the blocks out from the top; with a painter it also draws them, and with a record it
+// writes down the text it sets, line by line. All passes run the same code, so what is
+// measured is what is drawn and what is read.
 class Typesetter {
 public:
-    Typesetter(QSize size, QPainter* p) : m_size(size), m_p(p) {}
+    Typesetter(QSize size, QPainter* p, TypesetText* record = nullptr)
+        : m_size(size), m_p(p), m_record(record)
+    {
+    }
 
     int width() const { return m_size.width() - 2 * kMargin; }
 
-    // Wrapped text at x within width w; returns its height.
-    int text(const QString& s, const QFont& font, int x, int y, int w, int flags = Qt::AlignLeft)
+    // Wrapped text at x within width w; returns its height. Recorded as read when it is
+    // a paragraph of the text of its own (`read`), after `prefix`.
+    int text(const QString& s, const QFont& font, int x, int y, int w, int flags = Qt::AlignLeft,
+             bool read = true, const QString& prefix = QString())
     {
         const QFontMetrics fm(font);
         const QRect box(x, y, w, 100000);
@@ -101,6 +108,25 @@ public:
         if (m_p) {
             m_p->setFont(font);
             m_p->drawText(QRect(x, y, w, used.height()), f, s);
+        }
+        if (m_record && read) {
+            // The lines as the painter breaks them: a layout of the same text, font and
+            // width, wrapped at words.
+            QTextLayout layout(s, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QList<TypesetText::Line> lines;
+            qreal height = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(w);
+                line.setPosition(QPointF(0, height));
+                height += line.height();
+                lines.append({int(line.textStart()), y + int(line.y())});
+            }
+            layout.endLayout();
+            note(prefix + s, lines, int(prefix.size()));
         }
         return used.height();
     }
@@ -113,6 +139,15 @@ public:
             case Block::Banner:
                 if (m_p)
                     DrawBanner(*m_p, QRect(0, m_y, m_size.width(), kBannerHeight), b.parts);
+                if (m_record) {
+                    QList<TypesetText::Line> lines;
+                    int start = 0;
+                    for (const QString& part : b.parts) {
+                        lines.append({start, m_y});
+                        start += int(part.size()) + 1;
+                    }
+                    note(b.parts.join(QLatin1Char('\n')), lines, 0);
+                }
                 m_y += kBannerHeight + 10;
                 break;
             case Block::Contents:
@@ -167,6 +202,18 @@ public:
     int height() const { return m_y; }
 
 private:
+    // Appends a paragraph to the record: `lines` start in `text` after `shift` characters,
+    // the first at the paragraph's start.
+    void note(const QString& text, QList<TypesetText::Line> lines, int shift)
+    {
+        const int at = m_record->text.isEmpty() ? 0 : int(m_record->text.size()) + 2;
+        if (!m_record->text.isEmpty())
+            m_record->text += QStringLiteral("\n\n");
+        m_record->text += text;
+        for (int i = 0; i < lines.size(); ++i)
+            m_record->lines.append({at + (i == 0 ? 0 : lines[i].start + shift), lines[i].top});
+    }
+
     void pen(const QColor& c)
     {
         if (m_p)
@@ -201,7 +248,9 @@ private:
                                        c + QPointF(-4, 0)});
             m_p->restore();
         }
-        m_y += text(s, BodyFont(), kMargin + 24, m_y, width() - 24) + 6;
+        m_y += text(s, BodyFont(), kMargin + 24, m_y, width() - 24, Qt::AlignLeft, true,
+                    QStringLiteral("\u2022 ")) +
+               6;
     }
 
     void contents(const QList<Block>& blocks)
@@ -211,11 +260,13 @@ private:
             if (b.kind == Block::Heading)
                 chapters.append(b.parts.value(0));
         pen(HeadingColour());
+        const int top = m_y;
         m_y += text(QStringLiteral("Contents"), artgen::SerifFont(26, true), kMargin, m_y, width(),
-                    Qt::AlignHCenter) +
+                    Qt::AlignHCenter, false) +
                12;
         // Two columns, read down the left one first.
         const int rows = int(chapters.size() + 1) / 2, colWidth = width() / 2;
+        QList<int> tops(chapters.size());
         int y = m_y;
         for (int r = 0; r < rows; ++r) {
             int h = 0;
@@ -224,12 +275,25 @@ private:
                 if (index >= chapters.size())
                     continue;
                 pen(TextColour());
+                tops[index] = y;
                 h = std::max(h, text(chapters[index], artgen::SerifFont(17),
-                                     kMargin + 30 + c * colWidth, y, colWidth - 40));
+                                     kMargin + 30 + c * colWidth, y, colWidth - 40, Qt::AlignLeft,
+                                     false));
             }
             y += h + 6;
         }
         m_y = y + 6;
+        if (m_record) { // the heading, then each chapter on a line of its own
+            QList<TypesetText::Line> lines{{0, top}};
+            int start = 0;
+            QString read = QStringLiteral("Contents");
+            for (int i = 0; i < chapters.size(); ++i) {
+                start = int(read.size()) + 1;
+                read += QLatin1Char('\n') + chapters[i];
+                lines.append({start, tops[i]});
+            }
+            note(read, lines, 0);
+        }
     }
 
     void table(const QList<QStringList>& rows)
@@ -254,10 +318,12 @@ private:
                 QPainter* keep = m_p;
                 m_p = nullptr;
                 for (int c = 0; c < rows[r].size(); ++c)
-                    h = std::max(h,
-                                 text(rows[r][c], font, columnX(c) + 8, m_y + 5, columnW(c) - 16));
+                    h = std::max(h, text(rows[r][c], font, columnX(c) + 8, m_y + 5, columnW(c) - 16,
+                                         Qt::AlignLeft, false));
                 m_p = keep;
             }
+            if (m_record) // a row is read as one line
+                note(rows[r].join(QStringLiteral(": ")), {{0, m_y}}, 0);
             h += 10;
             if (m_p) {
                 if (r == 0)
@@ -266,7 +332,8 @@ private:
             }
             for (int c = 0; c < rows[r].size(); ++c) {
                 pen(r == 0 || c == 0 ? HeadingColour() : TextColour());
-                text(rows[r][c], font, columnX(c) + 8, m_y + 5, columnW(c) - 16);
+                text(rows[r][c], font, columnX(c) + 8, m_y + 5, columnW(c) - 16, Qt::AlignLeft,
+                     false);
             }
             m_y += h;
         }
@@ -275,45 +342,18 @@ private:
 
     QSize m_size;
     QPainter* m_p;
+    TypesetText* m_record;
     int m_y = 0;
 };
 
 } // namespace
 
-QString PlainText(const QList<Block>& blocks)
+TypesetText PlainText(const QList<Block>& blocks, QSize size)
 {
-    QStringList paragraphs;
-    for (const Block& b : blocks) {
-        switch (b.kind) {
-        case Block::Banner:
-            paragraphs.append(b.parts.join(QLatin1Char('\n')));
-            break;
-        case Block::Contents: {
-            QStringList contents{QStringLiteral("Contents")};
-            for (const Block& heading : blocks)
-                if (heading.kind == Block::Heading)
-                    contents.append(heading.parts.value(0));
-            paragraphs.append(contents.join(QLatin1Char('\n')));
-            break;
-        }
-        case Block::Heading:
-        case Block::Subheading:
-        case Block::Paragraph:
-        case Block::Quote:
-            paragraphs.append(b.parts.value(0));
-            break;
-        case Block::Bullet:
-            paragraphs.append(QStringLiteral("\u2022 ") + b.parts.value(0));
-            break;
-        case Block::TableRow:
-            paragraphs.append(b.parts.join(QStringLiteral(": ")));
-            break;
-        case Block::Ornament:
-        case Block::End:
-            break;
-        }
-    }
-    return paragraphs.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+    TypesetText record;
+    Typesetter(size, nullptr, &record).run(blocks);
+    record.text += QLatin1Char('\n');
+    return record;
 }
 
 QImage RenderDocument(const QList<Block>& blocks, QSize size, int scale, QString* error)

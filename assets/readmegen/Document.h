@@ -45,9 +45,20 @@ QList<Block> ParseDocument(const QString& markup);
 // null image and the reason in `error`) when the document does not fit.
 QImage RenderDocument(const QList<Block>& blocks, QSize size, int scale, QString* error);
 
-// The document as plain text in the order it is read: what assistive tools read out in
-// place of the picture. One block a paragraph, a table row's cells joined by ": ".
-QString PlainText(const QList<Block>& blocks);
+// The document's text as the typesetter sets it into a picture of `size`, in the order it
+// is read: what assistive tools read in place of the picture. One block a paragraph,
+// paragraphs parted by an empty line, a table row's cells joined by ": ". `lines` are the
+// lines of the picture, in the same order: where each starts in the text and the top of
+// its line in the picture, in logical pixels.
+struct TypesetText {
+    struct Line {
+        int start;
+        int top;
+    };
+    QString text;
+    QList<Line> lines;
+};
+TypesetText PlainText(const QList<Block>& blocks, QSize size);
 
 // The title banner and the ornaments, drawn in the palette of the document.
 void DrawBanner(QPainter& p, const QRect& area, const QStringList& lines);

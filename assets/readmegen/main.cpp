@@ -1,7 +1,8 @@
 // azc-readmegen: sets the read-me document (markup text) into the read-me picture, an
 // 800 x 4855 JPEG of orange text on black, and again at twice the pixels into
 // "readme@2x.jpg" beside it; and writes beside them the document as plain text, which the
-// read-me window gives assistive tools. The build runs it when the text changes.
+// read-me window gives assistive tools, and the picture's lines in that text. The build
+// runs it when the text changes.
 #include "Document.h"
 
 #include "art/Table.h"
@@ -14,8 +15,9 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv); // fonts need it; the offscreen platform is enough
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "usage: azc-readmegen <readme markup> <readme.jpg> <readme.txt>\n";
+    if (args.size() != 5) {
+        QTextStream(stderr)
+            << "usage: azc-readmegen <readme markup> <readme.jpg> <readme.txt> <readme.lines>\n";
         return 2;
     }
     QFile in(args.at(1));
@@ -39,11 +41,19 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    QFile text(args.at(3));
-    if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        text.write(readmegen::PlainText(document).toUtf8()) < 0 || !text.flush()) {
-        QTextStream(stderr) << "azc-readmegen: cannot write " << args.at(3) << '\n';
-        return 1;
+    const readmegen::TypesetText read = readmegen::PlainText(document, QSize(800, 4855));
+    QByteArray lines;
+    for (const readmegen::TypesetText::Line& line : read.lines)
+        lines += QByteArray::number(line.start) + ' ' + QByteArray::number(line.top) + '\n';
+    const std::pair<QString, QByteArray> outputs[] = {{args.at(3), read.text.toUtf8()},
+                                                      {args.at(4), lines}};
+    for (const auto& [path, content] : outputs) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) < 0 ||
+            !file.flush()) {
+            QTextStream(stderr) << "azc-readmegen: cannot write " << path << '\n';
+            return 1;
+        }
     }
     return 0;
 }

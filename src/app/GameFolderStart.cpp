@@ -27,17 +27,39 @@ QStringList names(const std::vector<std::string>& files)
     return names;
 }
 
+QString gameTitle();
+
 QString dialogTitle()
 {
-    const QString title =
-        QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size()));
     return QStringLiteral("Choose the game folder of %1 (it holds %2)")
-        .arg(title, names(gamefolder::RequiredGameFiles()).join(QStringLiteral(", ")));
+        .arg(gameTitle(), names(gamefolder::RequiredGameFiles()).join(QStringLiteral(", ")));
+}
+
+QString gameTitle()
+{
+    return QString::fromUtf8(gamefolder::kGameTitle.data(),
+                             qsizetype(gamefolder::kGameTitle.size()));
+}
+
+// What the first start says before the chooser opens.
+QString firstStartText()
+{
+    return QStringLiteral("To start, the tablet needs the folder where %1 is installed: the "
+                          "folder that holds %2.\n\nChoose that folder, or %2 itself. The "
+                          "tablet remembers it for the starts that follow.")
+        .arg(gameTitle(), names(gamefolder::RequiredGameFiles()).join(QStringLiteral(", ")));
 }
 
 bool holdsGame(const QString& folder)
 {
     return !folder.isEmpty() && GameFolderProblem(folder).isEmpty();
+}
+
+// The folder the player chose: the chosen folder, or the folder of a chosen file.
+QString chosenFolder(const QString& chosen)
+{
+    const QFileInfo info(chosen);
+    return QDir::cleanPath(info.isFile() ? info.absolutePath() : chosen);
 }
 
 } // namespace
@@ -71,12 +93,17 @@ std::optional<QString> FindGameFolder(const QString& workingDirectory,
             QStringLiteral("The game folder remembered from an earlier start cannot be used. %1")
                 .arg(GameFolderProblem(earlier)));
 
+    // The first start says what it needs before it asks; a later one (the game moved
+    // away) has said why it asks again.
+    if (earlier.isEmpty() && !dialog.OfferToChoose(gameTitle(), firstStartText()))
+        return std::nullopt;
+
     QString start = earlier.isEmpty() ? QDir::homePath() : earlier;
     for (;;) {
         const std::optional<QString> chosen = dialog.ChooseFolder(dialogTitle(), start);
         if (!chosen)
             return std::nullopt;
-        const QString folder = QDir::cleanPath(*chosen);
+        const QString folder = chosenFolder(*chosen);
         const QString problem = GameFolderProblem(folder);
         if (problem.isEmpty()) {
             if (!remembered.Write(folder))

@@ -6,9 +6,11 @@
 //      the game ends the program with a message naming what is missing;
 //   2. the working directory, when it holds the game;
 //   3. the folder remembered from an earlier start, when it still holds the game;
-//   4. otherwise the player is asked with the desktop's folder dialog until the chosen
-//      folder holds the game (each refusal says what is missing) or the player cancels;
-//      the chosen folder is remembered for the starts that follow.
+//   4. otherwise the player is asked: at the first start (nothing remembered) a small
+//      window first says what the tablet needs and offers to choose it; then the chooser,
+//      which shows the game's files too, until the folder chosen (or the folder of the
+//      file chosen) holds the game (each refusal says what is missing) or the player
+//      cancels; the folder is remembered for the starts that follow.
 //
 // The folder settled is the start's GameDir, handed on as a value; the program's own
 // working directory stays where it was started.
@@ -48,9 +50,9 @@ std::optional<QString> FindGameFolder(const QString& workingDirectory,
 // the last time begin again at once, while Qt starts.
 void RepeatLastCopiesAhead(int argc, GameFolderPreparation& preparation);
 
-// All four steps with the desktop's dialog, the error box and the user's own remembered
-// folder. Returns the game folder as GameDir (as the system names it, links resolved), or
-// the exit status when the program is to end instead.
+// All four steps with the program's window and chooser, the error box and the user's own
+// remembered folder. Returns the game folder as GameDir (as the system names it, links resolved),
+// or the exit status when the program is to end instead.
 std::variant<std::string, int> SettleGameFolder(const CommandLine& commandLine);
 
 } // namespace app

@@ -60,6 +60,7 @@ PasswordWindow::PasswordWindow(const Services& services, const settings::FrontEn
     auto* protection = Place(new QGroupBox(QStringLiteral(" Child protection "), this),
                              "childProtectionGroup", QRect(8, 32, 302, 72));
     protection->setFont(kit::Tahoma(TextHeight));
+    protection->setAccessibleName(protection->title().trimmed());
     auto* prompt = Place(new QLabel(QStringLiteral("Please, type in the password:"), protection),
                          "passwordPromptLabel", QRect(13, 20, 164, 13));
     prompt->setFont(kit::Tahoma(TextHeight, true));

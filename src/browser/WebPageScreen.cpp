@@ -115,6 +115,7 @@ void WebPageScreen::Navigate(const QString& address)
         m_browserView = m_browser.CreateView(this);
         QWidget* control = m_browserView->widget();
         control->setObjectName(QStringLiteral("browserView"));
+        control->setAccessibleName(QStringLiteral("Web page"));
         control->setGeometry(kBrowserArea);
         // Clicks give it the keyboard; Tab walks past it.
         control->setFocusPolicy(Qt::ClickFocus);

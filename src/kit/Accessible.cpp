@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -57,6 +58,50 @@ private:
     ImageControl* control() const { return static_cast<ImageControl*>(widget()); }
 };
 
+// A combo box named by its label; its value is the item it shows, and pressing it opens
+// the list.
+class LabelledCombo : public QAccessibleWidget {
+public:
+    explicit LabelledCombo(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            if (!box()->accessibleName().isEmpty())
+                return box()->accessibleName();
+            for (QLabel* label : box()->window()->findChildren<QLabel*>())
+                if (label->buddy() == box())
+                    return label->text();
+            return {};
+        }
+        case QAccessible::Value:
+            return box()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction())
+            // Once the tool's request has been answered: the list is a popup.
+            QMetaObject::invokeMethod(box(), &QComboBox::showPopup, Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName == showMenuAction() || actionName == pressAction())
+            return {QStringLiteral("Alt+Down")};
+        return {};
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -68,12 +113,19 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
             return new HotSpotButton(control);
         return new QAccessibleWidget(control, QAccessible::Graphic);
     }
+    if (className == QLatin1String(LabelledComboBox::staticMetaObject.className()))
+        return new LabelledCombo(static_cast<QComboBox*>(widget));
     if (const QVariant role = widget->property(kRoleProperty); role.isValid())
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     return nullptr;
 }
 
 } // namespace
+
+LabelledComboBox::LabelledComboBox(QWidget* parent) : QComboBox(parent)
+{
+    InstallAccessibleControls();
+}
 
 void InstallAccessibleControls()
 {

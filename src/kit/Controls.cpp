@@ -81,6 +81,10 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const
 {
     auto* box = Place(new QGroupBox(caption, parent), name, geometry);
     box->setFont(font);
+    // Named by its own caption: Qt names a control in a group by the group's title, a
+    // group in a group too.
+    if (!caption.trimmed().isEmpty())
+        box->setAccessibleName(caption.trimmed());
     return box;
 }
 

@@ -45,11 +45,12 @@ void FitToText(QLabel* label);
 // Gives a label a text colour of its own.
 void SetTextColour(QLabel* label, const QColor& colour);
 
-// A push button that Enter does not press for being the dialog's default.
+// A push button that is not the dialog's default: Enter presses it only when it has the
+// focus (InstallKeyConventions), as Space does.
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& text,
                         const QFont& font);
-// A group box with its caption in `font`. Its children take `font` too unless they are
-// given their own.
+// A group box with its caption in `font`, and named by it for assistive tools. Its
+// children take `font` too unless they are given their own.
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const QString& caption,
                         const QFont& font);
 

@@ -1,6 +1,8 @@
 #include "kit/FormBase.h"
 
+#include "kit/FocusRing.h"
 #include "kit/Fonts.h"
+#include "kit/Keyboard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +22,8 @@ FormBase::FormBase(QWidget* parent, const QString& caption, QSize clientSize)
     setFont(WindowFont());
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
+    InstallKeyConventions();
+    new FocusRing(this);
 }
 
 void FormBase::SetFirstPosition(QPoint topLeft)

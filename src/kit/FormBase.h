@@ -1,7 +1,9 @@
 // What the program's framed windows have in common: a fixed client size, a frame with
 // the close box only, the program's font, a place on screen chosen on first showing
-// (centred on the desktop unless the window set one itself) and kept afterwards, and no
-// cancel key: a window closes by its own buttons and its close box, never by Escape.
+// (centred on the desktop unless the window set one itself) and kept afterwards, no
+// cancel key: a window closes by its own buttons and its close box, never by Escape; Enter
+// presses the push button that has the focus (InstallKeyConventions), and a ring shows
+// where the focus is once a key has been pressed (FocusRing).
 #pragma once
 
 #include <QDialog>

@@ -109,13 +109,18 @@ void PlayerSettingsWindow::createPlayerPage()
     m_defaultGroup = kit::MakeGroupBox(m_playerPageGroup, "defaultGroup", {9, 42, 538, 180},
                                        kBlankCaption, text);
     // Made after the groups, so it lies above their top edges.
-    m_modeCombo = kit::Place(new QComboBox(m_playerPageGroup), "modeCombo", {20, 37, 517, 21});
+    m_modeCombo =
+        kit::Place(new kit::LabelledComboBox(m_playerPageGroup), "modeCombo", {20, 37, 517, 21});
     m_modeCombo->setFont(kit::Tahoma(11));
     m_modeCombo->addItems({QStringLiteral("Create a self-portrait (Webcam needed)"),
                            QStringLiteral("Insert a self-portrait from file (Horizontal picture)"),
                            QStringLiteral("Using default pictures")});
     m_modeCombo->setCurrentIndex(2);
     modePrompt->setBuddy(m_modeCombo); // names the box for assistive tools
+    // The groups' captions are blank: the box above their top edges is their title.
+    m_webcamGroup->setAccessibleName(m_modeCombo->itemText(0));
+    m_fileGroup->setAccessibleName(m_modeCombo->itemText(1));
+    m_defaultGroup->setAccessibleName(m_modeCombo->itemText(2));
     kit::MakeFittedLabel(m_playerPageGroup, "picturesNoteLabel", {9, 271},
                          QStringLiteral("You can change the ingame pictures whenever you like. "
                                         "This does not effect the "),

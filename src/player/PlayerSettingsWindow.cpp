@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <filesystem>
+#include <iterator>
 
 namespace player {
 
@@ -52,6 +54,15 @@ PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
     createPageSwitch();
     createPlayerPage();
     createCharacterPage();
+    // Tab walks the window as it is read: the page switch, the page on view from its mode
+    // box down (only one mode group is shown), then the buttons at the foot.
+    QWidget* const tabOrder[] = {m_playerPageButton,   m_characterPageButton, m_modeCombo,
+                                 m_turnOnWebcamButton, m_photoButton,         m_insertPictureButton,
+                                 m_femaleRadio,        m_maleRadio,           m_survivorRadio,
+                                 m_classicRadio,       m_saveAndExitButton,   m_registrationButton,
+                                 m_galleryButton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connectHandlers();
     // What it fails to read stays as the controls were made, as a failed handler leaves it.
     kit::RunGuarded(m_services.errors, [this] { readStoredChoices(); });
@@ -106,6 +117,16 @@ void PlayerSettingsWindow::connectHandlers()
         {m_registrationButton, &PlayerSettingsWindow::onRegistrationClicked},
         {m_galleryButton, &PlayerSettingsWindow::onGalleryClicked},
     };
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the page, as the visible page button does.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
+        auto* turn = new QShortcut(keys, this);
+        connect(turn, &QShortcut::activated, this, [this] {
+            (m_characterPageButton->isHidden() ? m_playerPageButton : m_characterPageButton)
+                ->click();
+        });
+    }
     for (const auto& c : clicks)
         kit::ConnectHandler(c.button, &QPushButton::clicked, this, errors,
                             [this, handler = c.handler] { (this->*handler)(); });

@@ -1,9 +1,14 @@
 // The read-me viewer: the game's read-me document as one tall picture, moved with the
 // mouse wheel in steps of 10 pixels (or the arrow, page, Home and End keys, within the same
 // limits), while the tablet's player plays music that the space key stops and resumes.
+// Assistive tools read the document's text, line by line as the picture sets it; their
+// reading position is the first line in view, and moves with the picture either way.
 #pragma once
 
 #include "kit/FormBase.h"
+
+#include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -31,6 +36,19 @@ public:
 
     explicit ReadMeWindow(MusicLink music = {}, QWidget* parent = nullptr);
 
+    // The document's text as assistive tools read it (empty until the first showing),
+    // and where each line of the picture starts in it, in reading order.
+    const QString& Text() const { return m_text; }
+    const QList<int>& LineStarts() const { return m_lineStarts; }
+    // The line that holds `offset`, and the top of a line in the picture.
+    int LineAt(int offset) const;
+    int LineTop(int line) const { return m_lineTops.value(line); }
+    // The reading position: where the first line whose top is in view starts.
+    int ReadingPosition() const;
+    // Moves the picture so that the line holding `offset` is at the top, as far as the
+    // picture's limits allow, in whole steps.
+    void ReadFrom(int offset);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -44,11 +62,18 @@ private:
     void onWheelUp();
     // The keys that move the picture; false for any other key.
     bool onScrollKey(const QKeyEvent& key);
+    // Puts the picture's top edge at `top`; assistive tools hear where reading now starts.
+    void moveTo(int top);
+    // Reads the document's text and lines, once.
+    void loadText();
 
     MusicLink m_music;
     // The read-me picture, 800 x 4855; its top edge is the scroll position.
     QWidget* m_readMePicture = nullptr;
     int m_wheelRotation = 0; // rotation not yet turned into notches, either direction
+    QString m_text;
+    QList<int> m_lineStarts;
+    QList<int> m_lineTops;
 };
 
 } // namespace readme

@@ -2,6 +2,7 @@
 
 #include "kit/ImageControl.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -257,7 +258,9 @@ void HotSpotFocus::settle()
     if (onView == m_settledScreen)
         return;
     m_settledScreen = onView;
-    if (!m_markShown)
+    Q_EMIT screenChanged();
+    // Unseen while no key has been pressed, but a screen reader reads from the focus.
+    if (!m_markShown && !QAccessible::isActive())
         return;
     const std::vector<QWidget*> order = TabStops();
     QWidget* last = lastStop(order);
@@ -315,13 +318,23 @@ bool HotSpotFocus::eventFilter(QObject* watched, QEvent* event)
             m_markShown = true;
             m_noted = nullptr;
             noteFocus();
-            // A key never clicks a hot-spot whose focus the player has not seen: until
-            // then Qt alone put it there (on the power button, which on the desktop ends
-            // the program). The first Enter or Space only shows where the focus is.
+            // A key clicks a hot-spot whose focus the player has not seen only where the
+            // window allows it: Qt alone put the focus there (on the power button, which
+            // on the desktop ends the program). Elsewhere the first Enter or Space shows
+            // where the focus is, on the screen and to assistive tools.
+            QWidget* focused = m_window->focusWidget();
             if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-                IsHotSpotButton(m_window->focusWidget()))
+                IsHotSpotButton(focused) && !(m_firstKeyActs && m_firstKeyActs(focused))) {
+                QAccessibleEvent shown(focused, QAccessible::Focus);
+                QAccessible::updateAccessibility(&shown);
                 return true;
+            }
         }
+        // Escape goes back from whatever has the focus on a screen where it does: a
+        // control that takes every key (the web page) would otherwise keep it.
+        if (key == Qt::Key_Escape && watched != m_window)
+            if (const Screen* screen = screenOnView(); screen && screen->escapeGoesBack)
+                return onWindowKey(event);
         return watched == m_window && onWindowKey(event);
     }
     case QEvent::ShowToParent:

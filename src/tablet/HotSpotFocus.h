@@ -1,10 +1,16 @@
 // The tablet without a mouse. On the screen on view, Tab and Shift+Tab walk its controls
 // and then the power button, and the arrow keys walk the same stops left to right, top to
 // bottom; Enter and Space click a hot-spot (kit::ImageControl), and Escape does what the
-// power button does there, except on the desktop, where it would end the program. The
-// control with the focus carries a mark drawn over the skin from the first key pressed on
-// the tablet on: until then the tablet looks exactly as the mouse has always seen it, and
-// a first Enter or Space on a hot-spot only shows the mark.
+// power button does there, whichever control of the screen has the focus, except on the
+// desktop, where it would end the program. The control with the focus carries a mark
+// drawn over the skin from the first key pressed on the tablet on: until then the tablet
+// looks exactly as the mouse has always seen it. A first Enter or Space acts where the
+// window says it may (the power button of the dark tablet); elsewhere it shows the mark
+// and tells assistive tools where the focus is, so that no key goes unanswered.
+//
+// When another screen comes on view, the focus goes where its reading starts (or where
+// it last was there) once a key has been pressed, or at once while assistive tools
+// follow the program.
 #pragma once
 
 #include <QObject>
@@ -60,9 +66,19 @@ public:
     // Whether the focus mark is shown: from the first key pressed on the tablet on.
     bool MarkShown() const { return m_markShown; }
 
+    // Whether the first Enter or Space, pressed while the focus is not yet shown, may
+    // click the hot-spot `control` that has it; when not, it only shows the focus.
+    void SetFirstKeyActs(std::function<bool(QWidget* control)> acts)
+    {
+        m_firstKeyActs = std::move(acts);
+    }
+
 Q_SIGNALS:
     // The focus has come to `control` while the mark is shown.
     void focusShown(QWidget* control);
+    // Another screen has come on view (or the tablet has gone dark); sent before the
+    // focus moves to it.
+    void screenChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +104,7 @@ private:
     QWidget* m_window;
     kit::ImageControl* m_power;
     std::function<QWidget*()> m_screenOnView;
+    std::function<bool(QWidget*)> m_firstKeyActs;
     std::vector<Screen> m_screens;
     // Where the focus was last on each screen: coming back puts it there again.
     std::map<const QWidget*, QPointer<QWidget>> m_lastStop;

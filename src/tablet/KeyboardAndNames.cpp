@@ -13,6 +13,8 @@
 #include "tablet/Skin.h"
 #include "browser/WebPageScreen.h"
 
+#include <QAccessible>
+
 namespace tablet {
 
 void TabletWindow::setUpKeyboardAndNames()
@@ -43,8 +45,18 @@ void TabletWindow::setUpKeyboardAndNames()
     // Escape on the desktop would end the program, so it does nothing there.
     m_hotSpotFocus->AddScreen(m_desktop, Order::Reading, false);
     m_hotSpotFocus->AddScreen(m_gameScreen, Order::Reading, true);
-    m_hotSpotFocus->AddScreen(m_gameScreen->Mail(), Order::Screen, true);
+    m_hotSpotFocus->AddScreen(m_gameScreen->Mail(), Order::Reading, true);
     m_hotSpotFocus->AddScreen(m_webPageScreen, Order::Reading, true);
+    // The first key turns the dark tablet on; it never turns the tablet off unseen.
+    m_hotSpotFocus->SetFirstKeyActs([this](QWidget* control) {
+        return control == m_powerButton && State() == ScreenState::Off;
+    });
+
+    // The power button's name follows the screen on view: assistive tools are told.
+    connect(m_hotSpotFocus.get(), &HotSpotFocus::screenChanged, this, [this] {
+        QAccessibleEvent renamed(m_powerButton, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
 
     // A desktop icon that the keyboard comes to names itself as the pointer makes it do.
     kit::ConnectHandler(m_hotSpotFocus.get(), &HotSpotFocus::focusShown, this, m_services.errors,

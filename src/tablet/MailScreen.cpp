@@ -142,11 +142,12 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
               "dontShowAgainBox", QRect(372, 457, 216, 17));
     m_dontShowAgainBox->setChecked(false);
 
-    // The keyboard walks the headers first, then the rest in the screen's own order.
-    QWidget* const tabOrder[] = {m_invitationSender, m_invitationSubject, m_answerSender,
-                                 m_answerSubject,    m_dontShowAgainBox,  m_invitationLetter,
-                                 m_invitationDate,   m_answerDate,        m_closeMailButton,
-                                 m_answerLetter};
+    // The keyboard walks the screen as it is read: each letter's header left to right, the
+    // letter, then the button and the box at the foot.
+    QWidget* const tabOrder[] = {m_invitationSender, m_invitationSubject, m_invitationDate,
+                                 m_invitationLetter, m_answerSender,      m_answerSubject,
+                                 m_answerDate,       m_answerLetter,      m_closeMailButton,
+                                 m_dontShowAgainBox};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

@@ -7,6 +7,7 @@
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "kit/ImageControl.h"
+#include "kit/Keyboard.h"
 #include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
 #include "tablet/Desktop.h"
@@ -36,6 +37,8 @@ TabletWindow::TabletWindow(const Services& services, const settings::FrontEndCon
     setMask(SkinMask());
     // Every hot-spot made from here on shows the hand cursor.
     kit::InstallHandCursor();
+    // Enter presses the mail's push button as Space does.
+    kit::InstallKeyConventions();
 
     m_skin = new Skin(this);
     m_skin->installEventFilter(this);

@@ -1,5 +1,6 @@
 // The program's other windows as assistive tools see them: every field and combo box
-// named by the label beside it, and every picture of the player saying what it shows.
+// named by the label beside it, every group by its own title, and every picture of the
+// player saying what it shows.
 #include "FakeServices.h"
 #include "FindControl.h"
 #include "GameFolder.h"
@@ -8,8 +9,10 @@
 #include "browser/PasswordWindow.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
+#include "tablet/GraphicsAdviceWindow.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -28,6 +31,8 @@ QWidget* Window(const app::Program& program, const QString& window)
         return program.passwordWindow();
     if (window == "player")
         return program.playerSettingsWindow();
+    if (window == "advice")
+        return program.graphicsAdviceWindow();
     return program.registrationWindow();
 }
 
@@ -38,6 +43,8 @@ class AccessibleWindowsTest : public QObject {
 private Q_SLOTS:
     void fieldsAreNamedByTheirLabels_data();
     void fieldsAreNamedByTheirLabels();
+    void groupsAreNamedByTheirOwnTitles_data();
+    void groupsAreNamedByTheirOwnTitles();
     void picturesSayWhatTheyShow_data();
     void picturesSayWhatTheyShow();
 };
@@ -73,10 +80,63 @@ void AccessibleWindowsTest::fieldsAreNamedByTheirLabels()
     for (const auto& [other, relation] : iface->relations(QAccessible::Label))
         labels << other->text(QAccessible::Name);
     QVERIFY2(labels.contains(label), qPrintable(labels.join(" | ")));
-    // A field takes its name from it. (On Linux, Qt names a combo box by its choice and
-    // leaves the label to the relation above.)
-    if (role == QAccessible::EditableText)
-        QCOMPARE(iface->text(QAccessible::Name), label);
+    // A field takes its name from it, a combo box too (Qt on Linux names one by its choice);
+    // the choice is the box's value.
+    QCOMPARE(iface->text(QAccessible::Name), label);
+    if (auto* box =
+            qobject_cast<QComboBox*>(FindControl(*Window(program, window), qPrintable(field)))) {
+        QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+        QVERIFY(iface->actionInterface() == nullptr ||
+                iface->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::showMenuAction()));
+    }
+}
+
+void AccessibleWindowsTest::groupsAreNamedByTheirOwnTitles_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("password") << "password"
+                              << "childProtectionGroup"
+                              << "Child protection";
+    QTest::newRow("a page") << "player"
+                            << "playerPageGroup"
+                            << "Player (picture) settings";
+    // The mode groups' captions are blank: the mode box above their edges is their title.
+    QTest::newRow("a mode group, inside the page") << "player"
+                                                   << "defaultGroup"
+                                                   << "Using default pictures";
+    QTest::newRow("webcam mode group") << "player"
+                                       << "webcamGroup"
+                                       << "Create a self-portrait (Webcam needed)";
+    QTest::newRow("registration") << "registration"
+                                  << "informationGroup"
+                                  << "Registration information";
+    QTest::newRow("graphics advice, outer")
+        << "advice"
+        << "modernWindowsGroup"
+        << "Windows Vista/7/8/8.1/10 Settings - Additional information";
+    QTest::newRow("graphics advice, inner") << "advice"
+                                            << "cardSettingsGroup"
+                                            << "Graphics card settings";
+    QTest::newRow("graphics advice, innermost") << "advice"
+                                                << "windows8Group"
+                                                << "Windows 8/8.1";
+}
+
+void AccessibleWindowsTest::groupsAreNamedByTheirOwnTitles()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, group);
+    QFETCH(QString, name);
+    GameFolder game;
+    FakeServices fakes;
+    app::Program program(fakes.services, game.dir());
+    QAccessibleInterface* iface =
+        Accessible(FindControl(*Window(program, window), qPrintable(group)));
+    QCOMPARE(iface->role(), QAccessible::Grouping);
+    QCOMPARE(iface->text(QAccessible::Name), name);
 }
 
 void AccessibleWindowsTest::picturesSayWhatTheyShow_data()

@@ -80,7 +80,9 @@ void GameFolderStartTest::findGameFolder_data()
     // "" for none; "remembered" holds the game; "stale-gone" was moved away;
     // "stale-changed" still exists but lost the game.
     QTest::addColumn<QString>("remembered");
-    // What the dialog answers, by role, in turn; "cancel" cancels.
+    // What the dialog answers, by role, in turn; "cancel" cancels; "chosen/AzureCrypt.exe"
+    // is the game's file in the chosen folder. "quit" first: the player quits at the first
+    // start's window.
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("expected"); // a role, or "" for no folder (the program ends)
     QTest::addColumn<int>("dialogs");
@@ -113,6 +115,15 @@ void GameFolderStartTest::findGameFolder_data()
     QTest::newRow("not a game folder, then the game")
         << false << QString() << QStringList{"other", "chosen"} << "chosen" << 2
         << QStringList{"The folder \"@other\" " + missing} << "chosen";
+    QTest::newRow("first start: the game's file chosen")
+        << false << QString() << QStringList{"chosen/AzureCrypt.exe"} << "chosen" << 1
+        << QStringList() << "chosen";
+    QTest::newRow("first start: quit at the window")
+        << false << QString() << QStringList{"quit"} << QString() << 0 << QStringList()
+        << QString();
+    QTest::newRow("another file, then the game")
+        << false << QString() << QStringList{"other/notes.txt", "chosen"} << "chosen" << 2
+        << QStringList{"The folder \"@other\" " + missing} << "chosen";
     QTest::newRow("not a game folder, then cancelled")
         << false << QString() << QStringList{"other", "cancel"} << QString() << 2
         << QStringList{"The folder \"@other\" " + missing} << QString();
@@ -137,16 +148,35 @@ void GameFolderStartTest::findGameFolder()
     if (!remembered.isEmpty())
         QVERIFY(memory.Write(folders.path(remembered)));
     ScriptedFolderDialog dialog;
-    for (const QString& answer : answers)
-        dialog.answers << (answer == QLatin1String("cancel")
-                               ? std::nullopt
-                               : std::optional<QString>(folders.path(answer)));
+    for (const QString& answer : answers) {
+        if (answer == QLatin1String("quit")) {
+            dialog.goesOn = false;
+        } else if (answer == QLatin1String("cancel")) {
+            dialog.answers << std::nullopt;
+        } else {
+            const int file = answer.lastIndexOf('/');
+            QString path = folders.path(file < 0 ? answer : answer.left(file));
+            if (file >= 0) {
+                path += answer.mid(file);
+                QFile touched(path);
+                QVERIFY(touched.open(QIODevice::WriteOnly | QIODevice::Append));
+            }
+            dialog.answers << std::optional<QString>(path);
+        }
+    }
     RecordingErrors errors;
 
     const std::optional<QString> found =
         app::FindGameFolder(folders.path("working"), dialog, errors, memory);
 
     QCOMPARE(found.value_or(QString()), folders.path(expected));
+    // Only the first start (nothing remembered, the game not here) says what it needs,
+    // before anything else, in a text that names the game's file.
+    const bool firstStart = !workingHoldsGame && remembered.isEmpty();
+    QCOMPARE(dialog.offers.size(), firstStart ? 1 : 0);
+    if (firstStart)
+        QVERIFY2(dialog.offers.first().section('\n', 1).contains("AzureCrypt.exe"),
+                 qPrintable(dialog.offers.first()));
     QCOMPARE(dialog.titles.size(), dialogs);
     for (const QString& title : dialog.titles)
         QVERIFY2(title.contains("AzureCrypt.exe"), qPrintable(title));

@@ -1,11 +1,13 @@
-// The tablet in a real window on an X server, used with the keyboard alone: keys typed on
-// its window turn it on, walk to the read-me, open it, read it to the end and close it,
-// and reach the game screen and leave it again. The focus mark is on the screen.
+// The tablet in a real window on an X server, used with the keyboard alone: one Enter turns
+// it on, keys walk to the read-me, open it, read it to the end and close it, open the
+// password window and leave it by its "Exit" button, and reach the game screen and leave
+// it again. The focus mark is on the screen.
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Watchdog.h"
 
 #include "app/Program.h"
+#include "browser/PasswordWindow.h"
 #include "readme/ReadMeWindow.h"
 #include "tablet/TabletWindow.h"
 
@@ -57,12 +59,10 @@ void KeyboardOnlyTest::tabletWithTheKeyboardAlone()
         return tablet.findChild<QWidget*>(name)->isVisible();
     };
 
-    // On: the first key shows where the focus is (the power button, the only control of
-    // the dark tablet), the next presses it.
-    Type(keyboard, Qt::Key_Tab);
+    // On: one Enter on the power button, the only control of the dark tablet.
     QCOMPARE(Focused(tablet), QString("powerButton"));
     QVERIFY(!shown("desktop"));
-    Type(keyboard, Qt::Key_Space);
+    Type(keyboard, Qt::Key_Return);
     QVERIFY(shown("desktop"));
 
     // To the read-me icon, which names itself in the caption; the mark is on the screen.
@@ -103,6 +103,36 @@ void KeyboardOnlyTest::tabletWithTheKeyboardAlone()
     QCOMPARE(topAtTheEnd, -4200);
     QVERIFY(!readMe.isVisible());
     QCOMPARE(fakes.music.log.mid(2), (QStringList{"Open", "Play", "Stop", "Close"}));
+
+    // The password window, left by Tab to "Exit" and Enter.
+    if (!tablet.isActiveWindow())
+        tablet.activateWindow();
+    QTRY_VERIFY(tablet.isActiveWindow());
+    for (int i = 0; i < 15 && Focused(tablet) != "webIcon"; ++i)
+        Type(keyboard, Qt::Key_Tab);
+    QCOMPARE(Focused(tablet), QString("webIcon"));
+    QDialog& password = *program.passwordWindow();
+    QString focusedThere;
+    bool closedByEnter = false;
+    QTimer waitForPassword;
+    waitForPassword.setInterval(10);
+    connect(&waitForPassword, &QTimer::timeout, &password, [&] {
+        if (!password.isVisible() || !password.windowHandle()->isExposed())
+            return;
+        waitForPassword.stop();
+        QWindow* gate = password.windowHandle();
+        Type(gate, Qt::Key_Tab);
+        focusedThere = Focused(password);
+        Type(gate, Qt::Key_Return);
+        closedByEnter = !password.isVisible();
+        if (!closedByEnter)
+            password.close(); // the test goes on, and fails below
+    });
+    waitForPassword.start();
+    QTimer::singleShot(20000, &password, [&] { password.close(); }); // a deadline
+    Type(keyboard, Qt::Key_Return); // returns once the password window has closed again
+    QCOMPARE(focusedThere, QString("exitButton"));
+    QVERIFY(closedByEnter);
 
     // The game screen, reached and left. (Without a window manager on the server, no one
     // gives the tablet the keyboard back when the read-me closes; a window manager does.)

@@ -4,6 +4,7 @@
 #include "FakeBrowser.h"
 #include "kit/ImageControl.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,10 @@ void WebPageScreenTest::browserIsMadeOnFirstNavigationAndKept()
     QVERIFY(!(control->focusPolicy() & Qt::TabFocus));
     QVERIFY(!control->isHidden());
     QCOMPARE(Find(screen, "addressField")->nextInFocusChain(), control);
+    // Assistive tools hear what it is.
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(page);
+    QCOMPARE(page->text(QAccessible::Name), QString("Web page"));
 }
 
 void WebPageScreenTest::browserThatCannotBeMade()

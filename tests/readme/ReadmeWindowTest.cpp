@@ -26,6 +26,7 @@ private Q_SLOTS:
     void scrollKeys();
     void systemCloseKeyClosesIt();
     void givesItsTextToAssistiveTools();
+    void readingFollowsThePictureByLines();
     void openingPlaysTheMusicAroundTheWindow();
     void musicThatCannotBeOpened_data();
     void musicThatCannotBeOpened();
@@ -258,20 +259,81 @@ void ReadmeWindowTest::givesItsTextToAssistiveTools()
          {"@banner", "@contents", "@end", "\n# ", "\n- ", "\n| ", "\n> ", "\n---"})
         QVERIFY2(!text.contains(markup), markup);
 
+    // The window offers it as a read-only text named as the document, with the focus, so
+    // that a screen reader reads it at once.
     Readme r;
     r.game.write("Music/100.mp3", "music");
-    QString name, description;
+    QString name, offered;
     QAccessible::Role role = QAccessible::NoRole;
+    bool readOnly = false, focused = false;
     QVERIFY(r.open([&] {
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(r.picture());
-        QVERIFY(picture);
+        QVERIFY(picture && picture->textInterface());
         role = picture->role();
         name = picture->text(QAccessible::Name);
-        description = picture->text(QAccessible::Description);
+        readOnly = picture->state().readOnly;
+        focused = r.readMe->focusWidget() == r.picture();
+        QAccessibleTextInterface* reading = picture->textInterface();
+        offered = reading->text(0, reading->characterCount());
     }));
-    QCOMPARE(role, QAccessible::Graphic);
+    QCOMPARE(role, QAccessible::EditableText);
     QCOMPARE(name, QString("\"Read me\" file"));
-    QCOMPARE(description, text);
+    QVERIFY(readOnly);
+    QVERIFY(focused);
+    QCOMPARE(offered, text);
+}
+
+void ReadmeWindowTest::readingFollowsThePictureByLines()
+{
+    Readme r;
+    r.game.write("Music/100.mp3", "music");
+    QVERIFY(r.open([&] {
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(r.picture());
+        QAccessibleTextInterface* reading = picture ? picture->textInterface() : nullptr;
+        QVERIFY(reading);
+
+        // Lines as the picture sets them: a long paragraph is read in several, each a
+        // piece of the text, in order.
+        const QString paragraph = "In this window the mouse wheel moves the text";
+        const int at = int(reading->text(0, reading->characterCount()).indexOf(paragraph));
+        QVERIFY(at > 0);
+        int start = -1, end = -1;
+        const QString first = reading->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, at);
+        QVERIFY2(first.startsWith(paragraph.left(20)) && first.size() < 120, qPrintable(first));
+        int nextStart = -1, nextEnd = -1;
+        const QString next =
+            reading->textAfterOffset(at, QAccessible::LineBoundary, &nextStart, &nextEnd);
+        QCOMPARE(nextStart, end);
+        QVERIFY(!next.isEmpty());
+        QCOMPARE(reading->text(start, nextEnd), first + next);
+        int before = -1, beforeEnd = -1;
+        reading->textBeforeOffset(at, QAccessible::LineBoundary, &before, &beforeEnd);
+        QCOMPARE(beforeEnd, at);
+
+        // At the top, reading starts at the document's start; the keys that move the
+        // picture move the reading position down the document and back.
+        QCOMPARE(reading->cursorPosition(), 0);
+        QTest::keyClick(r.readMe, Qt::Key_PageDown);
+        const int afterPage = reading->cursorPosition();
+        QVERIFY(afterPage > 0);
+        QTest::keyClick(r.readMe, Qt::Key_End);
+        QVERIFY(reading->cursorPosition() > afterPage);
+        QTest::keyClick(r.readMe, Qt::Key_Home);
+        QCOMPARE(reading->cursorPosition(), 0);
+
+        // And a screen reader that reads on moves the picture: the line it reads comes to
+        // the top, in whole steps, within the picture's limits.
+        reading->setCursorPosition(at);
+        QVERIFY(r.top() < 0 && r.top() % readme::ReadMeWindow::kScrollStep == 0);
+        QCOMPARE(reading->cursorPosition(), at);
+        const QRect line = reading->characterRect(at);
+        const QRect window(r.readMe->mapToGlobal(QPoint(0, 0)), r.readMe->size());
+        QVERIFY(window.contains(line.topLeft()));
+        QCOMPARE(reading->offsetAtPoint(line.topLeft() + QPoint(0, 1)), at);
+        reading->setCursorPosition(reading->characterCount());
+        QCOMPARE(r.top(), readme::ReadMeWindow::kLowestTop);
+    }));
 }
 
 void ReadmeWindowTest::openingPlaysTheMusicAroundTheWindow()

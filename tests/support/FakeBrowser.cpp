@@ -1,5 +1,6 @@
 #include "FakeBrowser.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,9 +8,21 @@
 
 namespace {
 
+// A page takes every key typed into it, Escape too, as the browser's own page does.
+class PageWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+    void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
+};
+
 class RecordingView : public platform::BrowserView {
 public:
-    RecordingView(QWidget* parent, QList<QUrl>& log) : m_widget(new QWidget(parent)), m_log(log) {}
+    RecordingView(QWidget* parent, QList<QUrl>& log) : m_widget(new PageWidget(parent)), m_log(log)
+    {
+    }
     ~RecordingView() override { delete m_widget.data(); }
 
     QWidget* widget() override { return m_widget; }

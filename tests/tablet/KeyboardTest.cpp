@@ -16,11 +16,11 @@ const QStringList kDesktopOrder{
     "gameIcon",       "princeOfPersiaIcon", "rickDangerousIcon", "jewelQuestIcon", "powerButton"};
 const QStringList kGameOrder{"graphicsButton", "playerButton", "startButton",
                              "exitButton",     "mailIcon",     "powerButton"};
-// The mail keeps its own tab order.
-const QStringList kMailOrder{"invitationSender", "invitationSubject", "answerSender",
-                             "answerSubject",    "dontShowAgainBox",  "invitationLetter",
-                             "invitationDate",   "answerDate",        "closeMailButton",
-                             "answerLetter",     "powerButton"};
+// The mail as it is read: each letter's header left to right, then the letter.
+const QStringList kMailOrder{"invitationSender", "invitationSubject", "invitationDate",
+                             "invitationLetter", "answerSender",      "answerSubject",
+                             "answerDate",       "answerLetter",      "closeMailButton",
+                             "dontShowAgainBox", "powerButton"};
 const QStringList kWebOrder{"addressField", "searchButton", "powerButton"};
 
 // The tablet shown and active, so that it has the keyboard.
@@ -66,6 +66,8 @@ private Q_SLOTS:
     void heldEscapeGoesBackOnce();
     void firstKeyOnlyShowsTheFocus_data();
     void firstKeyOnlyShowsTheFocus();
+    void firstKeyTurnsTheTabletOn_data();
+    void firstKeyTurnsTheTabletOn();
     void focusComesToTheScreenOnView();
     void markAppearsOnlyAfterAKey();
     void mouseAloneSeesNoMark();
@@ -278,6 +280,10 @@ void KeyboardTest::escapeGoesBackButNeverTurnsOff_data()
     QTest::newRow("web page over the game screen") << "FK-W"
                                                    << "searchButton"
                                                    << "FK--";
+    // The page takes every key it is given, but Escape is the tablet's.
+    QTest::newRow("web page, in the page") << "F--W"
+                                           << "browserView"
+                                           << "F---";
 }
 
 void KeyboardTest::escapeGoesBackButNeverTurnsOff()
@@ -287,6 +293,8 @@ void KeyboardTest::escapeGoesBackButNeverTurnsOff()
     QFETCH(QString, after);
     Tablet t;
     t.setFlags(screens);
+    if (focused == "browserView")
+        t.program->tablet()->WebPage()->Navigate("http://127.0.0.1/");
     ShowActive(t);
     t.control(focused.toLatin1())->setFocus();
     QSignalSpy closed(t.window, &tablet::TabletWindow::closed);
@@ -320,7 +328,8 @@ void KeyboardTest::firstKeyOnlyShowsTheFocus_data()
 void KeyboardTest::firstKeyOnlyShowsTheFocus()
 {
     // Qt gave the power button the focus when the window became active; a player who has
-    // used only the mouse cannot know. A stray key must not end the program.
+    // used only the mouse cannot know. A stray key must not end the program, but it is
+    // answered: the mark shows where the focus is.
     QFETCH(int, key);
     Tablet t;
     ShowActive(t);
@@ -339,6 +348,28 @@ void KeyboardTest::firstKeyOnlyShowsTheFocus()
     QCOMPARE(closed.size(), 1);
 }
 
+void KeyboardTest::firstKeyTurnsTheTabletOn_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void KeyboardTest::firstKeyTurnsTheTabletOn()
+{
+    // The dark tablet's one control is the power button; the first key on it turns the
+    // tablet on, and the mark and the focus go to the desktop.
+    QFETCH(int, key);
+    Tablet t;
+    ShowActive(t);
+    QCOMPARE(Focused(t), QString("powerButton"));
+    Key(t, Qt::Key(key));
+    QCOMPARE(t.flags(), QString("F---"));
+    QCOMPARE(Focused(t), QString("calendarIcon"));
+    QVERIFY(Mark(t)->isVisible());
+}
+
 void KeyboardTest::focusComesToTheScreenOnView()
 {
     Tablet t;
@@ -346,10 +377,7 @@ void KeyboardTest::focusComesToTheScreenOnView()
     auto* caption = t.control<QLabel>("hoverCaption");
     QCOMPARE(Focused(t), QString("powerButton"));
 
-    // Turned on (the first Enter shows the focus): the desktop's first icon, named in the
-    // caption.
-    Key(t, Qt::Key_Return);
-    QCOMPARE(t.flags(), QString("----"));
+    // Turned on by the first Enter: the desktop's first icon, named in the caption.
     Key(t, Qt::Key_Return);
     QCOMPARE(t.flags(), QString("F---"));
     QCOMPARE(Focused(t), QString("calendarIcon"));

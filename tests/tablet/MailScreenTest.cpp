@@ -250,7 +250,9 @@ private Q_SLOTS:
         QVERIFY(!Find<QCheckBox>(screen, "dontShowAgainBox")->isChecked());
     }
 
-    void tabWalksTheScreensOrder()
+    // As the screen is read: each letter's header left to right, the letter, then the
+    // button and the box at the foot.
+    void tabWalksInReadingOrder()
     {
         QWidget window;
         tablet::MailScreen screen(&window);
@@ -259,9 +261,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QList<QWidget*> order;
-        for (const char* name : {"invitationSender", "invitationSubject", "answerSender",
-                                 "answerSubject", "dontShowAgainBox", "invitationLetter",
-                                 "invitationDate", "answerDate", "closeMailButton", "answerLetter"})
+        for (const char* name : {"invitationSender", "invitationSubject", "invitationDate",
+                                 "invitationLetter", "answerSender", "answerSubject", "answerDate",
+                                 "answerLetter", "closeMailButton", "dontShowAgainBox"})
             order << Find(screen, name);
         order.first()->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), order.first());
