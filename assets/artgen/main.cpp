@@ -5,7 +5,7 @@
 #include "Pictures.h"
 
 #include "art/Table.h"
-#include "kit/CompactPicture.h"
+#include "tiles/TileRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,16 +99,21 @@ int main(int argc, char* argv[])
         }
     };
     // The skin stays in memory for as long as the tablet is drawn, and the program holds it
-    // as palette tiles (kit/CompactPicture.h). It takes them ready-made from "<file>.tiles",
-    // made from the bitmap as the program would decode it, instead of decoding the bitmap
-    // at every start.
+    // as palette tiles (tiles/TileRecord.h). It takes them ready-made from "<file>.tiles",
+    // made from the bitmap (24 bits: opaque) as the program would decode it, instead of
+    // decoding the bitmap at every start.
     auto writeTiles = [&](const std::string& file, int scale) {
         const QString name = QString::fromStdString(file) + QStringLiteral(".tiles");
-        const QImage decoded(dir + QString::fromStdString(file), "BMP");
-        const QByteArray stored = kit::CompactPicture(decoded).Stored();
+        const QImage decoded =
+            QImage(dir + QString::fromStdString(file), "BMP").convertToFormat(QImage::Format_RGB32);
+        const std::vector<std::uint8_t> record = tiles::Write(
+            {reinterpret_cast<const tiles::Pixel*>(decoded.constBits()), decoded.width(),
+             decoded.height(), decoded.bytesPerLine() / qsizetype(sizeof(tiles::Pixel))});
+        const auto size = qint64(record.size());
         QFile tiles(dir + name);
         if (!decoded.isNull() && tiles.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-            tiles.write(stored) == stored.size() && tiles.flush()) {
+            tiles.write(reinterpret_cast<const char*>(record.data()), size) == size &&
+            tiles.flush()) {
             written << name;
             if (scale != 1)
                 fine << name;

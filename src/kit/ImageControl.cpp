@@ -1,7 +1,6 @@
 #include "kit/ImageControl.h"
 
 #include "kit/Accessible.h"
-#include "kit/PictureSet.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,22 +35,18 @@ void ImageControl::MakeButton(std::function<QString()> name)
 void ImageControl::SetStoredPicture(const QString& resourcePath)
 {
     m_picture = {};
-    m_picturePath = resourcePath;
-    m_pictureRatio = 0;
+    m_stored.SetPath(resourcePath);
     setAttribute(Qt::WA_NoSystemBackground, false);
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
-    if (!m_picturePath.isEmpty() && m_pictureRatio != devicePixelRatioF()) {
-        m_pictureRatio = devicePixelRatioF();
-        m_picture = LoadPicture(m_picturePath, m_pictureRatio);
-    }
-    if (m_picture.isNull())
+    const QPixmap& picture = m_stored.IsEmpty() ? m_picture : m_stored.For(devicePixelRatioF());
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(rect(), m_picture);
+    painter.drawPixmap(rect(), picture);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

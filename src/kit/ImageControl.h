@@ -2,6 +2,8 @@
 // lying over an icon painted below it) and reports clicks and pointer moves.
 #pragma once
 
+#include "kit/PictureAtRatio.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -48,9 +50,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QPixmap m_picture;
-    QString m_picturePath;  // empty for a picture given as pixels
-    qreal m_pictureRatio{}; // the device pixel ratio m_picture was loaded for
+    QPixmap m_picture;                // given as pixels
+    PictureAtRatio<QPixmap> m_stored; // or one of the program's own, by its path
     bool m_pressed = false;
     std::function<QString()> m_buttonName;
     bool m_spacePressed = false; // Space went down on the button; its release clicks

@@ -1,26 +1,21 @@
 #include "kit/StoredPictureLabel.h"
 
-#include "kit/PictureSet.h"
-
-#include <QPixmap>
-
 namespace kit {
 
 StoredPictureLabel::StoredPictureLabel(QWidget* parent, const QString& resourcePath)
-    : QLabel(parent), m_path(resourcePath)
+    : QLabel(parent), m_picture(resourcePath)
 {
 }
 
 void StoredPictureLabel::paintEvent(QPaintEvent* event)
 {
-    if (!m_path.isEmpty() && m_ratio != devicePixelRatioF()) {
-        // A picture given meanwhile (setPixmap) stands.
-        if (m_ratio == 0 && !pixmap().isNull()) {
-            m_path.clear();
-        } else {
-            m_ratio = devicePixelRatioF();
-            setPixmap(LoadPicture(m_path, m_ratio));
-        }
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.NeedsDecoding(ratio)) {
+        // A picture given before the first paint (setPixmap) stands.
+        if (m_picture.Ratio() == 0 && !pixmap().isNull())
+            m_picture.SetPath({});
+        else
+            setPixmap(m_picture.For(ratio));
     }
     QLabel::paintEvent(event);
 }

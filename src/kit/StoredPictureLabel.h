@@ -5,6 +5,8 @@
 // ratio.
 #pragma once
 
+#include "kit/PictureAtRatio.h"
+
 #include <QLabel>
 
 namespace kit {
@@ -18,8 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_path;
-    qreal m_ratio = 0; // the device pixel ratio the shown picture was loaded for
+    PictureAtRatio<QPixmap> m_picture;
 };
 
 } // namespace kit

@@ -1,8 +1,8 @@
-// The program's own late-loaded modules. A heavy stack (the browser engine, the media
-// framework) lives in a plugin of its own in the modules folder and is loaded the first
-// time it is needed, so a start that never uses it pays nothing for it.
+// The program's own late-loaded modules. A heavy stack (the media framework, the network
+// stack, the browser engine) lives in a plugin of its own in the modules folder and is
+// loaded the first time it is needed, so a start that never uses it pays nothing for it.
 //
-// One scheme for every module, "media" and "browser" alike:
+// One scheme for every module, "media", "http" and "browser" alike:
 // - its instance implements one factory interface, <Kind>Module, declared with
 //   Q_DECLARE_INTERFACE in platform/<Kind>Module.h under the interface id
 //   "org.kestravale.tablet.<Kind>Module/<version>"; the interface names the module's file
@@ -21,7 +21,8 @@
 
 namespace platform {
 
-// The folder the modules are loaded from: "modules" beside the executable.
+// The folder the modules are loaded from: "modules" beside the executable where there is
+// one (a build), else the installation's module folder, found from the executable's.
 QString ModuleFolder();
 
 namespace detail {

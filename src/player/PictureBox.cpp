@@ -24,9 +24,7 @@ const platform::Picture& PictureBox::Picture() const
 void PictureBox::SetPicture(platform::Picture picture)
 {
     m_pending.clear();
-    m_stored.clear();
-    m_fine = {};
-    m_fineRatio = 0;
+    m_fine.SetPath({});
     m_picture = std::move(picture);
     update();
 }
@@ -34,9 +32,7 @@ void PictureBox::SetPicture(platform::Picture picture)
 void PictureBox::SetStoredPicture(const QString& resourcePath)
 {
     m_pending = resourcePath;
-    m_stored = resourcePath;
-    m_fine = {};
-    m_fineRatio = 0;
+    m_fine.SetPath(resourcePath);
     m_picture = {};
     update();
 }
@@ -50,13 +46,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A stored picture is shown from the set that suits the screen; the picture kept
     // (and saved) stays the ordinary one.
-    if (!m_stored.isEmpty() && kit::PictureSetFor(devicePixelRatioF()) != 1) {
-        if (m_fineRatio != devicePixelRatioF()) {
-            m_fineRatio = devicePixelRatioF();
-            m_fine = kit::LoadPicture(m_stored, m_fineRatio);
-        }
-        painter.drawPixmap(rect(), m_fine);
-    } else
+    if (!m_fine.IsEmpty() && kit::PictureSetFor(devicePixelRatioF()) != 1)
+        painter.drawPixmap(rect(), m_fine.For(devicePixelRatioF()));
+    else
         painter.drawImage(rect(), picture.Image());
 }
 

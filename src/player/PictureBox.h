@@ -2,6 +2,7 @@
 // stretched to fill the control, inside a sunken frame.
 #pragma once
 
+#include "kit/PictureAtRatio.h"
 #include "platform/Pictures.h"
 
 #include <QFrame>
@@ -30,9 +31,8 @@ protected:
 private:
     mutable platform::Picture m_picture;
     mutable QString m_pending; // a stored picture not decoded yet
-    QString m_stored;          // the stored picture shown, drawn from the screen's set
-    QPixmap m_fine;            // m_stored from the fine set, once drawn at m_fineRatio
-    qreal m_fineRatio = 0;
+    // The stored picture shown, drawn from the fine set where the screen has one.
+    kit::PictureAtRatio<QPixmap> m_fine;
 };
 
 // A picture frame: a single border around a lowered bevel.

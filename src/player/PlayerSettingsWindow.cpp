@@ -4,9 +4,9 @@
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/OutfitScript.h"
+#include "kit/Controls.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
-#include "player/FormControls.h"
 #include "player/PictureBox.h"
 #include "player/Texts.h"
 #include "settings/Settings.h"
@@ -56,7 +56,7 @@ void savePortrait(const PictureBox* image, std::string_view relative)
 void setLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    FitToText(label);
+    kit::FitToText(label);
 }
 
 } // namespace

@@ -30,15 +30,6 @@ namespace {
 
 constexpr int TextHeight = 11;
 
-QLabel* MakeCaption(QWidget* parent, const char* name, QRect geometry, const QString& text)
-{
-    auto* label = Place(new QLabel(text, parent), name, geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(kit::Tahoma(TextHeight, true));
-    return label;
-}
-
 // A header value: a borderless read-only edit on white, bold, scrolled to its start.
 QLineEdit* MakeField(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {
@@ -93,10 +84,11 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("mailScreen"));
     setFixedSize(642, 482);
     setFont(kit::Tahoma(TextHeight));
+    const QFont bold = kit::Tahoma(TextHeight, true);
 
     // Created first so that it lies beneath every other control.
-    m_background = Place(new kit::StoredPictureLabel(this, art::kMail), "background",
-                         QRect(0, 0, 642, 482));
+    m_background =
+        Place(new kit::StoredPictureLabel(this, art::kMail), "background", QRect(0, 0, 642, 482));
     m_background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // White beneath the picture: without it the screen must still hide the game screen.
     QPalette palette = m_background->palette();
@@ -111,32 +103,32 @@ MailScreen::MailScreen(QWidget* parent) : QWidget(parent)
     m_dontShowAgainFrame = MakeBevel(this, "dontShowAgainFrame", QRect(370, 455, 220, 22));
 
     // The invitation.
-    m_invitationSenderCaption = MakeCaption(this, "invitationSenderCaption", QRect(56, 58, 43, 13),
-                                            QStringLiteral("Sender:"));
+    m_invitationSenderCaption = kit::MakeLabel(
+        this, "invitationSenderCaption", QRect(56, 58, 43, 13), QStringLiteral("Sender:"), bold);
     m_invitationSender = MakeField(this, "invitationSender", QRect(103, 56, 197, 21),
                                    QStringLiteral(" Elias Marr <elias@orb.example>"));
-    m_invitationSubjectCaption = MakeCaption(this, "invitationSubjectCaption",
-                                             QRect(306, 58, 46, 13), QStringLiteral("Subject:"));
+    m_invitationSubjectCaption = kit::MakeLabel(
+        this, "invitationSubjectCaption", QRect(306, 58, 46, 13), QStringLiteral("Subject:"), bold);
     m_invitationSubject = MakeField(this, "invitationSubject", QRect(356, 56, 112, 21),
                                     QStringLiteral(" Invitation"));
-    m_invitationDateCaption =
-        MakeCaption(this, "invitationDateCaption", QRect(474, 58, 30, 13), QStringLiteral("Date:"));
+    m_invitationDateCaption = kit::MakeLabel(this, "invitationDateCaption", QRect(474, 58, 30, 13),
+                                             QStringLiteral("Date:"), bold);
     m_invitationDate =
         MakeField(this, "invitationDate", QRect(508, 56, 81, 21), QStringLiteral(" 2016.05.08."));
     m_invitationLetter =
         MakeLetter(this, "invitationLetter", QRect(59, 87, 527, 159), InvitationLetter(), true);
 
     // The answer.
-    m_answerSenderCaption =
-        MakeCaption(this, "answerSenderCaption", QRect(56, 258, 43, 13), QStringLiteral("Sender:"));
+    m_answerSenderCaption = kit::MakeLabel(this, "answerSenderCaption", QRect(56, 258, 43, 13),
+                                           QStringLiteral("Sender:"), bold);
     m_answerSender = MakeField(this, "answerSender", QRect(103, 256, 197, 21),
                                QStringLiteral(" Kestra Vale <vale@orb.example>"));
-    m_answerSubjectCaption = MakeCaption(this, "answerSubjectCaption", QRect(306, 258, 46, 13),
-                                         QStringLiteral("Subject:"));
+    m_answerSubjectCaption = kit::MakeLabel(this, "answerSubjectCaption", QRect(306, 258, 46, 13),
+                                            QStringLiteral("Subject:"), bold);
     m_answerSubject = MakeField(this, "answerSubject", QRect(356, 256, 112, 21),
                                 QStringLiteral(" Invitation (Ans.)"));
-    m_answerDateCaption =
-        MakeCaption(this, "answerDateCaption", QRect(474, 258, 30, 13), QStringLiteral("Date:"));
+    m_answerDateCaption = kit::MakeLabel(this, "answerDateCaption", QRect(474, 258, 30, 13),
+                                         QStringLiteral("Date:"), bold);
     m_answerDate =
         MakeField(this, "answerDate", QRect(508, 256, 81, 21), QStringLiteral(" 2016.05.09."));
     m_answerLetter =

@@ -1,7 +1,6 @@
 #include "tablet/Skin.h"
 
 #include "art/Art.h"
-#include "kit/PictureSet.h"
 #include "kit/WindowShape.h"
 #include "platform/ProcessMemory.h"
 #include "rules/SkinRegion.h"
@@ -23,7 +22,7 @@ QRegion SkinMask()
     return region;
 }
 
-Skin::Skin(QWidget* window) : QWidget(window)
+Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
 {
     setObjectName(QStringLiteral("skin"));
     setGeometry(0, 0, rules::kSkinWidth, rules::kSkinHeight);
@@ -53,14 +52,12 @@ void Skin::fitShapeToScreen()
 
 void Skin::paintEvent(QPaintEvent* event)
 {
-    bool newBackingStore = false;
-    if (m_pictureRatio != devicePixelRatioF()) { // first drawn, or on a screen of another ratio
-        if (m_pictureRatio != 0)
-            fitShapeToScreen();
-        m_pictureRatio = devicePixelRatioF();
-        newBackingStore = true;
-        m_picture = kit::LoadCompactPicture(art::kSkin, m_pictureRatio);
-    }
+    // First drawn, or on a screen of another ratio: the window has a new backing store.
+    const qreal ratio = devicePixelRatioF();
+    const bool newBackingStore = m_picture.NeedsDecoding(ratio);
+    if (newBackingStore && m_picture.Ratio() != 0)
+        fitShapeToScreen();
+    const kit::CompactPicture& picture = m_picture.For(ratio);
     QPainter painter(this);
     if (newBackingStore) {
         // The skin covers the window, so this first paint writes every pixel of the
@@ -72,10 +69,10 @@ void Skin::paintEvent(QPaintEvent* event)
                 platform::PrepareToWrite(image->constBits(), std::size_t(image->sizeInBytes()));
             }
     }
-    if (m_picture.isNull())
+    if (picture.isNull())
         painter.fillRect(rect(), Qt::black);
     else
-        m_picture.Draw(painter, event->rect());
+        picture.Draw(painter, event->rect());
 }
 
 void Skin::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kit/CompactPicture.h"
+#include "kit/PictureAtRatio.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -32,9 +33,9 @@ private:
     // the window's own (the mask set in window pixels would step in blocks).
     void fitShapeToScreen();
 
-    kit::CompactPicture m_picture; // decoded when first drawn
-    qreal m_pictureRatio{};        // the screen's pixel ratio it was decoded for
-    bool m_fineShape = false;      // the window is cut at its screen's pixels
+    // Read from the tiles stored beside the skin's picture when it is first drawn.
+    kit::PictureAtRatio<kit::CompactPicture> m_picture;
+    bool m_fineShape = false; // the window is cut at its screen's pixels
     // Set while the window follows the pointer by hand, where the system would not
     // move it (no window manager): the pointer's offset from the window's corner.
     bool m_dragging = false;

@@ -31,20 +31,6 @@ constexpr int TextHeight = 11;
 constexpr QRect kBrowserArea(56, 88, 532, 352);
 const QColor kMaroon(0x80, 0x00, 0x00);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                  const QColor& colour = Qt::black)
-{
-    auto* label = Place(new QLabel(parent), name, geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(kit::Tahoma(TextHeight, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setText(text);
-    return label;
-}
-
 } // namespace
 
 WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
@@ -54,6 +40,7 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
     setGeometry(0, 0, 642, 482);
     setFont(kit::Tahoma(TextHeight));
     hide();
+    const QFont bold = kit::Tahoma(TextHeight, true);
 
     // Created in this order, so later controls lie above earlier ones.
     m_background = Place(new kit::StoredPictureLabel(this, art::kWebPage), "background",
@@ -70,18 +57,22 @@ WebPageScreen::WebPageScreen(QWidget* parent, platform::Browser& browser)
         new kit::ImageControl(this, QStringLiteral("searchButton"), QRect(536, 5, 55, 50));
     m_searchButton->setToolTip(QStringLiteral("Keresés"));
     m_congratulationFrame = MakeBevel(this, "congratulationFrame", QRect(55, 440, 535, 37));
-    m_congratulationStart = MakeLabel(this, "congratulationStart", QRect(60, 444, 155, 13),
-                                      QStringLiteral("Congratulation! You are the"));
-    m_visitorNumber =
-        MakeLabel(this, "visitorNumber", QRect(218, 444, 7, 13), QStringLiteral("0"), kMaroon);
-    m_congratulationEnd = MakeLabel(this, "congratulationEnd", QRect(225, 444, 226, 13),
-                                    QStringLiteral("th, who got through the hieroglyph trap."));
+    // The page's texts are black or maroon on its white, whatever the desktop's colours.
+    m_congratulationStart =
+        kit::MakeLabel(this, "congratulationStart", QRect(60, 444, 155, 13),
+                       QStringLiteral("Congratulation! You are the"), bold, Qt::black);
+    m_visitorNumber = kit::MakeLabel(this, "visitorNumber", QRect(218, 444, 7, 13),
+                                     QStringLiteral("0"), bold, kMaroon);
+    m_congratulationEnd =
+        kit::MakeLabel(this, "congratulationEnd", QRect(225, 444, 226, 13),
+                       QStringLiteral("th, who got through the hieroglyph trap."), bold, Qt::black);
     m_taskFrame = MakeBevel(this, "taskFrame", QRect(55, 63, 535, 22));
-    m_taskLine =
-        MakeLabel(this, "taskLine", QRect(192, 67, 260, 13),
-                  QStringLiteral("Identify the hieroglyphs: \"SEKHMET GODDESS\""), kMaroon);
-    m_adventurerLine = MakeLabel(this, "adventurerLine", QRect(60, 459, 186, 13),
-                                 QStringLiteral("You became a real ADVENTURER! "));
+    m_taskLine = kit::MakeLabel(this, "taskLine", QRect(192, 67, 260, 13),
+                                QStringLiteral("Identify the hieroglyphs: \"SEKHMET GODDESS\""),
+                                bold, kMaroon);
+    m_adventurerLine =
+        kit::MakeLabel(this, "adventurerLine", QRect(60, 459, 186, 13),
+                       QStringLiteral("You became a real ADVENTURER! "), bold, Qt::black);
 
     m_addressField = Place(new QLineEdit(this), "addressField", QRect(108, 32, 429, 21));
     m_addressField->setFont(kit::Tahoma(TextHeight, true));

@@ -1,6 +1,6 @@
-// A label sized to its text by the player windows' builder has exactly the size QLabel's
-// own adjustSize gives it, for the texts the windows show and the odd ones.
-#include "player/FormControls.h"
+// A label sized to its text by the kit's builder has exactly the size QLabel's own
+// adjustSize gives it, for the texts the windows show and the odd ones.
+#include "kit/Controls.h"
 #include "kit/Fonts.h"
 
 #include <QLabel>
@@ -31,7 +31,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, bold);
         QWidget window;
-        QLabel* fitted = player::NewLabel(&window, "fitted", {3, 5}, text, bold);
+        QLabel* fitted =
+            kit::MakeFittedLabel(&window, "fitted", {3, 5}, text, kit::Tahoma(11, bold));
         auto* reference = new QLabel(text, &window);
         reference->setFont(fitted->font());
         reference->setTextFormat(Qt::PlainText);
@@ -40,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(fitted->size(), reference->size());
         // And again after its text changes.
         fitted->setText(text + QStringLiteral(" and more"));
-        player::FitToText(fitted);
+        kit::FitToText(fitted);
         reference->setText(fitted->text());
         reference->adjustSize();
         QCOMPARE(fitted->size(), reference->size());
