@@ -44,6 +44,8 @@ std::string TemporaryName(std::string_view targetName)
 
 int RemoveStaleGameTemporaries(std::string_view gameFolder)
 {
+    if (gameFolder.empty())
+        return 0;
     int removed = 0;
     for (const std::string_view folder : {"", "\\Art", "\\Art\\Arts"})
         removed += RemoveStaleTemporaries(NativePath(std::string(gameFolder) + std::string(folder)));
