@@ -17,8 +17,10 @@ public:
     using UrlOpener = std::function<bool(const QUrl&)>;
 
     // Without an opener the desktop's default handler (QDesktopServices) is used; without
-    // a reporter, reports go nowhere.
-    explicit PosixShell(UrlOpener openUrl = {}, ShellReporter report = {});
+    // a reporter, reports go nowhere. Programs start in `startFolder` unless given another,
+    // and relative names are found there; empty: the working directory of the moment.
+    explicit PosixShell(UrlOpener openUrl = {}, ShellReporter report = {},
+                        QString startFolder = {});
 
     void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                      const QString& parameters, const QString& directory,
@@ -36,6 +38,7 @@ private:
 
     UrlOpener m_openUrl;
     ShellReporter m_report;
+    QString m_startFolder;
 };
 
 } // namespace platform
