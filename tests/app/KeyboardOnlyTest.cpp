@@ -3,6 +3,7 @@
 // and reach the game screen and leave it again. The focus mark is on the screen.
 #include "FakeServices.h"
 #include "GameFolder.h"
+#include "Watchdog.h"
 
 #include "app/Program.h"
 #include "readme/ReadMeWindow.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -85,24 +85,21 @@ void KeyboardOnlyTest::tabletWithTheKeyboardAlone()
     QVERIFY(dark > 0 && light > 0);
 
     // Opened, read to the end, and closed, all from the keyboard.
-    bool opened = false;
     int topAtTheEnd = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, &readMe, [&] {
-        if (!readMe.isVisible() || !readMe.windowHandle()->isExposed())
-            return;
-        poll.stop();
-        opened = true;
-        QWindow* reader = readMe.windowHandle();
-        Type(reader, Qt::Key_PageDown);
-        Type(reader, Qt::Key_End);
-        topAtTheEnd = readMe.findChild<QWidget*>("readMePicture")->y();
-        Type(reader, Qt::Key_F4, Qt::AltModifier);
-    });
-    poll.start();
-    Type(keyboard, Qt::Key_Return); // returns once the read-me has closed again
-    QVERIFY(opened);
+    const watchdog::Watched watched = watchdog::Run(
+        {.awaited = "the read-me window to open on Return and close on Alt+F4",
+         .answer =
+             [&](QWidget* window) {
+                 QCOMPARE(window, &readMe);
+                 QWindow* reader = readMe.windowHandle();
+                 Type(reader, Qt::Key_PageDown);
+                 Type(reader, Qt::Key_End);
+                 topAtTheEnd = readMe.findChild<QWidget*>("readMePicture")->y();
+                 Type(reader, Qt::Key_F4, Qt::AltModifier);
+             },
+         .exposed = true},
+        [&] { Type(keyboard, Qt::Key_Return); }); // returns once the read-me has closed again
+    VERIFY_IN_TIME(watched);
     QCOMPARE(topAtTheEnd, -4200);
     QVERIFY(!readMe.isVisible());
     QCOMPARE(fakes.music.log.mid(2), (QStringList{"Open", "Play", "Stop", "Close"}));

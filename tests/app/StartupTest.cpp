@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "Watchdog.h"
 
 #include "app/Program.h"
 #include "browser/PasswordWindow.h"
@@ -148,12 +149,21 @@ void StartupTest::windowThatCannotBeMadeIsSkipped()
 
     if (window == "TabletWindow") {
         // Nothing to show: the program ends at once, and says it failed.
-        QVERIFY(program.Run() != 0);
+        int status = 0;
+        VERIFY_IN_TIME(watchdog::Run({.awaited = "the program to end at once, with no tablet",
+                                      .rescue = [] { QCoreApplication::exit(0); }},
+                                     [&] { status = program.Run(); }));
+        QVERIFY(status != 0);
         return;
     }
     // The tablet's request for the missing window does nothing, and nothing breaks.
-    if (!request.isEmpty())
-        mouse::Click(program.tablet()->findChild<QWidget*>(request));
+    if (!request.isEmpty()) {
+        const watchdog::Watched watched = watchdog::Run(
+            {.awaited = "the request for the missing window to do nothing"},
+            [&] { mouse::Click(program.tablet()->findChild<QWidget*>(request)); });
+        VERIFY_IN_TIME(watched);
+        QCOMPARE(watched.opened, QStringList());
+    }
     QCOMPARE(fakes.errors.messages.size(), 1);
 }
 
@@ -163,12 +173,17 @@ void StartupTest::closingTheTabletEndsTheProgram()
     FakeServices fakes;
     app::Program program(fakes.services, game.dir());
     // Also while the graphics information is shown beside a setup.
-    QTimer::singleShot(0, program.tablet(), [&] {
-        QVERIFY(program.tablet()->isVisible());
-        program.graphicsAdviceWindow()->show();
-        program.tablet()->close();
-    });
-    QCOMPARE(program.Run(), 0);
+    int status = -1;
+    VERIFY_IN_TIME(watchdog::Run({.awaited = "the program to end when its tablet closes",
+                                  .during =
+                                      [&] {
+                                          QVERIFY(program.tablet()->isVisible());
+                                          program.graphicsAdviceWindow()->show();
+                                          program.tablet()->close();
+                                      },
+                                  .rescue = [&] { program.tablet()->close(); }},
+                                 [&] { status = program.Run(); }));
+    QCOMPARE(status, 0);
 }
 
 void StartupTest::windowsHaveTheirFrames_data()
@@ -259,7 +274,12 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
         QTimer::singleShot(0, program.tablet(), &QWidget::close);
     };
     qApp->installEventFilter(&firstPaint);
-    QCOMPARE(program.Run(), 0);
+    int status = -1;
+    VERIFY_IN_TIME(watchdog::Run({.awaited = "the tablet's first frame, and the program to end "
+                                             "when the tablet closes after it",
+                                  .rescue = [&] { program.tablet()->close(); }},
+                                 [&] { status = program.Run(); }));
+    QCOMPARE(status, 0);
 
     QVERIFY(atFirstFrame["data.dat"] == art);
     QCOMPARE(atFirstFrame["Art/Art004.art"], QByteArray("Art004_6"));

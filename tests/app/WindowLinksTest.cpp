@@ -5,6 +5,7 @@
 #include "Fixture.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "Watchdog.h"
 
 #include "app/Program.h"
 #include "platform/PasswordHash.h"
@@ -26,37 +27,16 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
+
+#include <functional>
 
 namespace {
-// Closes every modal window as soon as it is up, as its close box would, and counts them.
-class ModalCloser {
-public:
-    explicit ModalCloser(QObject* context)
-    {
-        m_poll.setInterval(0);
-        QObject::connect(&m_poll, &QTimer::timeout, context, [this] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++opened;
-                modal->reject();
-            }
-        });
-        m_poll.start();
-    }
-    int opened = 0;
-
-private:
-    QTimer m_poll;
-};
-
-// Runs `answer` on the modal window that the next click opens, once it is open.
-template <typename Answer> void whenModalOpens(QObject* context, Answer answer)
+// Runs `action`, a click or request that opens a modal window, and `answer` on that window
+// once it is up; `answer` closes it.
+watchdog::Watched whenModalOpens(const QString& awaited, const std::function<void()>& action,
+                                 const std::function<void(QWidget*)>& answer)
 {
-    QTimer::singleShot(0, context, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY2(modal, "no modal window opened");
-        answer(modal);
-    });
+    return watchdog::Run({.awaited = awaited, .answer = answer}, action);
 }
 } // namespace
 
@@ -82,12 +62,14 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
     app::Program program(fakes.services, game.dir());
     int shown = 0;
     for (int round = 0; round < 2; ++round) {
-        whenModalOpens(program.tablet(), [&](QWidget* modal) {
-            QCOMPARE(modal, program.passwordWindow());
-            ++shown;
-            program.passwordWindow()->reject();
-        });
-        mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
+        VERIFY_IN_TIME(whenModalOpens(
+            "the password window to open on the web icon and close",
+            [&] { mouse::Click(program.tablet()->findChild<QWidget*>("webIcon")); },
+            [&](QWidget* modal) {
+                QCOMPARE(modal, program.passwordWindow());
+                ++shown;
+                program.passwordWindow()->reject();
+            }));
         QVERIFY(!program.passwordWindow()->isVisible());
     }
     QCOMPARE(shown, 2);
@@ -102,11 +84,13 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
     game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     FakeServices fakes;
     app::Program program(fakes.services, game.dir());
-    whenModalOpens(program.tablet(), [&](QWidget*) {
-        QTest::keyClicks(FindControl<QLineEdit>(*program.passwordWindow(), "passwordEdit"),
-                         "20240917");
-    });
-    mouse::Click(program.tablet()->findChild<QWidget*>("webIcon"));
+    VERIFY_IN_TIME(whenModalOpens(
+        "the password window to open and close on the right password",
+        [&] { mouse::Click(program.tablet()->findChild<QWidget*>("webIcon")); },
+        [&](QWidget*) {
+            QTest::keyClicks(FindControl<QLineEdit>(*program.passwordWindow(), "passwordEdit"),
+                             "20240917");
+        }));
     QVERIFY(!program.passwordWindow()->isVisible());
     QVERIFY(!program.tablet()->findChild<QWidget*>("webPageScreen")->isHidden());
     QCOMPARE(program.tablet()->findChild<QLabel*>("visitorNumber")->text(), QString("42"));
@@ -122,14 +106,16 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
     app::Program program(fakes.services, game.dir());
     QList<QPointer<QWidget>> made;
     for (int round = 0; round < 2; ++round) {
-        whenModalOpens(program.tablet(), [&](QWidget* modal) {
-            QVERIFY(qobject_cast<player::PlayerSettingsWindow*>(modal));
-            QVERIFY(modal !=
-                    program.playerSettingsWindow()); // the start-up instance is never shown
-            made << modal;
-            static_cast<player::PlayerSettingsWindow*>(modal)->accept();
-        });
-        mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
+        VERIFY_IN_TIME(whenModalOpens(
+            "a player settings window to open on the Player button and close",
+            [&] { mouse::Click(program.tablet()->findChild<QWidget*>("playerButton")); },
+            [&](QWidget* modal) {
+                QVERIFY(qobject_cast<player::PlayerSettingsWindow*>(modal));
+                QVERIFY(modal !=
+                        program.playerSettingsWindow()); // the start-up instance is never shown
+                made << modal;
+                static_cast<player::PlayerSettingsWindow*>(modal)->accept();
+            }));
         QCOMPARE(made.size(), round + 1);
         QVERIFY(made.last().isNull()); // destroyed once closed
     }
@@ -145,17 +131,23 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
     QImage photo(320, 240, QImage::Format_RGB888);
     photo.fill(Qt::darkCyan);
     bool registrationShown = false;
-    whenModalOpens(program.tablet(), [&](QWidget* modal) {
-        auto* settings = qobject_cast<player::PlayerSettingsWindow*>(modal);
-        QVERIFY(settings);
-        whenModalOpens(program.registrationWindow(), [&](QWidget* inner) {
-            registrationShown = inner == program.registrationWindow();
-            FindControl<QPushButton>(*program.registrationWindow(), "exitButton")->click();
-        });
-        Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
-        settings->reject();
-    });
-    mouse::Click(program.tablet()->findChild<QWidget*>("playerButton"));
+    VERIFY_IN_TIME(whenModalOpens(
+        "a player settings window to open on the Player button and close",
+        [&] { mouse::Click(program.tablet()->findChild<QWidget*>("playerButton")); },
+        [&](QWidget* modal) {
+            auto* settings = qobject_cast<player::PlayerSettingsWindow*>(modal);
+            QVERIFY(settings);
+            VERIFY_IN_TIME(whenModalOpens(
+                "the registration window to open over the player settings and close on Exit",
+                [&] {
+                    Q_EMIT settings->registrationRequested({platform::PictureKind::Bitmap, photo});
+                },
+                [&](QWidget* inner) {
+                    registrationShown = inner == program.registrationWindow();
+                    FindControl<QPushButton>(*program.registrationWindow(), "exitButton")->click();
+                }));
+            settings->reject();
+        }));
     QVERIFY(registrationShown);
     QVERIFY(!program.registrationWindow()->isVisible());
     QCOMPARE(FindControl<player::PictureBox>(*program.registrationWindow(), "uploadPortrait")
@@ -190,7 +182,12 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
     QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
                      program.graphicsAdviceWindow(),
                      [&] { shownDuringTheRun = program.graphicsAdviceWindow()->isVisible(); });
-    mouse::Click(program.tablet()->findChild<QWidget*>("graphicsButton"));
+    // With the setup, the click returns when the setup has ended; closing the tablet ends
+    // the wait too.
+    VERIFY_IN_TIME(watchdog::Run(
+        {.awaited = "the tablet's wait for the setup to end",
+         .rescue = [&] { program.tablet()->close(); }},
+        [&] { mouse::Click(program.tablet()->findChild<QWidget*>("graphicsButton")); }));
     QVERIFY(shownDuringTheRun);
     // Closed when the setup has ended; left shown when it could not start.
     QCOMPARE(program.graphicsAdviceWindow()->isVisible(), !setupRuns);
@@ -214,11 +211,14 @@ void WindowLinksTest::configurationIsReadOncePerStart()
         QWidget* tablet = program.tablet();
         mouse::Click(tablet->findChild<QWidget*>("postIcon"));
         mouse::Click(tablet->findChild<QWidget*>("calendarIcon"));
-        whenModalOpens(tablet, [](QWidget* modal) {
-            FindControl<QPushButton>(*modal, "galleryButton")->click();
-            static_cast<QDialog*>(modal)->reject();
-        });
-        mouse::Click(tablet->findChild<QWidget*>("playerButton"));
+        watchdog::Report(whenModalOpens(
+                             "a player settings window to open on the Player button and close",
+                             [&] { mouse::Click(tablet->findChild<QWidget*>("playerButton")); },
+                             [](QWidget* modal) {
+                                 FindControl<QPushButton>(*modal, "galleryButton")->click();
+                                 static_cast<QDialog*>(modal)->reject();
+                             }),
+                         __FILE__, __LINE__);
         QStringList names;
         for (const ShellCall& call : fakes.shell.calls)
             names << call.file;
@@ -265,16 +265,19 @@ void WindowLinksTest::eachRequestHasOneAnswer()
     FakeServices fakes;
     app::Program program(fakes.services, game.dir());
     tablet::TabletWindow* tabletWindow = program.tablet();
-    ModalCloser closer(tabletWindow);
     for (int round = 1; round <= 2; ++round) {
-        if (request == "password")
-            Q_EMIT tabletWindow->passwordWindowRequested();
-        else if (request == "player settings")
-            Q_EMIT tabletWindow->playerSettingsRequested();
-        else
-            Q_EMIT tabletWindow->readMeRequested();
-        QTest::qWait(20);
-        QCOMPARE(closer.opened, round);
+        const watchdog::Watched watched =
+            watchdog::Run({.awaited = "the " + request + " window to open once and close"}, [&] {
+                if (request == "password")
+                    Q_EMIT tabletWindow->passwordWindowRequested();
+                else if (request == "player settings")
+                    Q_EMIT tabletWindow->playerSettingsRequested();
+                else
+                    Q_EMIT tabletWindow->readMeRequested();
+                QTest::qWait(20);
+            });
+        VERIFY_IN_TIME(watched);
+        QCOMPARE(watched.opened.size(), 1);
     }
     QVERIFY(fakes.errors.messages.isEmpty());
 }
@@ -288,10 +291,13 @@ void WindowLinksTest::readMeOpensOnceAndClosesWithItsMusic()
     app::Program program(fakes.services, game.dir());
     tablet::TabletWindow* tabletWindow = program.tablet();
     FindControl(*tabletWindow, "desktop")->show();
-    ModalCloser closer(tabletWindow);
-    mouse::Click(FindControl(*tabletWindow, "readMeIcon"));
-    QTest::qWait(20);
-    QCOMPARE(closer.opened, 1);
+    const watchdog::Watched watched =
+        watchdog::Run({.awaited = "the read-me window to open once and close"}, [&] {
+            mouse::Click(FindControl(*tabletWindow, "readMeIcon"));
+            QTest::qWait(20);
+        });
+    VERIFY_IN_TIME(watched);
+    QCOMPARE(watched.opened, QStringList{"ReadMeWindow"});
     QVERIFY(!program.readMeWindow()->isVisible());
     // Played while open, stopped and closed with the one close.
     QCOMPARE(fakes.music.log.count("Play"), 1);

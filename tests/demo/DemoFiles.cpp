@@ -38,7 +38,7 @@ ProcessRun runProgram(const QString& program, const QStringList& arguments,
     process.setWorkingDirectory(workingDir);
     process.start(program, arguments);
     ProcessRun run;
-    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
     if (!run.finished) {
         process.kill();
         process.waitForFinished();

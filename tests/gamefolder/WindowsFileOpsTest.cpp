@@ -121,7 +121,7 @@ class WindowsFileOpsTest : public QObject {
         file.close();
         QProcess onLinux;
         onLinux.start(QStringLiteral(AZC_CORE_DRIVER), {linuxGame(), file.fileName()});
-        const bool linuxDone = onLinux.waitForFinished(60000);
+        const bool linuxDone = onLinux.waitForFinished(30000);
         const wine::Result windows =
             wine::Run(QStringLiteral(AZC_CORE_DRIVER_EXE),
                       {wine::WindowsPath(windowsGame()), wine::WindowsPath(file.fileName())});
@@ -189,7 +189,7 @@ void WindowsFileOpsTest::killedSettingsWriteLeavesOldOrNewFile()
     file.close();
 
     const auto churnAndKill = [&](QProcess& writer, const QString& game, int round) {
-        QVERIFY2(writer.waitForReadyRead(120000), "the writer did not start writing");
+        QVERIFY2(writer.waitForReadyRead(60000), "the writer did not start writing");
         QCOMPARE(writer.readLine().trimmed(), QByteArray("writing"));
         QTest::qWait(50 + 70 * round);
         writer.kill();

@@ -94,7 +94,7 @@ void InstallTest::initTestCase()
     install.setProcessEnvironment(environment);
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(AZC_CMAKE, {"--install", AZC_BUILD_DIR, "--prefix", "/usr"});
-    QVERIFY(install.waitForFinished(120000));
+    QVERIFY(install.waitForFinished(60000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 }
 
@@ -164,7 +164,7 @@ void InstallTest::installedProgramFindsItsModules()
     QProcess process;
     process.setWorkingDirectory(m_elsewhere);
     process.start(probe, modules());
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(30000));
     QFile::remove(probe);
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
@@ -274,7 +274,7 @@ Finished InstallTest::run(const QStringList& arguments,
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_elsewhere);
     process.start(program(), arguments);
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
         return {};
@@ -285,7 +285,7 @@ Finished InstallTest::run(const QStringList& arguments,
 
 void InstallTest::expectStartIn(QProcess& process, const GameFolder& game) const
 {
-    QTRY_COMPARE_WITH_TIMEOUT(game.read("script.dat"), QByteArray("survivor script"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(game.read("script.dat"), QByteArray("survivor script"), 30000);
     // The game folder is a value the program hands on; its own working directory is left.
     QCOMPARE(WorkingDirectoryOf(process.processId()), QFileInfo(m_elsewhere).canonicalFilePath());
     QVERIFY(ProcessIsRunning(process.processId()));

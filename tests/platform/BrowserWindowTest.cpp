@@ -119,9 +119,9 @@ void BrowserWindowTest::showsThePagesItIsSentTo()
 
     view->Navigate(server.url("/blue.html"));
     QCOMPARE(view->RequestedUrl(), server.url("/blue.html"));
-    QTRY_VERIFY_WITH_TIMEOUT(Near(ShownColour(*control), QColor("#1060e0")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Near(ShownColour(*control), QColor("#1060e0")), 30000);
     QVERIFY(server.requests().contains("/blue.html"));
-    QTRY_VERIFY_WITH_TIMEOUT(ShowsHeading(*control), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsHeading(*control), 15000);
     // On request, a picture of the window as the X server shows it, to look at.
     if (const QString folder = qEnvironmentVariable("AZC_SCREENSHOT_DIR"); !folder.isEmpty()) {
         const QString file = QDir(folder).filePath(QStringLiteral("browser-page.png"));
@@ -131,7 +131,7 @@ void BrowserWindowTest::showsThePagesItIsSentTo()
 
     // Sent on: the same control shows the next page in place of the first.
     view->Navigate(server.url("/green.html"));
-    QTRY_VERIFY_WITH_TIMEOUT(Near(ShownColour(*control), QColor("#20a040")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Near(ShownColour(*control), QColor("#20a040")), 30000);
     QCOMPARE(view->RequestedUrl(), server.url("/green.html"));
 }
 
@@ -182,7 +182,7 @@ void BrowserWindowTest::keepsItsSandboxForOtherUsers()
 
     run.start(setpriv, asNobody + QStringList{QCoreApplication::applicationFilePath(),
                                               QStringLiteral("showsThePagesItIsSentTo")});
-    QVERIFY(run.waitForFinished(240000));
+    QVERIFY(run.waitForFinished(90000));
     const QByteArray output = run.readAll();
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
     QVERIFY2(output.contains("PASS   : BrowserWindowTest::showsThePagesItIsSentTo()"),

@@ -1,4 +1,6 @@
 // The error box: what the player sees when a handler fails, and the shell's report box.
+#include "Watchdog.h"
+
 #include "platform/SystemServices.h"
 
 #include <QAbstractButton>
@@ -9,7 +11,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -30,35 +31,32 @@ struct Seen {
 };
 
 // Runs `show`, which opens a modal box; notes what the box shows from inside the event
-// loop it runs, then closes it.
-std::optional<Seen> seenWhile(const std::function<void()>& show)
+// loop it runs, then closes it with its OK button.
+watchdog::Watched seenWhile(const std::function<void()>& show, std::optional<Seen>& seen)
 {
-    std::optional<Seen> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen.emplace();
-        seen->icon = box->icon();
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->buttons = box->standardButtons();
-        seen->format = box->textFormat();
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            seen->labelText = label->text();
-            seen->labelSize = label->sizeHint();
-        }
-        seen->frame = box->frameGeometry();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        seen->okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-        seen->screen = box->screen()->availableGeometry();
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    poll.start(10);
-    show();
-    return seen;
+    return watchdog::Run({.awaited = "a message box to open and close on its OK button",
+                          .answer =
+                              [&](QWidget* window) {
+                                  auto* box = qobject_cast<QMessageBox*>(window);
+                                  QVERIFY(box);
+                                  seen.emplace();
+                                  seen->icon = box->icon();
+                                  seen->title = box->windowTitle();
+                                  seen->text = box->text();
+                                  seen->buttons = box->standardButtons();
+                                  seen->format = box->textFormat();
+                                  if (const auto* label = box->findChild<QLabel*>(
+                                          QStringLiteral("qt_msgbox_label"))) {
+                                      seen->labelText = label->text();
+                                      seen->labelSize = label->sizeHint();
+                                  }
+                                  seen->frame = box->frameGeometry();
+                                  QAbstractButton* ok = box->button(QMessageBox::Ok);
+                                  seen->okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+                                  seen->screen = box->screen()->availableGeometry();
+                                  QTest::mouseClick(ok, Qt::LeftButton);
+                              }},
+                         show);
 }
 
 } // namespace
@@ -72,8 +70,9 @@ private Q_SLOTS:
         QGuiApplication::setApplicationDisplayName("Kestra Vale and the Azure Crypt");
         auto errors = platform::MakeSystemErrorPresenter();
 
-        const auto seen =
-            seenWhile([&] { errors->ShowError("Unable to write to AzureCrypt.dat."); });
+        std::optional<Seen> seen;
+        VERIFY_IN_TIME(
+            seenWhile([&] { errors->ShowError("Unable to write to AzureCrypt.dat."); }, seen));
 
         QVERIFY(seen);
         QCOMPARE(seen->icon, QMessageBox::Critical);
@@ -82,9 +81,6 @@ private Q_SLOTS:
         QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
-    // A server's answer, a file name or a settings value reaches these boxes as it is:
-    // markup in it is shown, never followed (a picture tag naming a pipe or /dev/zero
-    // would hang the program or fill its memory).
     // A path of a hundred thousand characters: the box still fits on the screen, its
     // button too, and the path is shortened in its middle, so that its start and its end
     // and the rest of the message stay.
@@ -102,7 +98,8 @@ private Q_SLOTS:
         auto errors = platform::MakeSystemErrorPresenter();
         const QString message =
             "The folder \"" + path + "\" does not hold the game: AzureCrypt.exe is missing.";
-        const auto seen = seenWhile([&] { errors->ShowError(message); });
+        std::optional<Seen> seen;
+        VERIFY_IN_TIME(seenWhile([&] { errors->ShowError(message); }, seen));
         QVERIFY(seen);
         QVERIFY2(seen->screen.contains(seen->frame),
                  qPrintable(QString("box %1 x %2 on a screen of %3 x %4")
@@ -119,11 +116,15 @@ private Q_SLOTS:
 
         // A message that fits is shown as it stands.
         const QString shortOne = "The folder \"/home/ann/Games/Azure Crypt\" does not exist.";
-        const auto plain = seenWhile([&] { errors->ShowError(shortOne); });
+        std::optional<Seen> plain;
+        VERIFY_IN_TIME(seenWhile([&] { errors->ShowError(shortOne); }, plain));
         QVERIFY(plain);
         QCOMPARE(plain->text, shortOne);
     }
 
+    // A server's answer, a file name or a settings value reaches these boxes as it is:
+    // markup in it is shown, never followed (a picture tag naming a pipe or /dev/zero
+    // would hang the program or fill its memory).
     void outsideTextIsShownAsItStands_data()
     {
         QTest::addColumn<bool>("shellReport");
@@ -151,12 +152,15 @@ private Q_SLOTS:
 
         auto errors = platform::MakeSystemErrorPresenter();
         const platform::ShellReporter report = platform::MessageBoxShellReporter();
-        const auto seen = seenWhile([&] {
-            if (shellReport)
-                report(nullptr, message);
-            else
-                errors->ShowError(message);
-        });
+        std::optional<Seen> seen;
+        VERIFY_IN_TIME(seenWhile(
+            [&] {
+                if (shellReport)
+                    report(nullptr, message);
+                else
+                    errors->ShowError(message);
+            },
+            seen));
 
         QVERIFY(seen);
         QCOMPARE(seen->format, Qt::PlainText);

@@ -1,5 +1,7 @@
 // The open-picture dialog: its one filter, a name typed in handed back as typed, the
 // working directory left alone, and the test seam's answer given once.
+#include "Watchdog.h"
+
 #include "platform/PictureDialog.h"
 
 #include <QBuffer>
@@ -12,7 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <functional>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -32,22 +35,27 @@ private Q_SLOTS:
 
 namespace {
 
-// Answers the dialog once it shows: types `name` and confirms, or cancels when empty.
-void answerWhenShown(const QString& name, QStringList* filters)
+// Runs `open`, which shows the dialog, and answers the dialog once it shows: types `name`
+// and confirms, or cancels when `name` is empty.
+watchdog::Watched answerWhenShown(const QString& name, QStringList* filters,
+                                  const std::function<void()>& open)
 {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        *filters = dialog->nameFilters();
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        QVERIFY(edit);
-        edit->setText(name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
+    return watchdog::Run({.awaited = "the open-picture dialog to open and close on its answer",
+                          .answer =
+                              [=](QWidget* window) {
+                                  auto* dialog = qobject_cast<QFileDialog*>(window);
+                                  QVERIFY(dialog);
+                                  *filters = dialog->nameFilters();
+                                  if (name.isEmpty()) {
+                                      dialog->reject();
+                                      return;
+                                  }
+                                  auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                  QVERIFY(edit);
+                                  edit->setText(name);
+                                  QTest::keyClick(edit, Qt::Key_Return);
+                              }},
+                         open);
 }
 
 } // namespace
@@ -60,9 +68,10 @@ void PictureDialogTest::typedNameComesBackAsTyped()
     SystemPictureDialog dialog;
     QStringList filters;
     const QString typed = QDir(folder.path()).filePath("no such picture.jpg");
-    answerWhenShown(typed, &filters);
-    const std::optional<QString> answer =
-        dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp");
+    std::optional<QString> answer;
+    VERIFY_IN_TIME(answerWhenShown(typed, &filters, [&] {
+        answer = dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp");
+    }));
     QCOMPARE(filters, QStringList{"Bitmap picture (bmp) (*.bmp)"});
     QVERIFY(answer.has_value());
     QCOMPARE(*answer, typed);
@@ -74,8 +83,11 @@ void PictureDialogTest::cancelGivesNothing()
 {
     SystemPictureDialog dialog;
     QStringList filters;
-    answerWhenShown({}, &filters);
-    QVERIFY(!dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp").has_value());
+    std::optional<QString> answer;
+    VERIFY_IN_TIME(answerWhenShown({}, &filters, [&] {
+        answer = dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp");
+    }));
+    QVERIFY(!answer.has_value());
 }
 
 void PictureDialogTest::nextAnswerIsGivenOnce()
@@ -88,8 +100,11 @@ void PictureDialogTest::nextAnswerIsGivenOnce()
     QVERIFY(!dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp").has_value());
     // With no answer given, the real dialog shows again.
     QStringList filters;
-    answerWhenShown({}, &filters);
-    QVERIFY(!dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp").has_value());
+    std::optional<QString> answer;
+    VERIFY_IN_TIME(answerWhenShown({}, &filters, [&] {
+        answer = dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp");
+    }));
+    QVERIFY(!answer.has_value());
     QCOMPARE(filters.size(), 1);
 }
 
@@ -127,18 +142,23 @@ void PictureDialogTest::previewShowsOnlyWhatWouldLoad()
     }
 
     bool previewed = false, pictureShown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto* preview = dialog->findChild<QLabel*>("preview");
-        QVERIFY(preview);
-        Q_EMIT dialog->currentChanged(path); // as selecting the file in the list does
-        previewed = true;
-        pictureShown = !preview->pixmap().isNull();
-        dialog->reject();
-    });
     SystemPictureDialog dialog;
-    QVERIFY(!dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp").has_value());
+    std::optional<QString> answer;
+    VERIFY_IN_TIME(watchdog::Run(
+        {.awaited = "the open-picture dialog to preview the file and close",
+         .answer =
+             [&](QWidget* window) {
+                 auto* dialog = qobject_cast<QFileDialog*>(window);
+                 QVERIFY(dialog);
+                 auto* preview = dialog->findChild<QLabel*>("preview");
+                 QVERIFY(preview);
+                 Q_EMIT dialog->currentChanged(path); // as selecting the file in the list does
+                 previewed = true;
+                 pictureShown = !preview->pixmap().isNull();
+                 dialog->reject();
+             }},
+        [&] { answer = dialog.OpenPicture(nullptr, "Bitmap picture (bmp)", "*.bmp"); }));
+    QVERIFY(!answer.has_value());
     QVERIFY(previewed);
     QCOMPARE(pictureShown, shown);
 }

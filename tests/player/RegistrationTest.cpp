@@ -1,12 +1,12 @@
 // The registration: the portrait exported to the Documents folder at its own size, the
 // registration window that shows it, and the gallery link.
 #include "PlayerFixture.h"
+#include "Watchdog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using platform::SystemPictureDialog;
 
@@ -24,13 +24,20 @@ void chooseFile(PlayerSettings& s, const QString& name, const QByteArray& bytes)
 bool registerAndExit(PlayerSettings& s)
 {
     bool shown = false;
-    QTimer::singleShot(0, s.registration.get(), [&] {
-        shown = s.registration->isVisible() && s.registration->isModal();
-        button(*s.registration, "exitButton")->click();
-    });
-    button(*s.window, "registrationButton")->click();
-    QCoreApplication::processEvents();
-    return shown && s.registration->isHidden();
+    const watchdog::Watched watched =
+        watchdog::Run({.awaited = "the registration window to close on its Exit button",
+                       .answer =
+                           [&](QWidget* window) {
+                               shown = window == s.registration.get() && s.registration->isModal();
+                               button(*s.registration, "exitButton")->click();
+                           },
+                       .mayOpenNone = true},
+                      [&] {
+                          button(*s.window, "registrationButton")->click();
+                          QCoreApplication::processEvents();
+                      });
+    watchdog::Report(watched, __FILE__, __LINE__);
+    return watched && shown && s.registration->isHidden();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "Watchdog.h"
 
 #include "app/Program.h"
 #include "kit/ImageControl.h"
@@ -14,7 +15,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -59,18 +59,13 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
         QVERIFY(!mappedLibraries().contains("libQt6Multimedia"));
 
     // The read-me loads it, so the checks above could have seen it.
-    bool shown = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, program.readMeWindow(), [&] {
-        if (program.readMeWindow()->isVisible()) {
-            shown = true;
-            program.readMeWindow()->reject();
-        }
-    });
-    closer.start(10);
-    mouse::Click(program.tablet()->findChild<QWidget*>("readMeIcon"));
+    const watchdog::Watched watched =
+        watchdog::Run({.awaited = "the read-me window to open with the real music and close",
+                       .answer = [&](QWidget* window) { QCOMPARE(window, program.readMeWindow()); },
+                       .closeAfterAnswer = true},
+                      [&] { mouse::Click(program.tablet()->findChild<QWidget*>("readMeIcon")); });
+    VERIFY_IN_TIME(watched);
     QVERIFY(fakes.errors.messages.isEmpty());
-    QVERIFY(shown);
     QVERIFY(platform::ModuleLoaded<platform::MediaModule>());
     if (canSeeLibraries)
         QVERIFY(mappedLibraries().contains("libQt6Multimedia"));

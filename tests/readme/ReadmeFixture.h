@@ -6,6 +6,7 @@
 #include "FindControl.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "Watchdog.h"
 #include "app/Program.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
@@ -14,7 +15,6 @@
 #include "tablet/TabletWindow.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -27,6 +27,8 @@ struct Readme {
     std::unique_ptr<app::Program> program;
     tablet::TabletWindow* tabletWindow = nullptr;
     readme::ReadMeWindow* readMe = nullptr;
+    // How long open() gives the read-me window from the click to its close.
+    watchdog::Ms openDeadline = watchdog::kDeadline;
 
     // `music`: the service that makes the tablet's player (the recording fake if none).
     // The windows are linked as the program links them.
@@ -41,26 +43,39 @@ struct Readme {
         readMe = program->readMeWindow();
     }
 
+    // The media player, when the read-me made one, closes with the program's windows: a
+    // sound server that does not answer must not hold the test up past a deadline.
+    ~Readme()
+    {
+        const watchdog::Deadline deadline(
+            "the program's windows and its music player to close at the end of the test",
+            watchdog::kDeadline);
+        program.reset();
+    }
+    Readme(const Readme&) = delete;
+    Readme& operator=(const Readme&) = delete;
+
     // Clicks the read-me icon; `whileOpen` runs once the read-me window is up, and the
     // window is closed after it (also when a check in it failed). Returns whether the
-    // window was shown.
+    // window was shown. A window that is still open after `openDeadline` is closed by the
+    // watchdog, and the test fails.
     bool open(const std::function<void()>& whileOpen = {})
     {
         bool shown = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, readMe, [&] {
-            if (!readMe->isVisible())
-                return;
-            poll.stop();
-            shown = true;
-            if (whileOpen)
-                whileOpen();
-            readMe->reject(); // as the close box does
-        });
-        poll.start();
-        mouse::Click(tabletControl("readMeIcon"));
-        return shown;
+        const watchdog::Watched watched =
+            watchdog::Run({.awaited = "the read-me window to open on its icon and close",
+                           .answer =
+                               [&](QWidget* window) {
+                                   shown = window == readMe;
+                                   if (shown && whileOpen)
+                                       whileOpen();
+                               },
+                           .mayOpenNone = true,
+                           .closeAfterAnswer = true, // as the close box does
+                           .deadline = openDeadline},
+                          [&] { mouse::Click(tabletControl("readMeIcon")); });
+        watchdog::Report(watched, __FILE__, __LINE__);
+        return watched && shown;
     }
 
     // Turns the wheel over the read-me window by `delta` (negative: toward the user).

@@ -21,6 +21,14 @@ namespace {
 constexpr qint64 kLeadMs = 250;
 constexpr qint64 kResumeQueueMs = 800;
 
+// The read-me kept open while the clip (a few seconds) plays to its end and over again.
+constexpr watchdog::Ms kWholeTrack{30000};
+
+// The media framework's own deadline for opening a file is 20 s, and the demo music is a
+// local file. Past this the window thread is blocked (a sound server that does not
+// answer) and the test program ends, naming the wait.
+constexpr watchdog::Ms kOpenDeadline{30000};
+
 void pressSpace(QWidget* window)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -60,6 +68,7 @@ void ReadmeMusicTest::musicFollowsTheWindowAndTheSpaceKey()
     r.game.write("Music/100.mp3", clip());
     QElapsedTimer sinceClick;
     sinceClick.start();
+    r.openDeadline = kWholeTrack;
     QVERIFY(r.open([&] {
         platform::MusicPlayer& music = *r.tabletWindow->Music();
         const qint64 length = music.Length();
@@ -190,6 +199,9 @@ void ReadmeMusicTest::musicFileThatCannotBePlayed()
     if (why.isEmpty()) {
         QVERIFY2(message.startsWith(named) && message.size() > named.size() + 1,
                  qPrintable(message));
+        const watchdog::Deadline deadline(
+            "the media framework to make a player and try the file that is not music",
+            kOpenDeadline);
         auto player = m_music->NewPlayer();
         player->SetFileName(music);
         QString description;
@@ -208,6 +220,8 @@ void ReadmeMusicTest::musicFileThatCannotBePlayed()
 
 void ReadmeMusicTest::demoMusicIsAMinuteLong()
 {
+    const watchdog::Deadline deadline(
+        "the media framework to make a player and open the demo music", kOpenDeadline);
     auto player = m_music->NewPlayer();
     player->SetFileName(QStringLiteral(AZC_DEMO_GAME_DIR "/Music/100.mp3"));
     player->Open();

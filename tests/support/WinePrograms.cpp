@@ -1,5 +1,6 @@
 #include "WinePrograms.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -94,11 +95,13 @@ Result Run(const QString& program, const QStringList& arguments, int deadlineMs)
     QProcess process;
     Start(process, program, arguments);
     Result result;
-    if (!process.waitForStarted(deadlineMs)) {
+    // One deadline from the start to the end: Wine's own start is part of the wait.
+    const QDeadlineTimer deadline(deadlineMs);
+    if (!process.waitForStarted(int(deadline.remainingTime()))) {
         result.errors = process.errorString().toUtf8();
         return result;
     }
-    if (!process.waitForFinished(deadlineMs)) {
+    if (!process.waitForFinished(int(deadline.remainingTime()))) {
         process.kill();
         process.waitForFinished(10000);
     } else if (process.exitStatus() == QProcess::NormalExit) {

@@ -31,8 +31,10 @@ struct Result {
 };
 
 // Runs a Windows program with `arguments` and waits for its end, at most `deadlineMs`
-// (it is killed then).
-Result Run(const QString& program, const QStringList& arguments, int deadlineMs = 120000);
+// from its start (it is killed then). The default leaves room for Wine to set up a
+// prefix of the test's own on its first run (seconds, tens of seconds on a busy machine),
+// within CTest's limit for the test program.
+Result Run(const QString& program, const QStringList& arguments, int deadlineMs = 60000);
 
 // Starts a Windows program in `process` without waiting, for a test that ends it itself
 // midway (QProcess::kill ends the program: Wine runs it in the process it starts).

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "ProcessState.h"
 #include "TabletFixture.h"
+#include "Watchdog.h"
 
 #include "kit/ImageControl.h"
 #include "tablet/MailScreen.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
-#include <QTimer>
 
 #include <csignal>
 
@@ -46,6 +46,12 @@ bool running(qint64 pid)
 void release(const GameFolder& game, qint64 pid)
 {
     game.write(QStringLiteral("release-%1").arg(pid), "");
+}
+
+// Ends every stand-in of the game folder: the watchdog's way out of a wait for one.
+void releaseAll(const GameFolder& game)
+{
+    game.write(QStringLiteral("release-all"), "");
 }
 
 } // namespace
@@ -197,18 +203,23 @@ void GameScreenTest::setupRunWaitsWhileTheTabletWorks()
     QVERIFY(QDir::setCurrent(t.game.file("elsewhere")));
     t.setFlags("-K--");
     bool checked = false;
-    QTimer::singleShot(0, t.window, [&] {
-        QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        QVERIFY(t.graphicsAdvice->isVisible());
-        QCOMPARE(t.game.read(QStringLiteral("started-%1").arg(startedStandIns(t.game)[0])),
-                 QByteArray("-setup\n"));
-        // The tablet keeps working during the wait.
-        t.click("powerButton");
-        QCOMPARE(t.flags(), QString("FK--"));
-        checked = true;
-        release(t.game, startedStandIns(t.game)[0]);
-    });
-    t.click("graphicsButton");
+    const watchdog::Watched watched = watchdog::Run(
+        {.awaited = "the tablet's wait for the setup to end",
+         .during =
+             [&] {
+                 QTRY_COMPARE(startedStandIns(t.game).size(), 1);
+                 QVERIFY(t.graphicsAdvice->isVisible());
+                 QCOMPARE(t.game.read(QStringLiteral("started-%1").arg(startedStandIns(t.game)[0])),
+                          QByteArray("-setup\n"));
+                 // The tablet keeps working during the wait.
+                 t.click("powerButton");
+                 QCOMPARE(t.flags(), QString("FK--"));
+                 checked = true;
+                 release(t.game, startedStandIns(t.game)[0]);
+             },
+         .rescue = [&] { releaseAll(t.game); }},
+        [&] { t.click("graphicsButton"); });
+    VERIFY_IN_TIME(watched);
     QVERIFY(checked);
     QVERIFY(!t.graphicsAdvice->isVisible());
     QVERIFY(!running(startedStandIns(t.game)[0]));
@@ -219,22 +230,28 @@ void GameScreenTest::nestedSetupRunsEndInnerFirst()
     Tablet t;
     installStandIn(t.game);
     QStringList events;
-    QTimer::singleShot(0, t.window, [&] {
+    const auto inner = [&] {
+        QTRY_COMPARE(startedStandIns(t.game).size(), 2);
+        // The first setup ends, yet its wait resumes only after the second.
+        release(t.game, startedStandIns(t.game)[0]);
+        QTest::qWait(200);
+        QVERIFY(t.graphicsAdvice->isVisible());
+        events << "first released";
+        release(t.game, startedStandIns(t.game)[1]);
+    };
+    const auto outer = [&] {
         QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        QTimer::singleShot(0, t.window, [&] {
-            QTRY_COMPARE(startedStandIns(t.game).size(), 2);
-            // The first setup ends, yet its wait resumes only after the second.
-            release(t.game, startedStandIns(t.game)[0]);
-            QTest::qWait(200);
-            QVERIFY(t.graphicsAdvice->isVisible());
-            events << "first released";
-            release(t.game, startedStandIns(t.game)[1]);
-        });
-        t.click("graphicsButton");
+        VERIFY_IN_TIME(watchdog::Run({.awaited = "the tablet's wait for the second setup to end",
+                                      .during = inner,
+                                      .rescue = [&] { releaseAll(t.game); }},
+                                     [&] { t.click("graphicsButton"); }));
         events << "inner wait ended";
         QVERIFY(!t.graphicsAdvice->isVisible());
-    });
-    t.click("graphicsButton");
+    };
+    VERIFY_IN_TIME(watchdog::Run({.awaited = "the tablet's wait for the first setup to end",
+                                  .during = outer,
+                                  .rescue = [&] { releaseAll(t.game); }},
+                                 [&] { t.click("graphicsButton"); }));
     events << "outer wait ended";
     QCOMPARE(events, (QStringList{"first released", "inner wait ended", "outer wait ended"}));
     QVERIFY(!t.graphicsAdvice->isVisible());
@@ -245,11 +262,15 @@ void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning()
     Tablet t;
     installStandIn(t.game);
     t.window->show();
-    QTimer::singleShot(0, t.window, [&] {
-        QTRY_COMPARE(startedStandIns(t.game).size(), 1);
-        t.window->close();
-    });
-    t.click("graphicsButton");
+    VERIFY_IN_TIME(watchdog::Run({.awaited = "the tablet's wait for the setup to end when the "
+                                             "tablet closes",
+                                  .during =
+                                      [&] {
+                                          QTRY_COMPARE(startedStandIns(t.game).size(), 1);
+                                          t.window->close();
+                                      },
+                                  .rescue = [&] { releaseAll(t.game); }},
+                                 [&] { t.click("graphicsButton"); }));
     QVERIFY(t.window->IsClosing());
     QVERIFY(!t.graphicsAdvice->isVisible());
     const qint64 pid = startedStandIns(t.game)[0];

@@ -6,6 +6,7 @@
 #include "FakeServices.h"
 #include "GameFolder.h"
 #include "Mouse.h"
+#include "Watchdog.h"
 #include "app/Program.h"
 #include "settings/Settings.h"
 #include "tablet/GraphicsAdviceWindow.h"
@@ -13,10 +14,8 @@
 #include "tablet/TabletWindow.h"
 #include "tablet/WebPageScreen.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -70,25 +69,19 @@ struct Tablet {
     }
 
     // Runs `action`, then lets what it queued run; every modal window opened meanwhile is
-    // closed as its close box closes it, and named in `modals`.
+    // closed as its close box closes it, and named in `modals`. A wait that outlasts the
+    // watchdog's deadline fails the test.
     static void closingModals(const std::function<void()>& action, QStringList* modals = nullptr)
     {
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [modals] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (modals)
-                    *modals << modal->objectName();
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                else
-                    modal->close();
-            }
-        });
-        poll.start();
-        action();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        const watchdog::Watched watched = watchdog::Run(
+            {.awaited = "the tablet's action to end, closing each modal window it opens"}, [&] {
+                action();
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::processEvents();
+            });
+        watchdog::Report(watched, __FILE__, __LINE__);
+        if (modals)
+            *modals << watched.opened;
     }
 
     // Everything the tablet has done that a player could tell apart: the screens, what
