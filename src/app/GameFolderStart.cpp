@@ -67,6 +67,11 @@ QString chosenFolder(const QString& chosen)
 QString GameFolderProblem(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
+    // Also a folder in a folder closed to the user: it would seem not to exist.
+    if (!gamefolder::MayLookInto(folder.toStdString()))
+        return QStringLiteral("The folder \"%1\" cannot be read: you have no permission to "
+                              "look into it.")
+            .arg(shown);
     if (!QFileInfo(folder).isDir())
         return QStringLiteral("The folder \"%1\" does not exist.").arg(shown);
     const QStringList missing = names(gamefolder::MissingGameFiles(folder.toStdString()));

@@ -1,9 +1,10 @@
 #include "gamefolder/CopyRecord.h"
 
+#include "gamefolder/GamePaths.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -163,15 +164,43 @@ std::optional<CopyRecord> CopyRecord::Parse(std::string_view text)
 
 CopyRecord CopyRecord::Load(const fs::path& file, const std::string& folder)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> text = ReadRegularFile(file, kMaxBytes);
+    if (!text)
         return CopyRecord(folder);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<CopyRecord> record = Parse(text.str());
+    std::optional<CopyRecord> record = Parse(*text);
     if (!record || record->m_folder != folder)
         return CopyRecord(folder);
+    for (const auto& [target, entry] : record->m_entries)
+        if (!IsStartupCopy(folder, target, entry.source))
+            return CopyRecord(folder);
     return std::move(*record);
+}
+
+bool IsStartupCopy(std::string_view folder, std::string_view target, std::string_view source)
+{
+    // Both must lie in `folder`, under the names of the tables and nothing more.
+    if (!target.starts_with(folder) || !source.starts_with(folder))
+        return false;
+    target.remove_prefix(folder.size());
+    source.remove_prefix(folder.size());
+    if (target == paths::kScriptDat)
+        return source == paths::kScriptSurvivor || source == paths::kScriptClassic;
+    std::string_view picture;
+    if (target == paths::kDataDat || target == paths::kArt001)
+        picture = "Art001";
+    else if (target == paths::kArt004)
+        picture = "Art004";
+    else if (target == paths::kArt005)
+        picture = "Art005";
+    else
+        return false;
+    for (const std::string_view suffix : paths::kVariantSuffixes) {
+        std::string variant(paths::kArtsFolder);
+        variant.append(picture).append(suffix).append(".art");
+        if (source == variant)
+            return true;
+    }
+    return false;
 }
 
 bool CopyRecord::Save(const fs::path& file) const noexcept
@@ -210,6 +239,37 @@ bool CopyRecord::Save(const fs::path& file) const noexcept
     } catch (...) {
         return false;
     }
+}
+
+CopyRecord::Verdict CopyRecord::Judge(const std::string& target, const std::string& source,
+                                      const std::optional<FileStamp>& sourceNow,
+                                      const std::optional<FileStamp>& targetNow,
+                                      bool stampsProve) const
+{
+    const Entry* entry = Find(target);
+    if (!entry || entry->source != source || !sourceNow || !targetNow ||
+        *sourceNow != entry->sourceStamp || *targetNow != entry->targetStamp)
+        return Verdict::Copy;
+    return stampsProve ? Verdict::InPlace : Verdict::CompareContent;
+}
+
+bool CopyRecord::InPlace(const std::string& target, const std::string& source,
+                         const fs::path& sourceFile, const fs::path& targetFile) const
+{
+    const std::optional<FileStamp> sourceNow = StampOf(sourceFile);
+    const std::optional<FileStamp> targetNow = StampOf(targetFile);
+    const bool stampsProve = sourceNow && targetNow &&
+                             StampsProveContent(sourceFile, *sourceNow) &&
+                             StampsProveContent(targetFile, *targetNow);
+    switch (Judge(target, source, sourceNow, targetNow, stampsProve)) {
+    case Verdict::InPlace:
+        return true;
+    case Verdict::CompareContent:
+        return SameContent(sourceFile, targetFile);
+    case Verdict::Copy:
+        break;
+    }
+    return false;
 }
 
 const CopyRecord::Entry* CopyRecord::Find(const std::string& target) const

@@ -38,12 +38,33 @@ public:
 
     explicit CopyRecord(std::string folder = {}) : m_folder(std::move(folder)) {}
 
-    // The record of `folder` in `file`; an empty one when the file is missing, damaged,
-    // of another version or of another folder.
+    // The record of `folder` in `file`; an empty one when the file is missing, is no
+    // regular file or larger than kMaxBytes, is damaged, of another version or of another
+    // folder, or names any copy that no start in `folder` makes (IsStartupCopy): a record
+    // only ever repeats what a start would do.
     static CopyRecord Load(const std::filesystem::path& file, const std::string& folder);
+    // A record names at most five copies; this leaves room for any folder's name.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
     // Replaces `file` with this record in one step, making its folder where needed.
     // False on any failure, which the caller may ignore: nothing else depends on it.
     bool Save(const std::filesystem::path& file) const noexcept;
+
+    // What the record says of the copy of `source` over `target` that a start asks for,
+    // given the stamps of the two files now (nothing for a file that has none) and whether
+    // stamps on their file systems prove content (StampsProveContent): copy it, leave it
+    // out, or compare the files' content, when the stamps are as recorded but prove
+    // nothing on their own.
+    enum class Verdict { Copy, InPlace, CompareContent };
+    Verdict Judge(const std::string& target, const std::string& source,
+                  const std::optional<FileStamp>& sourceNow,
+                  const std::optional<FileStamp>& targetNow, bool stampsProve) const;
+
+    // Whether that copy, between the files at these native paths, can be left out: the
+    // target still holds exactly the bytes of that same source. Judge on the files' own
+    // stamps, their content compared where the verdict asks for it.
+    bool InPlace(const std::string& target, const std::string& source,
+                 const std::filesystem::path& sourceFile,
+                 const std::filesystem::path& targetFile) const;
 
     std::string Text() const;
     static std::optional<CopyRecord> Parse(std::string_view text);
@@ -61,6 +82,12 @@ private:
     std::string m_folder;
     std::map<std::string, Entry> m_entries;
 };
+
+// Whether some start in `folder` copies `source` over `target` (game paths: `folder`
+// followed directly by a relative path): a display variant's picture over its working
+// copy ("\Art\Arts\Art001_6.art" over "\data.dat" or "\Art\Art001.art", Art004 and
+// Art005 over their own), or an outfit's script over "\script.dat".
+bool IsStartupCopy(std::string_view folder, std::string_view target, std::string_view source);
 
 // Where the record of a game folder's start-up copies lives: a file named for the folder
 // in the program's part of the user's cache folder; empty when there is no such folder.

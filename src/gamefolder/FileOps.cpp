@@ -42,6 +42,16 @@ std::string TemporaryName(std::string_view targetName)
     return name;
 }
 
+int RemoveStaleGameTemporaries(std::string_view gameFolder)
+{
+    if (gameFolder.empty())
+        return 0;
+    int removed = 0;
+    for (const std::string_view folder : {"", "\\Art", "\\Art\\Arts"})
+        removed += RemoveStaleTemporaries(NativePath(std::string(gameFolder) + std::string(folder)));
+    return removed;
+}
+
 void CopyGameFile(std::string_view targetGamePath, std::string_view sourceGamePath)
 {
     CopyFileReplacing(NativePath(sourceGamePath), NativePath(targetGamePath));

@@ -24,6 +24,24 @@ std::vector<std::string> RequiredGameFiles()
     return names;
 }
 
+bool MayLookInto(const std::filesystem::path& folder)
+{
+    const auto denied = [](const std::error_code& ec) {
+        return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+    };
+    // The game's file in it needs the right to pass through it...
+    std::error_code ec;
+    const std::filesystem::file_status game =
+        std::filesystem::status(folder / nameOf(paths::kGameExe), ec);
+    if (denied(ec))
+        return false;
+    if (std::filesystem::exists(game))
+        return true;
+    // ...and where its name differs in letter case, the right to read its list of files.
+    std::filesystem::directory_iterator list(folder, ec);
+    return !denied(ec);
+}
+
 std::vector<std::string> MissingGameFiles(const std::filesystem::path& folder)
 {
     std::vector<std::string> missing;

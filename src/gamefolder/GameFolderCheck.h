@@ -13,6 +13,10 @@ namespace gamefolder {
 // The names of the files a game folder must hold ("AzureCrypt.exe").
 std::vector<std::string> RequiredGameFiles();
 
+// Whether this user may look into `folder`: read its list of files and reach the files in
+// it. A folder closed to the user seems to hold nothing, so what it lacks says nothing.
+bool MayLookInto(const std::filesystem::path& folder);
+
 // The files of the game that `folder` lacks, by name ("AzureCrypt.exe"); empty when it
 // holds the game. Names are matched as game paths are, without regard to letter case
 // where the exact name does not exist.

@@ -17,6 +17,10 @@ inline constexpr std::string_view kArt003 = "\\Art\\Art003.art";
 inline constexpr std::string_view kArt004 = "\\Art\\Art004.art";
 inline constexpr std::string_view kArt005 = "\\Art\\Art005.art";
 inline constexpr std::string_view kArtsFolder = "\\Art\\Arts\\";
+// The display variants' suffixes, between a picture's number and ".art" under kArtsFolder:
+// the base variant has none, and there is no "_1".
+inline constexpr std::string_view kVariantSuffixes[] = {"",   "_2", "_3", "_4",
+                                                        "_5", "_6", "_7", "_8"};
 inline constexpr std::string_view kArt002Default = "\\Art\\Arts\\Art002.art";
 inline constexpr std::string_view kArt002Own = "\\Art\\Arts\\Art002_2.art";
 inline constexpr std::string_view kPortraitFemale = "\\Art\\Arts\\Art003.art";

@@ -9,26 +9,11 @@
 
 namespace gamefolder {
 
-namespace {
-
-// Whether the record proves that `job` needs no copy.
-bool inPlace(const CopyRecord& record, const CopyJob& job, const std::filesystem::path& source,
-             const std::filesystem::path& target)
-{
-    const CopyRecord::Entry* entry = record.Find(job.target);
-    if (!entry || entry->source != job.source)
-        return false;
-    const std::optional<FileStamp> sourceNow = StampOf(source);
-    const std::optional<FileStamp> targetNow = StampOf(target);
-    return sourceNow && targetNow && *sourceNow == entry->sourceStamp &&
-           *targetNow == entry->targetStamp;
-}
-
-} // namespace
-
 void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::path& recordFile,
                        const std::string& gameFolder)
 {
+    // What a write of ours that was killed left behind goes first.
+    RemoveStaleGameTemporaries(gameFolder);
     CopyRecord record =
         recordFile.empty() ? CopyRecord(gameFolder) : CopyRecord::Load(recordFile, gameFolder);
     const CopyRecord before = record;
@@ -37,7 +22,7 @@ void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::
     for (const CopyJob& job : jobs) {
         std::filesystem::path source = NativePath(job.source);
         std::filesystem::path target = NativePath(job.target);
-        if (inPlace(record, job, source, target))
+        if (record.InPlace(job.target, job.source, source, target))
             continue;
         needed.push_back(&job);
         copies.emplace_back(std::move(source), std::move(target));

@@ -17,9 +17,11 @@ struct CopyJob {
 };
 
 // Makes the copies in order, each tried whatever became of the one before, as
-// CopyGameFile does. A copy is left out when the record in `recordFile` proves the target
-// still holds exactly the bytes of that same source: neither file has changed since the
-// copy was made. Then the record is brought up to date. Nothing is reported; a record
+// CopyGameFile does. A copy is left out when the target still holds exactly the bytes of
+// that same source: the record in `recordFile` shows that neither file has changed since
+// the copy was made, by stamps that prove it or, where they cannot, by the content
+// compared (CopyRecord::InPlace). Then the record is brought up to date. First, the
+// temporary files that killed writes of ours left in the game folder are removed. Nothing is reported; a record
 // that cannot be read or written only means copying. With no record file every copy is
 // made.
 void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::path& recordFile,

@@ -6,6 +6,7 @@
 #include "platform/MediaModule.h"
 #include "platform/CheckedMusic.h"
 #include "platform/Module.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemServices.h"
 
 #include <QtGlobal>
@@ -45,6 +46,10 @@ class LateLoadedSoundPlayer final : public SoundPlayer {
 public:
     void PlayAsync(const QString& path) override
     {
+        // Only a regular file is played: a pipe or a device in the sound's place would
+        // stall or flood the player. Like a missing sound, it is passed over in silence.
+        if (!OpenRegularFile(path, nullptr))
+            return;
         if (!m_real && !m_unavailable) {
             try {
                 m_real = LoadModule<MediaModule>().CreateSoundPlayer();

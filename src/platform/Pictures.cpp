@@ -109,6 +109,9 @@ QString whyNotWritten(const QString& path)
         return QStringLiteral("The folder does not exist.");
     if (info.exists() && gamefolder::IsReadOnly(std::filesystem::path(path.toStdU16String())))
         return QStringLiteral("The file is write-protected.");
+    if (info.exists() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("The folder takes no new files, and the file cannot be changed "
+                              "safely where it lies.");
     return QStringLiteral("Access is denied.");
 }
 
@@ -186,6 +189,7 @@ Picture Picture::Load(const QString& path)
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(invalid);
+    DefineUnwrittenPixels(bytes, image);
     if (pixelsOf(image.size()) > kMaxPicturePixels) // a reader that cannot tell the size first
         throw tooLarge(image.size());
     return Picture(kind, std::move(image));

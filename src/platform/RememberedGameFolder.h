@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace platform {
 
 class RememberedGameFolder {
@@ -21,11 +23,16 @@ public:
     static QString UserFile();
     const QString& file() const { return m_file; }
 
-    // The remembered folder; empty when none is.
+    // The remembered folder; empty when none is, and when the file is no regular file
+    // of at most kMaxBytes (a pipe, a device, a huge file), which is never read.
     QString Read() const;
-    // Remembers `folder`, making the file's folder where needed. False when the file
-    // cannot be written (the program then simply asks again next time).
+    // Remembers `folder`, making the file's folder where needed, and replacing the file
+    // whole. False when the file cannot be written, and when something other than a
+    // regular file lies in its place (the program then simply asks again next time).
     bool Write(const QString& folder) const;
+
+    // A remembered folder takes a line; this leaves room for any path.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
 
 private:
     QString m_file;

@@ -5,7 +5,6 @@
 #include "settings/Settings.h"
 #include "settings/TextEncoding.h"
 
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -21,25 +20,7 @@ namespace {
 // kMaxFileBytes, or cannot be read.
 std::optional<std::string> readWhole(const fs::path& file)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return std::nullopt;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxFileBytes)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxFileBytes) // grown since it was measured
-            return std::nullopt;
-    }
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    return gamefolder::ReadRegularFile(file, kMaxFileBytes);
 }
 
 bool isContinuationByte(char c)

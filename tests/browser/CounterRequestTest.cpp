@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
+#include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -79,6 +83,8 @@ private Q_SLOTS:
     void refusedConnection();
     void serverThatNeverAnswers();
     void headThatNeverEnds();
+    void floodOfHeadersEndsForGood_data();
+    void floodOfHeadersEndsForGood();
     void compressedAnswerIsNotUnpacked();
     void answerWithNulByte();
     void overLongBody_data();
@@ -242,6 +248,76 @@ void CounterRequestTest::headThatNeverEnds()
     QVERIFY(server.drippedLines > 0); // it was the head that was cut
     QVERIFY2(took < limits.connectTimeout + limits.transferTimeout,
              qPrintable(QString::number(took.count())));
+}
+
+void CounterRequestTest::floodOfHeadersEndsForGood_data()
+{
+    QTest::addColumn<int>("block"); // header lines sent at a time
+    QTest::addColumn<double>("pause");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("as fast as it can")
+        << 100 << 0.0 << "the answer's status line and headers are longer than 65536 bytes";
+    QTest::newRow("a steady stream") << 1 << 0.02 << "the answer did not arrive within 2 seconds";
+}
+
+void CounterRequestTest::floodOfHeadersEndsForGood()
+{
+    // A server in a process of its own, so that what this process does once the request
+    // has ended is the request's alone.
+    QFETCH(int, block);
+    QFETCH(double, pause);
+    QFETCH(QString, why);
+    QProcess server;
+    server.start("python3", {AZC_FLOOD_SERVER, QString::number(block), QString::number(pause)});
+    if (!server.waitForStarted(10000))
+        QSKIP("python3 is needed for the flooding server");
+    QVERIFY(server.waitForReadyRead(10000));
+    const QByteArray address =
+        "http://127.0.0.1:" + server.readLine().trimmed() + "/kestravale/szamlalo/szamlalo.txt";
+
+    const platform::HttpLimits limits{std::chrono::milliseconds(3000),
+                                      std::chrono::milliseconds(2000), 4096};
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = get(address, limits);
+    const qint64 took = clock.elapsed();
+    QCOMPARE(outcome.error, failed(address, why));
+    QVERIFY2(took < 3500, qPrintable(QString::number(took)));
+
+    // The connection is closed: the server learns it at once.
+    QByteArray said;
+    QElapsedTimer wait;
+    wait.start();
+    while (!said.contains("closed") && wait.elapsed() < 3000) {
+        server.waitForReadyRead(100);
+        said += server.readAll();
+    }
+    QVERIFY2(said.contains("closed"), said.constData());
+
+    // Nothing goes on: no core stays busy, and memory does not grow.
+    const auto cpuSeconds = [] {
+        struct rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const auto residentKb = [] {
+        QFile status("/proc/self/status");
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return 0LL;
+    };
+    const double cpuBefore = cpuSeconds();
+    const qint64 memoryBefore = residentKb();
+    QTest::qWait(2000);
+    const double busy = cpuSeconds() - cpuBefore;
+    QVERIFY2(busy < 0.3, qPrintable(QString("%1 s of CPU in 2 s after the request").arg(busy)));
+    const qint64 grown = residentKb() - memoryBefore;
+    QVERIFY2(grown < 8 * 1024, qPrintable(QString("memory grew by %1 KB").arg(grown)));
+    server.kill();
+    server.waitForFinished();
 }
 
 void CounterRequestTest::compressedAnswerIsNotUnpacked()

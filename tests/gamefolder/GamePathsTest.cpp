@@ -27,6 +27,7 @@ private Q_SLOTS:
     void copyReplacesContentAndPermissions();
     void copyThatCannotBeDoneChangesNothing_data();
     void copyThatCannotBeDoneChangesNothing();
+    void copyIntoFolderThatTakesNoNewFilesWritesInPlace_data();
     void copyIntoFolderThatTakesNoNewFilesWritesInPlace();
 };
 
@@ -169,20 +170,44 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing()
              QStringList{"script.dat"});
 }
 
-// A game installed where the player may write the art but add no files: the start-up
-// copies still reach the game.
+// A game installed where the player may write the art but add no files: a file there can
+// only be changed where it lies, and a cut in the middle would tear it. A copy is made
+// only where that cannot happen.
+void GamePathsTest::copyIntoFolderThatTakesNoNewFilesWritesInPlace_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("copied");
+    const QByteArray art = QByteArray(2000, 'a');
+    QTest::newRow("of another length") << QByteArray("older and longer art") << QByteArray("variant six")
+                                       << false;
+    QTest::newRow("as long, one byte apart") << art << QByteArray(art).replace(700, 1, "b") << true;
+    QTest::newRow("as long, apart within one block of 512 bytes")
+        << art << QByteArray(art).replace(520, 400, QByteArray(400, 'b')) << true;
+    QTest::newRow("as long, apart across two blocks")
+        << art << QByteArray(art).replace(500, 20, QByteArray(20, 'b')) << false;
+    QTest::newRow("apart in two places") << art
+                                         << QByteArray(art).replace(10, 1, "b").replace(1900, 1, "b")
+                                         << false;
+    QTest::newRow("the same already") << art << art << true;
+}
+
 void GamePathsTest::copyIntoFolderThatTakesNoNewFilesWritesInPlace()
 {
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, source);
+    QFETCH(bool, copied);
     GameFolder game;
-    game.write("Art/Arts/Art001_6.art", "variant six");
-    game.write("Art/Art001.art", "older and longer art");
+    game.write("Art/Arts/Art001_6.art", source);
+    game.write("Art/Art001.art", target);
     game.setReadOnly("Art", true);
 
-    CopyGameFile(GamePath(game.dir(), paths::kArt001),
-                 GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"));
+    QCOMPARE(gamefolder::CopyFileReplacing(NativePath(GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art")),
+                                           NativePath(GamePath(game.dir(), paths::kArt001))),
+             copied);
 
     game.setReadOnly("Art", false);
-    QCOMPARE(game.read("Art/Art001.art"), QByteArray("variant six"));
+    QCOMPARE(game.read("Art/Art001.art"), copied ? source : target);
     QCOMPARE(QDir(game.file("Art")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"Art001.art"});
 }

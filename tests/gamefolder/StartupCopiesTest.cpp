@@ -396,26 +396,32 @@ void StartupCopiesTest::linkedTargetIsWrittenThroughThenLeftAlone()
     QVERIFY(QFileInfo(game.file("data.dat")).isSymLink());
 }
 
-// A game installed where the player may write the art but add no files.
+// A game installed where the player may write the art but add no files: a file there can
+// only be changed where it lies, which is done only where a cut cannot tear it.
 void StartupCopiesTest::folderThatTakesNoNewFilesIsWrittenInPlace()
 {
     GameFolder game;
     writeGame(game);
+    game.write("Art/Art005.art", "Art005_X"); // as long as its source, one byte apart
     game.setReadOnly("Art", true);
     const QMap<QString, Stamp> before = folderState(game);
 
     prepare(game, 1920, 1080);
 
     game.setReadOnly("Art", false);
-    QCOMPARE(game.read("Art/Art001.art"), game.read("Art/Arts/Art001_6.art"));
-    QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
+    // Changed where it lies: the one change that cannot be torn.
+    QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005_6"));
+    QCOMPARE(stampOf(game.file("Art/Art005.art")).inode, before["Art/Art005.art"].inode);
+    // Of another length: left as they were rather than risk a torn file.
+    QCOMPARE(game.read("Art/Art001.art"), QByteArray("older Art/Art001.art"));
+    QCOMPARE(game.read("Art/Art004.art"), QByteArray("older Art/Art004.art"));
+    // The game folder itself takes new files: replaced as ever.
     QCOMPARE(game.read("data.dat"), game.read("Art/Arts/Art001_6.art"));
-    QCOMPARE(stampOf(game.file("Art/Art004.art")).inode, before["Art/Art004.art"].inode);
     QVERIFY(stampOf(game.file("data.dat")).inode != before["data.dat"].inode);
     QCOMPARE(QDir(game.file("Art")).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"Art001.art", "Art004.art", "Art005.art"}));
 
-    // Recorded all the same.
+    // A later start changes nothing more.
     game.setReadOnly("Art", true);
     const QMap<QString, Stamp> copied = folderState(game);
     letTheClockMoveOn();

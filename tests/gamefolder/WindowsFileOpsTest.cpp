@@ -7,6 +7,9 @@
 // them.
 #include "WinePrograms.h"
 
+#include "gamefolder/FileOps.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -215,7 +218,17 @@ void WindowsFileOpsTest::killedSettingsWriteLeavesOldOrNewFile()
             return;
     }
 
-    // The next write clears what the killed ones left behind: both folders alike again.
+    // The next write clears what the killed ones left behind, once it is stale (a minute
+    // old; made an hour old here): both folders alike again.
+    for (const QString& game : {linuxGame(), windowsGame()})
+        for (const QString& name : QDir(game).entryList(QDir::Files | QDir::Hidden)) {
+            if (!gamefolder::IsTemporaryName(name.toStdString()))
+                continue;
+            QFile litter(QDir(game).filePath(name));
+            QVERIFY(litter.open(QIODevice::ReadWrite));
+            QVERIFY(litter.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                       QFileDevice::FileModificationTime));
+        }
     const auto [linuxAnswers, windowsAnswers] = runBoth(command("setting", {"KV", "0"}));
     QCOMPARE(linuxAnswers, QByteArrayList{"ok"});
     QCOMPARE(windowsAnswers, QByteArrayList{"ok"});

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,9 @@ struct Seen {
     Qt::TextFormat format = Qt::AutoText;
     QString labelText;
     QSize labelSize;
+    QRect frame;      // the box on the screen
+    QRect okButton;   // its button on the screen
+    QRect screen;     // what the screen offers
 };
 
 // Runs `show`, which opens a modal box; notes what the box shows from inside the event
@@ -46,7 +50,11 @@ watchdog::Watched seenWhile(const std::function<void()>& show, std::optional<See
                                       seen->labelText = label->text();
                                       seen->labelSize = label->sizeHint();
                                   }
-                                  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                                  seen->frame = box->frameGeometry();
+                                  QAbstractButton* ok = box->button(QMessageBox::Ok);
+                                  seen->okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+                                  seen->screen = box->screen()->availableGeometry();
+                                  QTest::mouseClick(ok, Qt::LeftButton);
                               }},
                          show);
 }
@@ -71,6 +79,47 @@ private Q_SLOTS:
         QCOMPARE(seen->title, QString("Kestra Vale and the Azure Crypt"));
         QCOMPARE(seen->text, QString("Unable to write to AzureCrypt.dat."));
         QCOMPARE(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // A path of a hundred thousand characters: the box still fits on the screen, its
+    // button too, and the path is shortened in its middle, so that its start and its end
+    // and the rest of the message stay.
+    void longPathIsShortenedToFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("one long name") << "/home/ann/" + QString(100000, 'a') + "/Azure Crypt";
+        QTest::newRow("many names") << "/home/ann" + QString("/games").repeated(20000) + "/Azure Crypt";
+        QTest::newRow("many words") << "/home/ann" + QString(" x").repeated(50000) + "/Azure Crypt";
+    }
+
+    void longPathIsShortenedToFitTheScreen()
+    {
+        QFETCH(QString, path);
+        auto errors = platform::MakeSystemErrorPresenter();
+        const QString message =
+            "The folder \"" + path + "\" does not hold the game: AzureCrypt.exe is missing.";
+        std::optional<Seen> seen;
+        VERIFY_IN_TIME(seenWhile([&] { errors->ShowError(message); }, seen));
+        QVERIFY(seen);
+        QVERIFY2(seen->screen.contains(seen->frame),
+                 qPrintable(QString("box %1 x %2 on a screen of %3 x %4")
+                                .arg(seen->frame.width())
+                                .arg(seen->frame.height())
+                                .arg(seen->screen.width())
+                                .arg(seen->screen.height())));
+        QVERIFY(seen->screen.contains(seen->okButton));
+        QVERIFY2(seen->text.startsWith("The folder \"/home/"), qPrintable(seen->text.left(40)));
+        QVERIFY2(seen->text.endsWith("Crypt\" does not hold the game: AzureCrypt.exe is missing."),
+                 qPrintable(seen->text.right(80)));
+        QVERIFY(seen->text.contains(QChar(0x2026)));
+        QVERIFY(seen->text.size() < 2500);
+
+        // A message that fits is shown as it stands.
+        const QString shortOne = "The folder \"/home/ann/Games/Azure Crypt\" does not exist.";
+        std::optional<Seen> plain;
+        VERIFY_IN_TIME(seenWhile([&] { errors->ShowError(shortOne); }, plain));
+        QVERIFY(plain);
+        QCOMPARE(plain->text, shortOne);
     }
 
     // A server's answer, a file name or a settings value reaches these boxes as it is:

@@ -6,6 +6,7 @@
 #include "GameFolder.h"
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GamePaths.h"
+#include "settings/ProfileFile.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +51,18 @@ void setOwnerAndMode(const QString& path, uid_t uid, gid_t gid, mode_t mode)
     const QByteArray native = QFile::encodeName(path);
     QVERIFY(::chown(native.constData(), uid, gid) == 0);
     QVERIFY(::chmod(native.constData(), mode) == 0);
+}
+
+// Makes the temporary files of ours in `folder` look an hour old, as what a writer killed
+// in an earlier run left: only those are taken for litter.
+void ageLitter(const QString& folder)
+{
+    for (const QString& name : entriesOf(folder)) {
+        if (!gamefolder::IsTemporaryName(name.toStdString()))
+            continue;
+        const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ::utimes(QFile::encodeName(QDir(folder).filePath(name)).constData(), hourAgo);
+    }
 }
 
 QString writeFailure(const QString& path)
@@ -199,20 +213,33 @@ void SafeWriteTest::symbolicLinkIsWrittenThrough()
 }
 
 // A game folder that takes no new files (read-only, or another user's) still has a
-// settings file its player may write: it is rewritten where it lies.
+// settings file its player may write; it can only be changed where it lies, which a cut
+// could tear. A change as long as the old text, within one block of 512 bytes, is made
+// there; any other is refused with the message of a failed write.
 void SafeWriteTest::fileInFolderThatTakesNoNewFilesIsWrittenInPlace()
 {
     GameFolder game;
-    game.write(kFile, kBefore);
+    const QByteArray other = "[Other]\r\nX=" + QByteArray(600, 'x') + "\r\n";
+    game.write(kFile, "[Info]\r\nKV=0\r\nME=00\r\n" + other + "[Late]\r\nY=00\r\n");
     const struct stat before = statOf(game.file(kFile));
     game.setReadOnly(".", true);
+    const auto refused = [&](const char* key, const char* value, const char* section = "Info") {
+        try {
+            settings::WriteProfileString(game.file(kFile).toStdString(), section, key, value);
+            return false;
+        } catch (const settings::WriteError& e) {
+            return QString::fromUtf8(e.what()) == writeFailure(game.file(kFile));
+        }
+    };
 
-    settings::WriteSetting(game.dir(), "KV", "1");
-    settings::WriteSetting(game.dir(), "ME", "2"); // longer than before
-    settings::WriteSetting(game.dir(), "ME", "");  // and shorter again
-
+    settings::WriteSetting(game.dir(), "KV", "1");       // as long, one byte
+    settings::WriteSetting(game.dir(), "ME", "23");      // as long, two bytes side by side
+    QVERIFY(refused("ME", "2"));             // shorter
+    QVERIFY(refused("ORBmail LIVE", "1"));   // a new key
+    QVERIFY(!refused("Y", "11", "Late"));    // beyond the first block, within its own
     game.setReadOnly(".", false);
-    QCOMPARE(game.read(kFile), QByteArray("[Info]\r\nKV=1\r\nME=\r\n[Other]\r\nX=1\r\n"));
+
+    QCOMPARE(game.read(kFile), "[Info]\r\nKV=1\r\nME=23\r\n" + other + "[Late]\r\nY=11\r\n");
     QCOMPARE(statOf(game.file(kFile)).st_ino, before.st_ino);
     QCOMPARE(entriesOf(game.path()), QStringList{kFile});
 }
@@ -226,6 +253,13 @@ void SafeWriteTest::staleTemporaryFilesAreRemovedByTheNextWrite()
     game.write(stale, "left by a writer that was killed");
     game.write(held, "a writer still at work");
     game.write(".AzureCrypt.dat.bak", "someone else's");
+    const QString fresh = QString::fromStdString(gamefolder::TemporaryName(kFile.toStdString()));
+    game.write(fresh, "a writer between making its file and locking it");
+    // Left an hour ago; the fresh one may still be about to be locked by its writer.
+    for (const QString& old : {stale, held}) {
+        const struct timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        QVERIFY(::utimes(QFile::encodeName(game.file(old)).constData(), hourAgo) == 0);
+    }
     // A living writer holds its temporary file locked.
     const int fd = ::open(QFile::encodeName(game.file(held)).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
@@ -234,7 +268,7 @@ void SafeWriteTest::staleTemporaryFilesAreRemovedByTheNextWrite()
     ::close(fd);
 
     QCOMPARE(game.read(kFile), kAfter);
-    QStringList expected{kFile, ".AzureCrypt.dat.bak", held};
+    QStringList expected{kFile, ".AzureCrypt.dat.bak", held, fresh};
     expected.sort();
     QCOMPARE(entriesOf(game.path()), expected);
 }
@@ -312,10 +346,16 @@ void SafeWriteTest::asAnotherUser()
 void SafeWriteTest::copyAsAnotherUser_data()
 {
     QTest::addColumn<int>("targetMode");
+    QTest::addColumn<QByteArray>("old");
     QTest::addColumn<bool>("copied");
 
-    QTest::newRow("art the user may write, in a folder that is not theirs") << 0666 << true;
-    QTest::newRow("art the user may not write") << 0644 << false;
+    // In a folder that is not theirs, a copy can only be made where the file lies: only
+    // one that a cut cannot tear is made.
+    QTest::newRow("art the user may write, in a folder that is not theirs, as long")
+        << 0666 << QByteArray("variant ten") << true;
+    QTest::newRow("art the user may write, in a folder that is not theirs, of another length")
+        << 0666 << QByteArray("old art") << false;
+    QTest::newRow("art the user may not write") << 0644 << QByteArray("old art") << false;
 }
 
 void SafeWriteTest::copyAsAnotherUser()
@@ -323,11 +363,12 @@ void SafeWriteTest::copyAsAnotherUser()
     if (!m_noOtherUser.isEmpty())
         QSKIP(qPrintable(m_noOtherUser));
     QFETCH(int, targetMode);
+    QFETCH(QByteArray, old);
     QFETCH(bool, copied);
 
     GameFolder game;
     game.write("Art/Arts/Art001_6.art", "variant six");
-    game.write("Art/Art001.art", "old art");
+    game.write("Art/Art001.art", old);
     setOwnerAndMode(game.file("Art/Art001.art"), 0, 0, mode_t(targetMode));
     for (const QString& folder : {QString("."), QString("Art"), QString("Art/Arts")})
         setOwnerAndMode(game.file(folder), 0, 0, 0755);
@@ -339,7 +380,7 @@ void SafeWriteTest::copyAsAnotherUser()
          QString::fromStdString(gamefolder::GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"))});
 
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(game.read("Art/Art001.art"), QByteArray(copied ? "variant six" : "old art"));
+    QCOMPARE(game.read("Art/Art001.art"), copied ? QByteArray("variant six") : old);
     QCOMPARE(statOf(game.file("Art/Art001.art")).st_uid, before.st_uid);
     QCOMPARE(entriesOf(game.file("Art")), QStringList({"Art001.art", "Arts"}));
 }
@@ -392,10 +433,11 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
             ++litterSeen;
         }
     }
+    ageLitter(game.path());
     settings::WriteSetting(game.dir(), "ME", "1");
     QCOMPARE(entriesOf(game.path()), QStringList{kFile});
     qInfo("%d kills in %lld ms: %d found the old file, %d the new one; %d temporary files "
-          "seen right after a kill, none after the next write",
+          "seen right after a kill, none once stale after the next write",
           kKills, clock.elapsed(), oldFiles, kKills - oldFiles, litterSeen);
 }
 
@@ -448,11 +490,12 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
         }
         QCOMPARE(entriesOf(game.file("Art/Arts")), (QStringList{"Art001_6.art", "Art001_7.art"}));
     }
+    ageLitter(game.file("Art"));
     gamefolder::CopyGameFile(gamefolder::GamePath(game.dir(), "\\Art\\Art001.art"),
                              gamefolder::GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"));
     QCOMPARE(entriesOf(game.file("Art")), (QStringList{"Art001.art", "Art004.art", "Arts"}));
     qInfo("%d kills: %d old files found, %d copies; %d temporary files seen right after a "
-          "kill, none after the next copy",
+          "kill, none once stale after the next copy",
           kKills, olds, 2 * kKills - olds, litterSeen);
 }
 

@@ -5,9 +5,10 @@
 // rename, so that after a power cut the folder names either the old file or the complete
 // new one. On Linux the temporary file is made without a name (O_TMPFILE) and named only
 // just before the rename. Each temporary file is locked (flock) by its writer for its
-// whole life; a lock that can be taken means the writer died, so the next write removes
-// the file. Where the folder refuses new entries but the file itself may be written, the
-// file is rewritten in place, as QSaveFile's direct-write fallback does.
+// whole life; a lock that can be taken on a file untouched for a minute means the writer
+// died, so the next write (and the next start) removes the file. Where the folder refuses
+// new entries but the file itself may be written, a change is made where the file lies
+// only when a cut cannot tear it (see patchInPlace); any other is refused.
 //
 // A copy is made by the kernel: a clone of the source's blocks where the file system
 // shares them (FICLONE), otherwise copy_file_range, and a plain read and write loop only
@@ -15,11 +16,13 @@
 #include "gamefolder/FileOps.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -33,6 +36,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #include <time.h>
 #include <unistd.h>
 
@@ -46,6 +52,10 @@ namespace gamefolder {
 namespace fs = std::filesystem;
 
 namespace {
+
+// How long a temporary file of ours must have lain untouched before it counts as left
+// behind: longer than any write of ours takes.
+constexpr std::chrono::seconds kStaleAfter{60};
 
 // Owns one open descriptor.
 class Descriptor {
@@ -128,19 +138,25 @@ bool folderAcceptsEntries(int dirFd)
     return ::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// Removes temporary files of ours that no living writer holds: their writer was killed
-// or the machine stopped before it could rename them.
-void removeStaleTemporaries(int dirFd)
+// Removes temporary files of ours that no living writer holds and that were last written
+// more than `age` ago: their writer was killed or the machine stopped before it could
+// rename them. A living writer holds its file locked; the age also spares one between its
+// making and its lock. (A copy gives its file the source's modification time only while
+// it holds the lock.) Returns how many went.
+int removeStaleTemporaries(int dirFd, std::chrono::seconds age)
 {
     const int listFd = ::dup(dirFd);
     if (listFd < 0)
-        return;
+        return 0;
     DIR* listing = ::fdopendir(listFd);
     if (!listing) {
         ::close(listFd);
-        return;
+        return 0;
     }
     ::rewinddir(listing);
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    int removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
         if (!IsTemporaryName(entry->d_name))
             continue;
@@ -152,11 +168,13 @@ void removeStaleTemporaries(int dirFd)
         struct stat opened {
         }, named{};
         if (::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+            opened.st_mtim.tv_sec + age.count() < now.tv_sec &&
             ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameFile(opened, named))
-            ::unlinkat(dirFd, entry->d_name, 0);
+            sameFile(opened, named) && ::unlinkat(dirFd, entry->d_name, 0) == 0)
+            ++removed;
     }
     ::closedir(listing);
+    return removed;
 }
 
 // Gives the replacement the old file's owner, group and permissions, so that the rename
@@ -348,20 +366,53 @@ Outcome replaceThroughFolder(Replacement& r, const Filler& fill, const Finisher&
     return Outcome::Failed;
 }
 
-// Rewrites an existing file in place: not proof against a cut in the middle, but the only
-// way to change a file in a folder that takes no new entries.
-bool rewriteInPlace(const fs::path& target, const Filler& fill, const Finisher& finish,
-                    std::optional<mode_t> mode, struct stat* result)
+// The one change of a file where it lies that a cut cannot tear: the new content is as
+// long as the old, and all of it that differs lies inside one aligned block of 512 bytes,
+// which one write puts in place (the kernel copies it into one page as a whole) and a disk
+// writes whole. Anything else is refused, and the file stays as it was: a folder that takes
+// no new entries leaves no other way to change a file that is safe.
+bool patchInPlace(const fs::path& target, const Filler& fill, const Finisher& finish,
+                  std::optional<mode_t> mode, struct stat* result)
 {
-    Descriptor fd(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    constexpr off_t kBlock = 512;
+    Descriptor fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    if (!fill(fd.get()))
+    // The new content, made aside first.
+    std::FILE* scratchFile = std::tmpfile();
+    if (!scratchFile)
         return false;
-    const off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
-    if (end < 0 || ::ftruncate(fd.get(), end) != 0)
+    Descriptor scratch(::dup(::fileno(scratchFile)));
+    std::fclose(scratchFile);
+    if (!scratch || !fill(scratch.get()))
         return false;
+    const off_t size = ::lseek(scratch.get(), 0, SEEK_CUR);
+    if (size != st.st_size)
+        return false;
+    off_t first = -1, last = -1;
+    char mine[64 * 1024], theirs[64 * 1024];
+    for (off_t at = 0; at < size;) {
+        const ssize_t a = ::pread(scratch.get(), mine, sizeof mine, at);
+        const ssize_t b = ::pread(fd.get(), theirs, sizeof theirs, at);
+        if (a <= 0 || a != b)
+            return false;
+        for (ssize_t i = 0; i < a; ++i)
+            if (mine[i] != theirs[i]) {
+                if (first < 0)
+                    first = at + i;
+                last = at + i;
+            }
+        at += a;
+    }
+    if (first >= 0) {
+        if (first / kBlock != last / kBlock)
+            return false;
+        const std::size_t length = std::size_t(last - first + 1);
+        if (::pread(scratch.get(), mine, length, first) != ssize_t(length) ||
+            ::pwrite(fd.get(), mine, length, first) != ssize_t(length))
+            return false;
+    }
     if (mode)
         ::fchmod(fd.get(), *mode);
     if ((finish && !finish(fd.get())) || ::fsync(fd.get()) != 0)
@@ -380,12 +431,12 @@ bool replaceFile(const fs::path& requested, const Filler& fill, std::optional<mo
     if (!prepareReplacement(requested, r))
         return false;
     if (folderAcceptsEntries(r.dir.get())) {
-        removeStaleTemporaries(r.dir.get());
+        removeStaleTemporaries(r.dir.get(), kStaleAfter);
         const Outcome outcome = replaceThroughFolder(r, fill, finish, mode, result);
         if (outcome != Outcome::FolderRefused)
             return outcome == Outcome::Done;
     }
-    return r.exists && rewriteInPlace(r.target, fill, finish, mode, result);
+    return r.exists && patchInPlace(r.target, fill, finish, mode, result);
 }
 
 // Stamps of file states, and the clock they are read against.
@@ -512,6 +563,45 @@ bool copyContent(int in, int out, off_t size)
 
 } // namespace
 
+int RemoveStaleTemporaries(const fs::path& folder)
+{
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
+    if (!dir || !folderAcceptsEntries(dir.get()))
+        return 0;
+    return removeStaleTemporaries(dir.get(), kStaleAfter);
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes)
+{
+    // Without O_NONBLOCK the open itself would wait for a writer of a pipe.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        std::uint64_t(st.st_size) > maxBytes)
+        return std::nullopt;
+    std::string bytes;
+    bytes.resize(std::size_t(st.st_size));
+    std::size_t have = 0;
+    for (;;) {
+        // One byte of room past the limit tells a file that grew while it was read.
+        if (have == bytes.size())
+            bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        if (have == bytes.size())
+            return std::nullopt;
+        const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        have += std::size_t(got);
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
 bool IsReadOnly(const fs::path& path)
 {
     struct stat st {};
@@ -532,6 +622,59 @@ std::optional<FileStamp> StampOf(const fs::path& path)
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return stampOf(st);
+}
+
+bool StampsProveContent(const fs::path& path, const FileStamp& stamp)
+{
+    // A change time whole in milliseconds comes from a file system of coarse times.
+    constexpr std::int64_t kMillisecond = 1'000'000;
+    if (stamp.changed % kMillisecond == 0)
+        return false;
+#ifdef __linux__
+    struct statfs fileSystem {};
+    if (::statfs(path.c_str(), &fileSystem) != 0)
+        return false;
+    // Local file systems that keep real change times and stable inode numbers.
+    switch (static_cast<unsigned long>(fileSystem.f_type)) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // XFS
+    case 0x9123683EUL: // Btrfs
+    case 0x01021994UL: // tmpfs
+    case 0xF2F52010UL: // F2FS
+    case 0xCA451A4EUL: // bcachefs
+    case 0x2FC12FC1UL: // ZFS
+    case 0x794C7630UL: // overlayfs, over one of these
+        return true;
+    default:
+        return false;
+    }
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+bool SameContent(const fs::path& a, const fs::path& b)
+{
+    Descriptor first(::open(a.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor second(::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat one {}, two{};
+    if (!first || !second || ::fstat(first.get(), &one) != 0 ||
+        ::fstat(second.get(), &two) != 0 || !S_ISREG(one.st_mode) || !S_ISREG(two.st_mode) ||
+        one.st_size != two.st_size)
+        return false;
+    std::vector<char> mine(256 * 1024), theirs(256 * 1024);
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(first.get(), mine.data(), mine.size(), at);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return at == one.st_size;
+        if (::pread(second.get(), theirs.data(), std::size_t(got), at) != got ||
+            std::memcmp(mine.data(), theirs.data(), std::size_t(got)) != 0)
+            return false;
+        at += got;
+    }
 }
 
 namespace {
@@ -627,7 +770,7 @@ bool writeBeside(const fs::path& source, const fs::path& target, PendingCopy& co
     if (!copy.from.open(source, true) || !prepareReplacement(target, copy.to) ||
         !folderAcceptsEntries(copy.to.dir.get()))
         return false;
-    removeStaleTemporaries(copy.to.dir.get());
+    removeStaleTemporaries(copy.to.dir.get(), kStaleAfter);
     if (writeTemporary(copy.to, copy.from.filler(), copy.from.finisher(),
                        copy.from.st.st_mode & 07777, true) != Outcome::Done)
         return false;

@@ -7,10 +7,11 @@
 // file's owner, is no single step under Wine: it moves the old file away, deletes it and
 // only then moves the new one in, and a writer killed in between leaves no file at all.)
 // A new file is moved into place with write-through.
-// Where the folder refuses new entries but the file itself may be written, the file is
-// rewritten in place. A temporary file is open without delete sharing for its writer's
-// whole life, so one that can be deleted was left by a writer that died; the next write
-// removes it (a short window between closing and replacing remains). Copies are the system's own
+// Where the folder refuses new entries but the file itself may be written, a change is made
+// where the file lies only when a cut cannot tear it (see patchInPlace). A temporary file is
+// open without delete sharing for its writer's whole life, so one untouched for a minute
+// that can be deleted was left by a writer that died; the next write, and the next start,
+// remove it. Copies are the system's own
 // CopyFileW, which replaces a target in place; a read-only target is refused and a
 // read-only source gives a read-only copy, whoever runs the program.
 #include "gamefolder/FileOps.h"
@@ -83,19 +84,32 @@ fs::path throughLinks(const fs::path& path)
     return fs::path(std::wstring(buffer, length));
 }
 
-void removeStaleTemporaries(const fs::path& folder)
+// How long a temporary file of ours must have lain untouched before it counts as left
+// behind: longer than any write of ours takes.
+constexpr ULONGLONG kStaleAfter = 60ULL * 10'000'000ULL; // in 100 ns
+
+int removeStaleTemporaries(const fs::path& folder)
 {
     WIN32_FIND_DATAW found{};
     const fs::path pattern = folder / L".*";
     HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        return;
+        return 0;
+    FILETIME nowTime{};
+    GetSystemTimeAsFileTime(&nowTime);
+    const auto ticks = [](const FILETIME& t) {
+        return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    int removed = 0;
     do {
         const std::string name = fs::path(found.cFileName).string();
-        if (IsTemporaryName(name) && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            DeleteFileW((folder / found.cFileName).c_str()); // fails while its writer lives
+        if (IsTemporaryName(name) && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            ticks(found.ftLastWriteTime) + kStaleAfter < ticks(nowTime) &&
+            DeleteFileW((folder / found.cFileName).c_str())) // fails while its writer lives
+            ++removed;
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    return removed;
 }
 
 // Gives the file open as `replacement` what `old` has besides its content: its attributes
@@ -127,15 +141,83 @@ void takeOverLookOf(const fs::path& old, DWORD attributes, HANDLE replacement)
     LocalFree(descriptor);
 }
 
-bool rewriteInPlace(const fs::path& target, std::string_view bytes)
+// The one change of a file where it lies that a cut cannot tear: the new content is as
+// long as the old, and all of it that differs lies inside one aligned block of 512 bytes,
+// which one write puts in place and a disk writes whole. Anything else is refused.
+bool patchInPlace(const fs::path& target, std::string_view bytes)
 {
-    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file && writeAll(file.get(), bytes) && SetEndOfFile(file.get()) &&
-           FlushFileBuffers(file.get());
+    constexpr std::size_t kBlock = 512;
+    Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.get(), &size) || ULONGLONG(size.QuadPart) != bytes.size())
+        return false;
+    std::string old(bytes.size(), '\0');
+    DWORD got = 0;
+    for (std::size_t at = 0; at < old.size(); at += got) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(old.size() - at, 1u << 30));
+        if (!ReadFile(file.get(), old.data() + at, chunk, &got, nullptr) || got == 0)
+            return false;
+    }
+    const auto first = std::mismatch(old.begin(), old.end(), bytes.begin()).first - old.begin();
+    if (std::size_t(first) == old.size())
+        return true;
+    std::size_t last = old.size() - 1;
+    while (old[last] == bytes[last])
+        --last;
+    if (std::size_t(first) / kBlock != last / kBlock)
+        return false;
+    LARGE_INTEGER at{};
+    at.QuadPart = first;
+    DWORD written = 0;
+    const DWORD length = DWORD(last - std::size_t(first) + 1);
+    return SetFilePointerEx(file.get(), at, nullptr, FILE_BEGIN) &&
+           WriteFile(file.get(), bytes.data() + first, length, &written, nullptr) &&
+           written == length && FlushFileBuffers(file.get());
 }
 
 } // namespace
+
+int RemoveStaleTemporaries(const fs::path& folder)
+{
+    return removeStaleTemporaries(folder);
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes)
+{
+    // Judged by what was opened: a disk file that is no folder. A pipe or a device is
+    // refused before a byte is read.
+    Handle file(CreateFileW(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    const std::uint64_t size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (size > maxBytes)
+        return std::nullopt;
+    std::string bytes;
+    std::size_t have = 0;
+    for (;;) {
+        // One byte of room past the limit tells a file that grew while it was read.
+        if (have == bytes.size())
+            bytes.resize(std::min<std::size_t>(maxBytes + 1,
+                                               std::max<std::size_t>(size + 1, bytes.size() * 2)));
+        if (have == bytes.size())
+            return std::nullopt;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - have, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), bytes.data() + have, chunk, &got, nullptr))
+            return std::nullopt;
+        if (got == 0)
+            break;
+        have += got;
+    }
+    bytes.resize(have);
+    return bytes;
+}
 
 bool IsReadOnly(const fs::path& path)
 {
@@ -176,7 +258,7 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
     }
     if (!file) {
         if (GetLastError() == ERROR_ACCESS_DENIED && exists)
-            return rewriteInPlace(target, bytes); // a folder that takes no new entries
+            return patchInPlace(target, bytes); // a folder that takes no new entries
         return false;
     }
     if (exists)
@@ -216,6 +298,20 @@ bool CopyFileReplacing(const fs::path& source, const fs::path& target)
 std::optional<FileStamp> StampOf(const fs::path&)
 {
     return std::nullopt;
+}
+
+// No stamp is taken on Windows (see StampOf), so none proves anything here.
+bool StampsProveContent(const fs::path&, const FileStamp&)
+{
+    return false;
+}
+
+bool SameContent(const fs::path& a, const fs::path& b)
+{
+    constexpr std::size_t kMaxCompared = 256u * 1024 * 1024;
+    const std::optional<std::string> first = ReadRegularFile(a, kMaxCompared);
+    const std::optional<std::string> second = first ? ReadRegularFile(b, kMaxCompared) : std::nullopt;
+    return first && second && *first == *second;
 }
 
 fs::path UserCacheFolder()

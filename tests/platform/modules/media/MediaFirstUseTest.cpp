@@ -115,8 +115,10 @@ void MediaFirstUseTest::firstUseLoadsTheModule()
     // Qt's GStreamer backend, the default here: the FFmpeg one crashes without audio.
     QVERIFY(Mapped("libgstreamermediaplugin"));
 #elif defined(AZC_FIRST_USE_SOUND)
-    // The first shutter sound; the file need not even be there.
+    // The first shutter sound: a regular file (only such a file is played), though not
+    // even a sound.
     GameFolder game;
+    game.write(QStringLiteral("Music/018.mus"), "not a sound");
     m_system.services().sounds.PlayAsync(game.file(QStringLiteral("Music/018.mus")));
 #else
     // The first music player, as the read-me's first opening makes it; nothing is opened.
