@@ -33,7 +33,7 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     setFont(kit::WindowFont());
     setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
-    setMask(SkinMask());
+    ShapeForSkin(this);
     // Every hot-spot made from here on shows the hand cursor.
     kit::InstallHandCursor();
 
