@@ -9,6 +9,7 @@
 #include "kit/Icons.h"
 #include "platform/ProcessMemory.h"
 #include "platform/SystemServices.h"
+#include "platform/WindowSystem.h"
 #include "tablet/TabletWindow.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     // usually the very copies this start needs, begun before it knows the screen.
     auto preparation = std::make_unique<app::GameFolderPreparation>();
     app::RepeatLastCopiesAhead(argc, *preparation);
+    platform::PrepareWindowSystem();
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.

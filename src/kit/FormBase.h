@@ -4,10 +4,19 @@
 // cancel key: a window closes by its own buttons and its close box, never by Escape; Enter
 // presses the push button that has the focus (InstallKeyConventions), and a ring shows
 // where the focus is once a key has been pressed (FocusRing).
+//
+// A window manager frames a window only once it is mapped, so the outer size a centred
+// window needs is known for certain only then: on X11 the first showing places the window
+// by the frame the manager gave the program's last framed window, and once it is on the
+// screen moves it once more to where its frame belongs. On Wayland the compositor places
+// every window and the program's positions count for nothing.
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <QSize>
+
+#include <optional>
 
 namespace kit {
 
@@ -26,9 +35,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Sees the window first on the screen, framed (see the note above).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Checks the first showing's place once the window is framed (see the note above).
+    void watchFirstFrame();
+
     bool m_placed = false;
+    std::optional<QPoint> m_firstPosition; // set by SetFirstPosition; else centred
+    bool m_watchingFrame = false;
 };
 
 } // namespace kit

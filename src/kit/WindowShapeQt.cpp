@@ -8,4 +8,10 @@ bool SetDeviceMask(QWidget*, const QRegion&)
     return false;
 }
 
+bool ShapeIsDrawn()
+{
+    return false;
+}
+
 } // namespace kit
+

@@ -22,6 +22,14 @@ QRegion SkinMask()
     return region;
 }
 
+void ShapeForSkin(QWidget* window)
+{
+    window->setMask(SkinMask());
+    // Before the native window is made: its format takes the alpha channel from this.
+    if (kit::ShapeIsDrawn())
+        window->setAttribute(Qt::WA_TranslucentBackground);
+}
+
 Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
 {
     setObjectName(QStringLiteral("skin"));
@@ -69,10 +77,28 @@ void Skin::paintEvent(QPaintEvent* event)
                 platform::PrepareToWrite(image->constBits(), std::size_t(image->sizeInBytes()));
             }
     }
+    // The backing store of a window with alpha starts each paint transparent: what the
+    // clip keeps out stays so. Hard-edged at the screen's pixels, as a cut window is: the
+    // picture is dark outside its outline, and a softened edge would show it as a fringe.
+    if (window()->testAttribute(Qt::WA_TranslucentBackground))
+        painter.setClipPath(drawnOutline(ratio));
     if (picture.isNull())
         painter.fillRect(rect(), Qt::black);
     else
         picture.Draw(painter, event->rect());
+}
+
+const QPainterPath& Skin::drawnOutline(qreal ratio)
+{
+    if (m_drawnOutlineRatio != ratio) {
+        m_drawnOutlineRatio = ratio;
+        QPainterPath outline;
+        for (const rules::SkinRect& r : rules::SkinRegionAt(ratio))
+            outline.addRect(QRectF(r.left / ratio, r.top / ratio, (r.right - r.left) / ratio,
+                                   (r.bottom - r.top) / ratio));
+        m_drawnOutline = outline;
+    }
+    return m_drawnOutline;
 }
 
 void Skin::mousePressEvent(QMouseEvent* event)

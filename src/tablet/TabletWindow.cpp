@@ -34,7 +34,7 @@ TabletWindow::TabletWindow(const Services& services, const settings::FrontEndCon
         QString::fromUtf8(gamefolder::kGameTitle.data(), qsizetype(gamefolder::kGameTitle.size())));
     setFont(kit::WindowFont());
     setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
-    setMask(SkinMask());
+    ShapeForSkin(this);
     // Every hot-spot made from here on shows the hand cursor.
     kit::InstallHandCursor();
     // Enter presses the mail's push button as Space does.

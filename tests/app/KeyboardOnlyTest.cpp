@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {

@@ -1,5 +1,6 @@
 // X11: the window's bounding shape set through the SHAPE extension, as Qt itself sets the
-// mask, but with rectangles in the screen's pixels. The extension's client library is the
+// mask, but with rectangles in the screen's pixels. Wayland takes no shape from a client:
+// there the window draws its own transparency. The extension's client library is the
 // one Qt's X11 platform already has loaded; it is looked up only when a window is shaped
 // on a fine screen, so the program does not link it and an ordinary start never opens it.
 #include "kit/WindowShape.h"
@@ -60,6 +61,12 @@ bool SetDeviceMask(QWidget* window, const QRegion& devicePixels)
           std::uint32_t(rects.size()), rects.data());
     flush(connection);
     return true;
+}
+
+bool ShapeIsDrawn()
+{
+    // "wayland", "wayland-egl", "wayland-brcm": every flavour of Qt's Wayland plugin.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace kit
