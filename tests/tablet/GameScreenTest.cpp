@@ -159,7 +159,9 @@ void GameScreenTest::readOnlySettingsFile()
     Tablet t;
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=1\r\n");
     t.game.setReadOnly("AzureCrypt.dat", true);
-    const QString expected = "Unable to write to " + t.game.file("AzureCrypt.dat") + ".";
+    // The read-only mark holds for everyone, the administrator included.
+    const QString expected =
+        "Unable to write to " + t.game.file("AzureCrypt.dat") + ": Permission denied.";
 
     // The tick from the mail icon fails to write: the error box, and no mail.
     t.setFlags("-K--");
