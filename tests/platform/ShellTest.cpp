@@ -361,26 +361,60 @@ private Q_SLOTS:
         QVERIFY(m_opened.isEmpty());
     }
 
+    void documentsFolder_data()
+    {
+        QTest::addColumn<QString>("userDirs"); // the desktop's user-dirs file; empty: none
+        QTest::addColumn<QString>("folder");   // the Documents folder, under the home folder
+        QTest::newRow("the standard one") << ""
+                                          << "Documents";
+        QTest::newRow("named by the desktop, deep down")
+            << "XDG_DOCUMENTS_DIR=\"$HOME/Papers/Mine\"\n"
+            << "Papers/Mine";
+    }
+
     void documentsFolder()
+    {
+        QFETCH(QString, userDirs);
+        QFETCH(QString, folder);
+        QTemporaryDir home;
+        EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
+        EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        if (!userDirs.isEmpty()) {
+            QDir().mkpath(home.filePath("config"));
+            QFile dirs(home.filePath("config/user-dirs.dirs"));
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write(userDirs.toUtf8());
+        }
+
+        // Not there: made, as a desktop makes it, then opened.
+        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+        QVERIFY(QFileInfo(home.filePath(folder)).isDir());
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath(folder))});
+        QVERIFY(m_reports.isEmpty());
+
+        // There: opened as it is.
+        m_opened.clear();
+        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath(folder))});
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void documentsFolderThatCannotBeMade()
     {
         QTemporaryDir home;
         EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
-        // No user-dirs file: the documents folder is the standard one in the home.
         EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        // A file where the folder would go: no one may make it, the administrator neither.
+        QFile inTheWay(home.filePath("Documents"));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
 
-        // Not there: the home folder instead, and the player is told.
         m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.path())});
+        // One report, with the system's reason; nothing opened instead.
         QCOMPARE(m_reports, QStringList{"The Documents folder \"" + home.filePath("Documents") +
-                                        "\" does not exist. Your home folder \"" + home.path() +
-                                        "\" is opened instead."});
-
-        m_opened.clear();
-        m_reports.clear();
-        QVERIFY(QDir(home.path()).mkdir("Documents"));
-        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath("Documents"))});
-        QVERIFY(m_reports.isEmpty());
+                                        "\" does not exist and cannot be created: Not a "
+                                        "directory"});
+        QVERIFY(m_opened.isEmpty());
     }
 
     void recycleBin_data()
@@ -549,6 +583,30 @@ private Q_SLOTS:
             QCOMPARE(m_reports, QStringList{QString(report).replace("{game}",
                                                                     canonical(game.path()))});
         }
+    }
+
+    void documentsWithoutFileManagerIsOneReport()
+    {
+        QTemporaryDir home;
+        EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
+        EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        QDir().mkpath(home.filePath("bin"));
+        QFile opener(home.filePath("bin/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 3\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+        EnvOverride path("PATH", QFile::encodeName(home.filePath("bin")));
+
+        m_desktopShell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_reports.isEmpty(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(m_reports, QStringList{"No file manager is set up on this desktop to show the "
+                                        "folder \"" +
+                                        home.filePath("Documents") +
+                                        "\". Install one (the \"nautilus\", \"dolphin\" or "
+                                        "\"thunar\" package, for example)."});
     }
 
     // A program of the game folder that fails right after its start: the player is told

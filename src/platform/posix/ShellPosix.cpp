@@ -6,6 +6,7 @@
 #include "platform/posix/PosixShell.h"
 
 #include "platform/SystemServices.h"
+#include "platform/UserFolders.h"
 #include "platform/posix/Child.h"
 #include "platform/posix/EarlyEnd.h"
 #include "platform/posix/Launch.h"
@@ -204,23 +205,16 @@ void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* owner)
 {
     switch (folder) {
     case SpecialFolder::Documents: {
-        // A desktop without the folder gets its home folder instead, and is told why.
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
-            open(QUrl::fromLocalFile(documents), QDir::toNativeSeparators(documents), owner);
+        // Made where it is missing, as a desktop makes it; what stops that is the one
+        // report.
+        const QString documents = DocumentsFolder();
+        try {
+            MakeDocumentsFolder(documents);
+        } catch (const std::exception& e) {
+            report(owner, QString::fromStdString(e.what()));
             return;
         }
-        const QString home = QDir::homePath();
-        open(QUrl::fromLocalFile(home), QDir::toNativeSeparators(home), owner);
-        report(owner,
-               documents.isEmpty()
-                   ? QStringLiteral("This desktop names no Documents folder. Your home folder "
-                                    "\"%1\" is opened instead.")
-                         .arg(QDir::toNativeSeparators(home))
-                   : QStringLiteral("The Documents folder \"%1\" does not exist. Your home "
-                                    "folder \"%2\" is opened instead.")
-                         .arg(QDir::toNativeSeparators(documents), QDir::toNativeSeparators(home)));
+        open(QUrl::fromLocalFile(documents), documents, owner);
         return;
     }
     case SpecialFolder::RecycleBin:
