@@ -9,16 +9,17 @@
 //   azc-bench-setup-wait [--seconds N]      (default 10; runs offscreen unless
 //                                             QT_QPA_PLATFORM says otherwise)
 #include "kit/Fonts.h"
+#include "kit/ImageControl.h"
 #include "platform/SystemServices.h"
 #include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 
 #include <sys/resource.h>
 
@@ -99,26 +99,22 @@ int main(int argc, char* argv[])
         !QFile::setPermissions(setup, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         fail("cannot put azc-bench-sleeper into a temporary game folder");
     qputenv("AZC_BENCH_SLEEP_SECONDS", QByteArray::number(seconds));
-    if (!QDir::setCurrent(game.path()))
-        fail("cannot enter the temporary game folder");
+    const QString gameDir = QFileInfo(game.path()).canonicalFilePath();
 
-    platform::SystemServices system;
+    platform::SystemServices system(gameDir);
     tablet::GraphicsAdviceWindow graphicsAdvice;
-    graphicsAdvice.FormCreate();
     const platform::Services& services = system.services();
     const gamefolder::FrontEndConfig config; // the bench opens no web page and writes no mail
     tablet::TabletWindow tablet({.shell = services.shell,
                                  .processes = services.processes,
-                                 .screen = services.screen,
                                  .errors = services.errors,
                                  .music = services.music,
                                  .browser = services.browser},
-                                config);
+                                config, gameDir.toStdString());
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoShowRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::ShowInFront);
     QObject::connect(&tablet, &tablet::TabletWindow::graphicsInfoCloseRequested, &graphicsAdvice,
                      &tablet::GraphicsAdviceWindow::close);
-    tablet.FormCreate();
     tablet.show();
     // The tablet's first showing is start-up work, not part of either measurement.
     runEventsFor(300);
@@ -151,12 +147,8 @@ int main(int argc, char* argv[])
     // These fire inside the wait's own event loop, while the setup still runs.
     QTimer::singleShot(marginMs, &application, markStart);
     QTimer::singleShot(totalMs - marginMs, &application, markEnd);
-    try {
-        tablet.onGraphicsClicked();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "azc-bench-setup-wait: %s\n", error.what());
-        return 2;
-    }
+    // As the player clicks Graphics: the click's handler shows a failure in the error box.
+    tablet.findChild<kit::ImageControl*>(QStringLiteral("graphicsButton"))->Click();
     const double waitEnd = cpuMs();
     const double waitWallMs = double(wall.nsecsElapsed()) / 1e6;
     if (waitWallMs < totalMs * 0.9 || middleEnd < 0)

@@ -1,10 +1,9 @@
 #include "app/GameFolderStart.h"
 
-#include "gamefolder/CopyRecord.h"
+#include "app/GameFolderPreparation.h"
 #include "gamefolder/GameDir.h"
 #include "gamefolder/GameFolderCheck.h"
 #include "gamefolder/GameTitle.h"
-#include "gamefolder/StartupCopies.h"
 #include "platform/ErrorPresenter.h"
 #include "platform/FolderDialog.h"
 #include "platform/RememberedGameFolder.h"
@@ -90,7 +89,7 @@ std::optional<QString> FindGameFolder(const QString& workingDirectory,
     }
 }
 
-void RepeatLastCopiesAhead(int argc)
+void RepeatLastCopiesAhead(int argc, GameFolderPreparation& preparation)
 {
     // An argument may name another folder: the start settles that first.
     if (argc > 1)
@@ -99,13 +98,13 @@ void RepeatLastCopiesAhead(int argc)
         const std::string folder = gamefolder::WorkingDirectory();
         if (folder.empty() || folder == "." || !gamefolder::MissingGameFiles(folder).empty())
             return;
-        gamefolder::RepeatLastStartupCopies(gamefolder::CopyRecordFile(folder), folder);
+        preparation.RepeatLastCopies(folder);
     } catch (...) {
         // The start makes its copies when it knows the screen.
     }
 }
 
-std::optional<int> EnterGameFolder(const CommandLine& commandLine)
+std::variant<std::string, int> SettleGameFolder(const CommandLine& commandLine)
 {
     QString folder;
     if (!commandLine.gameFolder.isEmpty()) {
@@ -124,12 +123,11 @@ std::optional<int> EnterGameFolder(const CommandLine& commandLine)
             return 1;
         folder = *found;
     }
-    if (!gamefolder::SetWorkingDirectory(folder.toStdString())) {
-        std::fprintf(stderr, "Cannot enter the game folder \"%s\".\n",
-                     qPrintable(QDir::toNativeSeparators(folder)));
-        return 1;
-    }
-    return std::nullopt;
+    // Named as the system names the folder once in it (as the working directory of a start
+    // there reads), so that a folder reached through a link is the same GameDir as the
+    // folder itself.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return QDir::toNativeSeparators(canonical.isEmpty() ? folder : canonical).toStdString();
 }
 
 } // namespace app

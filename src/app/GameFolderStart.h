@@ -4,11 +4,14 @@
 //
 //   1. --game-folder FOLDER: that folder, for this start only; one that does not hold
 //      the game ends the program with a message naming what is missing;
-//   2. the working directory, when it holds the game: nothing changes;
+//   2. the working directory, when it holds the game;
 //   3. the folder remembered from an earlier start, when it still holds the game;
 //   4. otherwise the player is asked with the desktop's folder dialog until the chosen
 //      folder holds the game (each refusal says what is missing) or the player cancels;
 //      the chosen folder is remembered for the starts that follow.
+//
+// The folder settled is the start's GameDir, handed on as a value; the program's own
+// working directory stays where it was started.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -16,6 +19,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <variant>
 
 namespace platform {
 class ErrorPresenter;
@@ -24,6 +29,8 @@ class RememberedGameFolder;
 } // namespace platform
 
 namespace app {
+
+class GameFolderPreparation;
 
 // What keeps `folder` from being the game folder, for the player to read ("The folder
 // "/x" does not hold the game: AzureCrypt.exe is missing."); empty when it holds the game.
@@ -37,13 +44,13 @@ std::optional<QString> FindGameFolder(const QString& workingDirectory,
                                       const platform::RememberedGameFolder& remembered);
 
 // Before the application object exists, for a start with no arguments in a folder that
-// holds the game (the folder EnterGameFolder will take): the start-up copies made there the
-// last time begin again at once (gamefolder::RepeatLastStartupCopies), while Qt starts.
-void RepeatLastCopiesAhead(int argc);
+// holds the game (the folder SettleGameFolder will take): the start-up copies made there
+// the last time begin again at once, while Qt starts.
+void RepeatLastCopiesAhead(int argc, GameFolderPreparation& preparation);
 
 // All four steps with the desktop's dialog, the error box and the user's own remembered
-// folder, then makes the game folder the working directory. Returns the exit status when
-// the program is to end instead.
-std::optional<int> EnterGameFolder(const CommandLine& commandLine);
+// folder. Returns the game folder as GameDir (as the system names it, links resolved), or
+// the exit status when the program is to end instead.
+std::variant<std::string, int> SettleGameFolder(const CommandLine& commandLine);
 
 } // namespace app

@@ -1,13 +1,12 @@
 #include "app/Program.h"
 
+#include "app/GameFolderPreparation.h"
 #include "browser/PasswordWindow.h"
-#include "gamefolder/GameDir.h"
 #include "kit/Handler.h"
 #include "platform/Screen.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
 #include "readme/ReadMeWindow.h"
-#include "rules/DisplayVariant.h"
 #include "settings/FrontEndConfig.h"
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
@@ -20,21 +19,11 @@ namespace app {
 
 namespace {
 
-// The configuration of this start. The game folder is the working directory by now (see
-// GameFolderStart.h); it is taken as GameDir here, before the tablet's create handler takes
-// it again, so that the configuration is read from it.
-gamefolder::FrontEndConfig ReadStartConfig()
-{
-    gamefolder::CaptureGameDir();
-    return ReadFrontEndConfig();
-}
-
 // What each window is handed of the program's services.
 tablet::TabletWindow::Services TabletServices(const platform::Services& services)
 {
     return {.shell = services.shell,
             .processes = services.processes,
-            .screen = services.screen,
             .errors = services.errors,
             .music = services.music,
             .browser = services.browser};
@@ -52,47 +41,48 @@ player::PlayerSettingsWindow::Services PlayerSettingsServices(const platform::Se
 
 } // namespace
 
-gamefolder::FrontEndConfig ReadFrontEndConfig()
+gamefolder::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir)
 {
-    return gamefolder::LoadFrontEndConfig(QCoreApplication::applicationDirPath().toStdString());
+    return gamefolder::LoadFrontEndConfig(gameDir,
+                                          QCoreApplication::applicationDirPath().toStdString());
 }
 
-Program::Program(platform::Services& services, std::function<void(const QString&)> trace)
-    : m_services(services), m_trace(std::move(trace)), m_config(ReadStartConfig())
+Program::Program(platform::Services& services, std::string gameDir,
+                 std::unique_ptr<GameFolderPreparation> preparation,
+                 std::function<void(const QString&)> trace)
+    : m_services(services), m_gameDir(std::move(gameDir)),
+      m_preparation(preparation ? std::move(preparation)
+                                : std::make_unique<GameFolderPreparation>()),
+      m_trace(std::move(trace)), m_config(ReadFrontEndConfig(m_gameDir))
 {
-    // The tablet's create handler puts the game's files in place. Their copies begin here,
-    // before its window is built, so that they run beside all of the building; the create
-    // handler asks for the same copies and finds them under way.
+    // The game's files are put in place before the tablet is first shown. Their copies
+    // run on their own thread from here on, beside all of the building of the windows.
     try {
         const QSize screen = services.screen.PrimarySize();
-        rules::StartPreparingGameFolder(screen.width(), screen.height());
+        m_preparation->AimAt(m_gameDir, screen.width(), screen.height());
     } catch (...) {
-        // The create handler starts them.
+        // Copies report nothing: without them the targets stay as they were.
     }
-    // A window's steps after its making run only when it was made: a failed constructor
-    // leaves its pointer null.
+    // Each window is whole, its create work done, before the next is begun. A failed
+    // constructor leaves its pointer null.
     step(QStringLiteral("TabletWindow"), [&] {
-        m_tablet = std::make_unique<tablet::TabletWindow>(TabletServices(services), m_config);
+        m_tablet =
+            std::make_unique<tablet::TabletWindow>(TabletServices(services), m_config, m_gameDir);
     });
-    if (m_tablet)
-        step(QStringLiteral("TabletWindow.FormCreate"), [&] { m_tablet->FormCreate(); });
+    // Never shown; made all the same, it reads the settings file, and a stored portrait that
+    // cannot be loaded shows its failure before the tablet shows.
     step(QStringLiteral("PlayerSettingsWindow"), [&] {
         m_playerSettings = std::make_unique<player::PlayerSettingsWindow>(
-            PlayerSettingsServices(services), m_config);
+            PlayerSettingsServices(services), m_config, m_gameDir);
     });
-    if (m_playerSettings)
-        step(QStringLiteral("PlayerSettingsWindow.FormCreate"),
-             [&] { m_playerSettings->FormCreate(); });
     // The password window works the tablet's web page screen through a narrow link.
     step(QStringLiteral("PasswordWindow"), [&] {
         m_password = std::make_unique<browser::PasswordWindow>(
             browser::PasswordWindow::Services{.errors = services.errors, .http = services.http},
-            m_config, m_tablet ? m_tablet->WebPage() : nullptr);
+            m_config, m_gameDir, m_tablet ? m_tablet->WebPage() : nullptr);
     });
     step(QStringLiteral("ReadMeWindow"),
          [&] { m_readMe = std::make_unique<readme::ReadMeWindow>(TabletMusic()); });
-    if (m_readMe)
-        step(QStringLiteral("ReadMeWindow.FormCreate"), [&] { m_readMe->FormCreate(); });
     step(QStringLiteral("RegistrationWindow"), [&] {
         m_registration = std::make_unique<player::RegistrationWindow>(
             player::RegistrationWindow::Services{.errors = services.errors},
@@ -100,10 +90,14 @@ Program::Program(platform::Services& services, std::function<void(const QString&
     });
     step(QStringLiteral("GraphicsAdviceWindow"),
          [&] { m_graphicsAdvice = std::make_unique<tablet::GraphicsAdviceWindow>(); });
-    if (m_graphicsAdvice)
-        step(QStringLiteral("GraphicsAdviceWindow.FormCreate"),
-             [&] { m_graphicsAdvice->FormCreate(); });
     link();
+    // The copies run on while the tablet's window is made, and are waited for, once, just
+    // before anything of it is on the screen. Without a tablet they end with the program.
+    if (m_tablet)
+        QObject::connect(
+            m_tablet.get(), &tablet::TabletWindow::aboutToShow, m_tablet.get(),
+            [preparation = m_preparation.get()] { preparation->Finish(); },
+            Qt::SingleShotConnection);
 }
 
 Program::~Program() = default;
@@ -162,15 +156,14 @@ void LinkPlayerSettings(player::PlayerSettingsWindow& window,
     if (registration)
         kit::ConnectHandler(&window, &player::PlayerSettingsWindow::registrationRequested,
                             registration, errors, &player::RegistrationWindow::ShowRegistration);
-    kit::RunGuarded(errors, [&] { window.FormCreate(); });
 }
 
 void Program::ShowPlayerSettings()
 {
-    // Destroyed when this returns, whatever happens while it shows. A failed create
-    // handler is shown and the window still opens, as at start-up.
+    // Destroyed when this returns, whatever happens while it shows. A stored portrait that
+    // cannot be loaded is shown as it is made, and the window still opens, as at start-up.
     const auto window = std::make_unique<player::PlayerSettingsWindow>(
-        PlayerSettingsServices(m_services), m_config);
+        PlayerSettingsServices(m_services), m_config, m_gameDir);
     LinkPlayerSettings(*window, m_registration.get(), m_services.errors);
     window->exec();
 }

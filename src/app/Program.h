@@ -1,5 +1,5 @@
-// The program's windows, created in their fixed order at start-up, each with its create
-// handler, and the links between them.
+// The program's windows, made in their fixed order at start-up, each whole before the
+// next, and the links between them.
 //
 // How windows reach each other. A window never includes another window's header and
 // holds no pointer to one. When it needs another window it emits a signal named for the
@@ -17,10 +17,12 @@
 //
 // What windows are handed. Each window gets only the services it uses, as the `Services`
 // struct of references declared in its own class, which Program fills from the program's
-// platform::Services; and the front-end's configuration, read once when Program is made
-// and kept by it for as long as the windows live.
+// platform::Services; the game folder (GameDir) where it works on it; and the front-end's
+// configuration, read once when Program is made and kept by it for as long as the windows
+// live.
 #pragma once
 
+#include "app/GameFolderPreparation.h"
 #include "platform/Services.h"
 #include "settings/FrontEndConfig.h"
 
@@ -28,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace browser {
 class PasswordWindow;
@@ -46,27 +49,32 @@ class TabletWindow;
 
 namespace app {
 
-// Links a fresh player settings window to the registration window (none: nothing to link)
-// and runs its create handler, showing a failure as start-up does. Program uses it for
-// each window it makes; a test that makes the window itself links it the same way.
+// Links a fresh player settings window to the registration window (none: nothing to link).
+// Program uses it for each window it makes; a test that makes the window itself links it
+// the same way.
 void LinkPlayerSettings(player::PlayerSettingsWindow& window,
                         player::RegistrationWindow* registration, platform::ErrorPresenter& errors);
 
-// The front-end's configuration as a start reads it: from the game folder (GameDir), beside
+// The front-end's configuration as a start reads it: from the game folder `gameDir`, beside
 // the program and from the installed program's data folder. Program reads it once, when it
 // is made; a test that makes a window itself reads it the same way.
-gamefolder::FrontEndConfig ReadFrontEndConfig();
+gamefolder::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir);
 
 class Program {
 public:
-    // Creates the six windows in order: the tablet, the player settings, the password
-    // window, the read-me, the registration and the graphics advice, then links them. A window
-    // whose making or create handler fails shows its message and start-up goes on with the next
-    // window; the steps of a window that could not be made are skipped. `trace`, when given, hears
-    // each step just before it runs ("TabletWindow", "TabletWindow.FormCreate", ...); a trace that
-    // throws fails that step. Before the first window, the working directory becomes GameDir
-    // and the configuration is read from it.
-    explicit Program(platform::Services& services, std::function<void(const QString&)> trace = {});
+    // Works on the game folder `gameDir` (GameDir). Reads the configuration, aims the game
+    // folder's preparation at the screen (`preparation`, begun by main before the
+    // application object existed; a fresh one when none is given), and makes the six
+    // windows in order while the copies run, each whole before the next: the tablet, the
+    // player settings, the password window, the read-me, the registration and the graphics
+    // advice, then links them. A window whose making fails shows its message and start-up
+    // goes on with the next window. `trace`, when given, hears each window's name just
+    // before it is made ("TabletWindow", "PlayerSettingsWindow", ...); a trace that throws
+    // fails the making of that window. The game's files are in place when the tablet is
+    // first shown.
+    Program(platform::Services& services, std::string gameDir,
+            std::unique_ptr<GameFolderPreparation> preparation = {},
+            std::function<void(const QString&)> trace = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -93,6 +101,9 @@ private:
     void ShowPlayerSettings();
 
     platform::Services& m_services;
+    const std::string m_gameDir;
+    // The copies run beside the making of the windows; waited for as the tablet first shows.
+    std::unique_ptr<GameFolderPreparation> m_preparation;
     std::function<void(const QString&)> m_trace;
     // Read once, before the windows are made; they keep references to it.
     const gamefolder::FrontEndConfig m_config;

@@ -1,7 +1,8 @@
-// The tablet front-end of "Kestra Vale and the Azure Crypt". It works on the game folder,
-// which is its working directory: the folder it is started in, or the one it is given or
-// finds first (app/GameFolderStart.h).
+// The tablet front-end of "Kestra Vale and the Azure Crypt". It works on the game folder:
+// the folder it is started in, or the one it is given or finds first
+// (app/GameFolderStart.h).
 #include "app/CommandLine.h"
+#include "app/GameFolderPreparation.h"
 #include "app/GameFolderStart.h"
 #include "app/Program.h"
 #include "kit/Fonts.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
     platform::KeepOneHeap();
@@ -21,21 +24,26 @@ int main(int argc, char* argv[])
     const kit::FontsAhead fonts;
     // And the game's files that the last start copied, where they are no longer in place:
     // usually the very copies this start needs, begun before it knows the screen.
-    app::RepeatLastCopiesAhead(argc);
+    auto preparation = std::make_unique<app::GameFolderPreparation>();
+    app::RepeatLastCopiesAhead(argc, *preparation);
     // No Qt::AA_ShareOpenGLContexts here, although the browser engine asks for it: it
     // would make every start create an OpenGL context. The browser module provides one
     // the first time a page is shown.
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (const std::optional<int> stop = app::EnterGameFolder(app::ReadCommandLine(application))) {
+    const std::variant<std::string, int> settled =
+        app::SettleGameFolder(app::ReadCommandLine(application));
+    if (const int* stop = std::get_if<int>(&settled)) {
         fonts.Finish();
         return *stop;
     }
+    const std::string& gameDir = std::get<std::string>(settled);
     kit::LoadProgramFonts();
 
-    platform::SystemServices system;
-    app::Program program(system.services());
+    // Programs the tablet starts work in the game folder, as they would in a start there.
+    platform::SystemServices system(QString::fromStdString(gameDir));
+    app::Program program(system.services(), gameDir, std::move(preparation));
     // The application's icon, for windows that have none of their own (the error box). It
     // is set once the tablet's first frame is out and the tablet has its own icon: Qt
     // decodes it for every window made before then that has none.

@@ -46,9 +46,9 @@ QString FromAddress(const gamefolder::FrontEndConfig& config, std::string_view p
 } // namespace
 
 PasswordWindow::PasswordWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                               kit::WebPageLink* webPage, QWidget* parent)
+                               std::string gameDir, kit::WebPageLink* webPage, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("WEB Browser - Child protection"), QSize(317, 152)),
-      m_services(services), m_config(config), m_webPage(webPage)
+      m_services(services), m_config(config), m_gameDir(std::move(gameDir)), m_webPage(webPage)
 {
     setObjectName(QStringLiteral("PasswordWindow"));
     setWindowIcon(kit::GlobeIcon({16, 32, 48, 128, 256}));
@@ -110,7 +110,7 @@ void PasswordWindow::onPasswordChanged()
     if (!platform::PasswordMatches(text, m_config.browserPasswordHash) || !m_webPage)
         return;
 
-    const std::string stored = settings::ReadSetting(settings::kVisitorNumber);
+    const std::string stored = settings::ReadSetting(m_gameDir, settings::kVisitorNumber);
     if (!stored.empty()) {
         const QString picture = FromAddress(m_config, gamefolder::web::kHieroglyphPicture);
         m_webPage->ShowVisitorNumber(QString::fromStdString(stored));
@@ -134,7 +134,7 @@ void PasswordWindow::onPasswordChanged()
     m_webPage->FollowVisitorNumber();
     m_webPage->ShowScreen();
     m_passwordEdit->setText(QString());
-    settings::WriteSetting(settings::kVisitorNumber, visitor);
+    settings::WriteSetting(m_gameDir, settings::kVisitorNumber, visitor);
     close();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ErrorPresenter.h"
 #include "platform/Http.h"
 
+#include <string>
+
 class QLineEdit;
 
 namespace gamefolder {
@@ -27,10 +29,11 @@ public:
     };
 
     // `webPage` is the tablet's web page screen, which the gate opens; without one (the
-    // tablet could not be made) the gate never opens. `config` (the site base and the
-    // password's hash) is the program's, read at its start; it outlives the window.
+    // tablet could not be made) the gate never opens. The visitor number is stored in the
+    // settings file of `gameDir` (GameDir). `config` (the site base and the password's hash)
+    // is the program's, read at its start; it outlives the window.
     PasswordWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                   kit::WebPageLink* webPage, QWidget* parent = nullptr);
+                   std::string gameDir, kit::WebPageLink* webPage, QWidget* parent = nullptr);
 
 protected:
     // The window has no cancel button, so Escape does not close it.
@@ -44,6 +47,7 @@ private:
 
     const Services m_services;
     const gamefolder::FrontEndConfig& m_config;
+    const std::string m_gameDir;
     kit::WebPageLink* m_webPage;
     QLineEdit* m_passwordEdit = nullptr;
 };

@@ -1,23 +1,9 @@
 #include "gamefolder/GameDir.h"
-#include "gamefolder/GamePaths.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace gamefolder {
-
-namespace {
-std::string& gameDir()
-{
-    static std::string dir;
-    return dir;
-}
-} // namespace
-
-const std::string& GameDir()
-{
-    return gameDir();
-}
 
 std::string WorkingDirectory()
 {
@@ -34,39 +20,6 @@ std::string WorkingDirectory()
            std::filesystem::path(text).relative_path() != std::filesystem::path())
         text.pop_back();
     return text;
-}
-
-bool SetWorkingDirectory(const std::string& dir)
-{
-    std::error_code ec;
-    std::filesystem::current_path(NativePath(dir), ec);
-    return !ec;
-}
-
-void CaptureGameDir()
-{
-    gameDir() = WorkingDirectory();
-}
-
-WorkingDirectoryGuard::WorkingDirectoryGuard() : m_saved(WorkingDirectory()) {}
-
-WorkingDirectoryGuard::~WorkingDirectoryGuard()
-{
-    // "." is no place to go back to: the folder was gone already.
-    if (m_saved != ".")
-        SetWorkingDirectory(m_saved);
-}
-
-GameDirGuard::GameDirGuard() : m_saved(GameDir()) {}
-
-GameDirGuard::~GameDirGuard()
-{
-    gameDir() = std::move(m_saved);
-}
-
-void GameDirGuard::Set(std::string dir)
-{
-    gameDir() = std::move(dir);
 }
 
 } // namespace gamefolder

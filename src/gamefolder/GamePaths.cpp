@@ -1,6 +1,5 @@
 #include "gamefolder/GamePaths.h"
 
-#include "gamefolder/GameDir.h"
 #include "gamefolder/IgnoringCase.h"
 
 #include <algorithm>
@@ -8,9 +7,9 @@
 
 namespace gamefolder {
 
-std::string GamePath(std::string_view relative)
+std::string GamePath(std::string_view gameDir, std::string_view relative)
 {
-    std::string path = GameDir();
+    std::string path(gameDir);
     path.append(relative);
     return path;
 }

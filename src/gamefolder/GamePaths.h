@@ -37,9 +37,10 @@ inline constexpr std::string_view kKeyTweak = "\\Tool\\2.3.0KeyTweak.exe";
 
 namespace gamefolder {
 
-// GameDir followed directly by a relative path that starts with a backslash; no
-// separator handling, so a root game folder gives a doubled separator, which is harmless.
-std::string GamePath(std::string_view relative);
+// `gameDir` (GameDir) followed directly by a relative path that starts with a backslash;
+// no separator handling, so a root game folder gives a doubled separator, which is
+// harmless.
+std::string GamePath(std::string_view gameDir, std::string_view relative);
 
 // A game-style path (backslashes) as a path of this system. On Windows it is used as it
 // stands. Elsewhere backslashes become slashes and, where the path does not exist as

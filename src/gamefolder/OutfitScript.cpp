@@ -5,17 +5,16 @@
 
 namespace gamefolder {
 
-CopyJob OutfitScriptCopy(std::string_view outfitCode)
+CopyJob OutfitScriptCopy(std::string_view gameDir, std::string_view outfitCode)
 {
     const std::string_view script =
         outfitCode == "1" ? paths::kScriptClassic : paths::kScriptSurvivor;
-    return {GamePath(paths::kScriptDat), GamePath(script)};
+    return {GamePath(gameDir, paths::kScriptDat), GamePath(gameDir, script)};
 }
 
-void ApplyOutfitScript(std::string_view outfitCode)
+void ApplyOutfitScript(std::string_view gameDir, std::string_view outfitCode)
 {
-    FinishStartupCopies();
-    const CopyJob copy = OutfitScriptCopy(outfitCode);
+    const CopyJob copy = OutfitScriptCopy(gameDir, outfitCode);
     CopyGameFile(copy.target, copy.source);
 }
 

@@ -8,11 +8,12 @@
 
 namespace gamefolder {
 
-// The copy of an outfit code's story script over "\script.dat": "\Data\dat13.dat" for
-// exactly "1" (Classic), "\Data\dat12.dat" for anything else (Survivor).
-CopyJob OutfitScriptCopy(std::string_view outfitCode);
+// The copy of an outfit code's story script over "\script.dat" of `gameDir`:
+// "\Data\dat13.dat" for exactly "1" (Classic), "\Data\dat12.dat" for anything else
+// (Survivor).
+CopyJob OutfitScriptCopy(std::string_view gameDir, std::string_view outfitCode);
 
-// Makes that copy, after the start-up copies, which may still be putting a script in place.
-void ApplyOutfitScript(std::string_view outfitCode);
+// Makes that copy.
+void ApplyOutfitScript(std::string_view gameDir, std::string_view outfitCode);
 
 } // namespace gamefolder

@@ -5,9 +5,6 @@
 #include "gamefolder/GamePaths.h"
 
 #include <algorithm>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <tuple>
 
 namespace gamefolder {
@@ -25,39 +22,6 @@ bool inPlace(const CopyRecord& record, const CopyJob& job, const std::filesystem
     const std::optional<FileStamp> targetNow = StampOf(target);
     return sourceNow && targetNow && *sourceNow == entry->sourceStamp &&
            *targetNow == entry->targetStamp;
-}
-
-// The thread of the start-up copies. Joined when the program ends at the latest, so that
-// it never outlives what it works on.
-struct Worker {
-    std::mutex lock;
-    std::thread thread;
-    // What the thread was started on.
-    std::vector<CopyJob> jobs;
-    std::filesystem::path recordFile;
-    std::string gameFolder;
-    ~Worker()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-Worker& worker()
-{
-    static Worker instance;
-    return instance;
-}
-
-// The same copies, whatever their order.
-bool SameCopies(std::vector<CopyJob> a, std::vector<CopyJob> b)
-{
-    const auto byTarget = [](const CopyJob& x, const CopyJob& y) {
-        return std::tie(x.target, x.source) < std::tie(y.target, y.source);
-    };
-    std::sort(a.begin(), a.end(), byTarget);
-    std::sort(b.begin(), b.end(), byTarget);
-    return a == b;
 }
 
 } // namespace
@@ -90,53 +54,26 @@ void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::
         record.Save(recordFile);
 }
 
-void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordFile,
-                        std::string gameFolder)
-{
-    Worker& w = worker();
-    const std::lock_guard<std::mutex> hold(w.lock);
-    if (w.thread.joinable()) {
-        // Not finished with yet: when those are these very copies, they are being made.
-        if (SameCopies(w.jobs, jobs) && w.recordFile == recordFile && w.gameFolder == gameFolder)
-            return;
-        w.thread.join();
-    }
-    w.jobs = jobs;
-    w.recordFile = recordFile;
-    w.gameFolder = gameFolder;
-    const auto run = [jobs = std::move(jobs), recordFile = std::move(recordFile),
-                      gameFolder = std::move(gameFolder)] {
-        // Copies report nothing: a failure here only leaves a target as it was.
-        try {
-            CopyUnlessInPlace(jobs, recordFile, gameFolder);
-        } catch (...) {
-        }
-    };
-    try {
-        w.thread = std::thread(run);
-    } catch (const std::system_error&) {
-        run();
-    }
-}
-
-void RepeatLastStartupCopies(const std::filesystem::path& recordFile, const std::string& gameFolder)
+std::vector<CopyJob> RecordedCopies(const std::filesystem::path& recordFile,
+                                    const std::string& gameFolder)
 {
     if (recordFile.empty())
-        return;
+        return {};
     const CopyRecord record = CopyRecord::Load(recordFile, gameFolder);
     std::vector<CopyJob> jobs;
     for (const auto& [target, entry] : record.entries())
         jobs.push_back({target, entry.source});
-    if (!jobs.empty())
-        StartStartupCopies(std::move(jobs), recordFile, gameFolder);
+    return jobs;
 }
 
-void FinishStartupCopies()
+bool SameCopies(std::vector<CopyJob> a, std::vector<CopyJob> b)
 {
-    Worker& w = worker();
-    const std::lock_guard<std::mutex> hold(w.lock);
-    if (w.thread.joinable())
-        w.thread.join();
+    const auto byTarget = [](const CopyJob& x, const CopyJob& y) {
+        return std::tie(x.target, x.source) < std::tie(y.target, y.source);
+    };
+    std::sort(a.begin(), a.end(), byTarget);
+    std::sort(b.begin(), b.end(), byTarget);
+    return a == b;
 }
 
 } // namespace gamefolder

@@ -1,6 +1,6 @@
 // The copies that start-up makes in the game folder (the art for the screen size and the
-// outfit's script), made only where they are needed, and on a thread of their own so
-// that they run while the windows are being built.
+// outfit's script), made only where they are needed. The start makes them on a thread of
+// its own (app::GameFolderPreparation) while the windows are being built.
 #pragma once
 
 #include <filesystem>
@@ -25,23 +25,12 @@ struct CopyJob {
 void CopyUnlessInPlace(const std::vector<CopyJob>& jobs, const std::filesystem::path& recordFile,
                        const std::string& gameFolder);
 
-// Starts CopyUnlessInPlace on a thread of its own (after any start-up copies still
-// running have finished). Where no thread can be made, the copies are made at once. The
-// same copies (in any order) asked for again before FinishStartupCopies are the ones under
-// way: nothing new starts.
-void StartStartupCopies(std::vector<CopyJob> jobs, std::filesystem::path recordFile,
-                        std::string gameFolder);
+// The copies that the record in `recordFile` says start-up made in `gameFolder` the last
+// time, in no particular order; none when there is no record of that folder.
+std::vector<CopyJob> RecordedCopies(const std::filesystem::path& recordFile,
+                                    const std::string& gameFolder);
 
-// Starts again, as StartStartupCopies does, the copies that the record in `recordFile`
-// says start-up made in `gameFolder` the last time; nothing when it names none. Called
-// before the screen is known: on a start with the display and the outfit of the last one,
-// the copies that are needed begin at once, and the start's own StartStartupCopies finds
-// them under way; otherwise those finish and the start's own follow.
-void RepeatLastStartupCopies(const std::filesystem::path& recordFile,
-                             const std::string& gameFolder);
-
-// Returns once the start-up copies have finished; at once when none are running.
-// Everything that reads or writes their targets waits for them first.
-void FinishStartupCopies();
+// Whether `a` and `b` are the same copies, whatever their order.
+bool SameCopies(std::vector<CopyJob> a, std::vector<CopyJob> b);
 
 } // namespace gamefolder

@@ -31,7 +31,8 @@ public:
     virtual ~Processes() = default;
 
     // Starts `file` with `arguments` in a normal window (a Windows program through Wine
-    // where the system cannot run it itself). Null when it could not be started.
+    // where the system cannot run it itself), working in the start folder (the game
+    // folder; see MakeSystemProcesses). Null when it could not be started.
     virtual std::unique_ptr<WatchedProcess> StartWatched(QWidget* owner, const QString& file,
                                                          const QStringList& arguments) = 0;
 };

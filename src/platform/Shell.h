@@ -29,10 +29,11 @@ public:
     virtual ~Shell() = default;
 
     // Opens `file` (a program, document, folder, or a web or mail address) with `verb`.
-    // A program starts as a new process in `directory` (the current working directory
-    // when empty) with `parameters`, and is not watched; it outlives the front-end. The
-    // outcome is not returned: a target that cannot be opened leaves everything as it
-    // was, and the shell itself tells the player why (see ShellReporter).
+    // A relative `file` or `directory` is found in the shell's start folder (the game
+    // folder; see MakeSystemShell). A program starts as a new process in `directory` (the
+    // start folder when empty) with `parameters`, and is not watched; it outlives the
+    // front-end. The outcome is not returned: a target that cannot be opened leaves
+    // everything as it was, and the shell itself tells the player why (see ShellReporter).
     virtual void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                              const QString& parameters, const QString& directory,
                              ShowCommand show) = 0;

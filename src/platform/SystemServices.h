@@ -8,10 +8,14 @@
 
 namespace platform {
 
-// The shell's reports go to `report`; without one they show in a message box over the
-// window that asked. (Windows shows its own and needs none.)
-std::unique_ptr<Shell> MakeSystemShell(ShellReporter report = {});
-std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter report = {});
+// The shell's reports go to `report`; without one they go nowhere. (Windows shows its own
+// and needs none.) A program started without a folder of its own works in `startFolder`,
+// and a relative name is found there: the program gives its game folder, which stands for
+// the working directory the game's programs expect. Empty: the working directory of the
+// moment.
+std::unique_ptr<Shell> MakeSystemShell(ShellReporter report = {}, const QString& startFolder = {});
+std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter report = {},
+                                               const QString& startFolder = {});
 // The message box that shows the shell's reports where the system has none of its own.
 ShellReporter MessageBoxShellReporter();
 std::unique_ptr<Screen> MakeSystemScreen();
@@ -35,10 +39,11 @@ std::unique_ptr<Http> MakeSystemHttp(HttpLimits limits = {});
 // control is made.
 std::unique_ptr<Browser> MakeSystemBrowser();
 
-// Owns one of each and hands them out as a Services.
+// Owns one of each and hands them out as a Services. The shell's reports show in a message
+// box; programs start in `startFolder` (see MakeSystemShell).
 class SystemServices {
 public:
-    SystemServices();
+    explicit SystemServices(const QString& startFolder);
     ~SystemServices();
     Services& services() { return m_services; }
 

@@ -1,7 +1,6 @@
 #include "player/PlayerSettingsWindow.h"
 
 #include "gamefolder/FileOps.h"
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/OutfitScript.h"
 #include "kit/Controls.h"
@@ -27,30 +26,10 @@ namespace {
 
 enum Mode { kWebcamMode = 0, kFileMode = 1, kDefaultMode = 2 };
 
-QString nativeGamePath(std::string_view relative)
-{
-    return QString::fromStdU16String(
-        gamefolder::NativePath(gamefolder::GamePath(relative)).u16string());
-}
-
-// CopyGameFile on two paths relative to the game folder.
-void copyGameFile(std::string_view target, std::string_view source)
-{
-    gamefolder::CopyGameFile(gamefolder::GamePath(target), gamefolder::GamePath(source));
-}
-
-bool gameFileExists(std::string_view relative)
+bool isFile(const std::filesystem::path& path)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(gamefolder::NativePath(gamefolder::GamePath(relative)),
-                                            ec);
-}
-
-// Own portraits go into the ".art" files as 24-bit bitmaps whatever file they came
-// from, because the game, and this window's next opening, read them as bitmaps.
-void savePortrait(const PictureBox* image, std::string_view relative)
-{
-    image->Picture().AsBitmap().SaveToFile(nativeGamePath(relative));
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 void setLabelText(QLabel* label, const QString& text)
@@ -63,10 +42,10 @@ void setLabelText(QLabel* label, const QString& text)
 
 PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
                                            const gamefolder::FrontEndConfig& config,
-                                           QWidget* parent)
+                                           std::string gameDir, QWidget* parent)
     : kit::FormBase(parent, QStringLiteral("Kestra Vale and the Azure Crypt - Player settings"),
                     QSize(571, 443)),
-      m_services(services), m_config(config)
+      m_services(services), m_config(config), m_gameDir(std::move(gameDir))
 {
     setObjectName(QStringLiteral("PlayerSettingsWindow"));
     setWindowIcon(kit::HeroineIcon({32, 64, 128}));
@@ -74,6 +53,8 @@ PlayerSettingsWindow::PlayerSettingsWindow(const Services& services,
     createPlayerPage();
     createCharacterPage();
     connectHandlers();
+    // What it fails to read stays as the controls were made, as a failed handler leaves it.
+    kit::RunGuarded(m_services.errors, [this] { readStoredChoices(); });
 }
 
 PlayerSettingsWindow::~PlayerSettingsWindow()
@@ -82,6 +63,28 @@ PlayerSettingsWindow::~PlayerSettingsWindow()
     if (m_services.camera.PreviewRunning() && m_turnOnWebcamButton &&
         !m_turnOnWebcamButton->isEnabled())
         m_services.camera.StopPreview();
+}
+
+std::string PlayerSettingsWindow::gamePath(std::string_view relative) const
+{
+    return gamefolder::GamePath(m_gameDir, relative);
+}
+
+QString PlayerSettingsWindow::nativeGamePath(std::string_view relative) const
+{
+    return QString::fromStdU16String(gamefolder::NativePath(gamePath(relative)).u16string());
+}
+
+void PlayerSettingsWindow::copyGameFile(std::string_view target, std::string_view source) const
+{
+    gamefolder::CopyGameFile(gamePath(target), gamePath(source));
+}
+
+// Own portraits go into the ".art" files as 24-bit bitmaps whatever file they came
+// from, because the game, and this window's next opening, read them as bitmaps.
+void PlayerSettingsWindow::savePortrait(const PictureBox* image, std::string_view relative) const
+{
+    image->Picture().AsBitmap().SaveToFile(nativeGamePath(relative));
 }
 
 void PlayerSettingsWindow::connectHandlers()
@@ -108,9 +111,9 @@ void PlayerSettingsWindow::connectHandlers()
                             [this, handler = c.handler] { (this->*handler)(); });
 }
 
-void PlayerSettingsWindow::FormCreate()
+void PlayerSettingsWindow::readStoredChoices()
 {
-    const std::string mode = settings::ReadSetting(settings::kPortraitMode);
+    const std::string mode = settings::ReadSetting(m_gameDir, settings::kPortraitMode);
     if (mode == "0" || mode == "1") {
         m_modeCombo->setCurrentIndex(kDefaultMode);
         (mode == "0" ? m_femaleRadio : m_maleRadio)->setChecked(true);
@@ -118,18 +121,18 @@ void PlayerSettingsWindow::FormCreate()
         m_modeCombo->setCurrentIndex(mode == "2" ? kWebcamMode : kFileMode);
         onModeChosen();
     }
-    if (settings::ReadSetting(settings::kOutfitCode) == "1")
+    if (settings::ReadSetting(m_gameDir, settings::kOutfitCode) == "1")
         m_classicRadio->setChecked(true);
     else
         m_survivorRadio->setChecked(true);
 }
 
-void PlayerSettingsWindow::loadStoredPortrait(std::string_view gamePath, PictureBox* image)
+void PlayerSettingsWindow::loadStoredPortrait(std::string_view relative, PictureBox* image)
 {
-    if (gameFileExists(gamePath)) {
+    if (isFile(gamefolder::NativePath(gamePath(relative)))) {
         platform::RegisterPictureFormat(QStringLiteral("art"), QStringLiteral("ART File"),
                                         platform::PictureKind::Bitmap);
-        image->SetPicture(platform::Picture::Load(nativeGamePath(gamePath)));
+        image->SetPicture(platform::Picture::Load(nativeGamePath(relative)));
         m_registrationButton->setEnabled(true);
     } else {
         m_registrationButton->setEnabled(false);
@@ -212,7 +215,7 @@ void PlayerSettingsWindow::onSaveAndExitClicked()
         if (female || m_maleRadio->isChecked()) {
             copyGameFile(paths::kArt003, female ? paths::kPortraitFemale : paths::kPortraitMale);
             copyGameFile(paths::kArt002, paths::kArt002Default);
-            settings::WriteSetting(settings::kPortraitMode, female ? "0" : "1");
+            settings::WriteSetting(m_gameDir, settings::kPortraitMode, female ? "0" : "1");
             accept();
         }
     }
@@ -221,7 +224,7 @@ void PlayerSettingsWindow::onSaveAndExitClicked()
             savePortrait(m_webcamPortrait, paths::kArt003);
             savePortrait(m_webcamPortrait, paths::kPortraitWebcam);
             copyGameFile(paths::kArt002, paths::kArt002Own);
-            settings::WriteSetting(settings::kPortraitMode, "2");
+            settings::WriteSetting(m_gameDir, settings::kPortraitMode, "2");
             accept();
         } else {
             m_noPhotoErrorLabel->show();
@@ -234,9 +237,7 @@ void PlayerSettingsWindow::onSaveAndExitClicked()
             savePortrait(m_filePortrait, paths::kArt003);
             savePortrait(m_filePortrait, paths::kPortraitFile);
             copyGameFile(paths::kArt002, paths::kArt002Own);
-            settings::WriteSetting(settings::kPortraitMode, "3");
-            // The picture dialog may have moved the working directory elsewhere.
-            gamefolder::SetWorkingDirectory(gamefolder::GameDir());
+            settings::WriteSetting(m_gameDir, settings::kPortraitMode, "3");
             accept();
         } else {
             m_noPictureErrorLabel->show();
@@ -246,8 +247,8 @@ void PlayerSettingsWindow::onSaveAndExitClicked()
     }
     if (m_survivorRadio->isChecked() || m_classicRadio->isChecked()) {
         const char* outfit = m_survivorRadio->isChecked() ? "0" : "1";
-        settings::WriteSetting(settings::kOutfitCode, outfit);
-        gamefolder::ApplyOutfitScript(outfit);
+        settings::WriteSetting(m_gameDir, settings::kOutfitCode, outfit);
+        gamefolder::ApplyOutfitScript(m_gameDir, outfit);
     }
 }
 

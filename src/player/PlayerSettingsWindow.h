@@ -10,6 +10,9 @@
 #include "platform/Shell.h"
 #include "platform/UserFolders.h"
 
+#include <string>
+#include <string_view>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -38,14 +41,13 @@ public:
         platform::UserFolders& folders;
     };
 
-    // `config` (the site base of the gallery) is the program's, read at its start; it
-    // outlives the window.
+    // Works on the game folder `gameDir` (GameDir). `config` (the site base of the gallery)
+    // is the program's, read at its start; it outlives the window. Made, the window shows
+    // the choices stored in the settings file; a stored portrait that cannot be loaded is
+    // shown as a failure through `services.errors`, and the window is made all the same.
     PlayerSettingsWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                         QWidget* parent = nullptr);
+                         std::string gameDir, QWidget* parent = nullptr);
     ~PlayerSettingsWindow() override;
-
-    // Reads the stored choices into the window; runs for every new window.
-    void FormCreate();
 
 Q_SIGNALS:
     // The registration window is to show, with `portrait` as its picture, or with the
@@ -65,7 +67,14 @@ private:
     void createDefaultGroup();
     void createCharacterPage();
     void connectHandlers();
-    void loadStoredPortrait(std::string_view gamePath, PictureBox* image);
+    // Reads the stored choices into the window.
+    void readStoredChoices();
+    void loadStoredPortrait(std::string_view relative, PictureBox* image);
+    // A file of the game folder, from its path relative to the folder.
+    std::string gamePath(std::string_view relative) const;
+    QString nativeGamePath(std::string_view relative) const;
+    void copyGameFile(std::string_view target, std::string_view source) const;
+    void savePortrait(const PictureBox* image, std::string_view relative) const;
 
     // The mode change: runs for every choice the player makes in the mode list.
     void onModeChosen();
@@ -86,6 +95,7 @@ private:
 
     const Services m_services;
     const gamefolder::FrontEndConfig& m_config;
+    const std::string m_gameDir;
 
     // The controls the handlers work with; the others are only made and placed.
     QLabel* m_introLabel = nullptr;

@@ -33,8 +33,7 @@ void PlayerSettingsWindow::onPhotoClicked()
         m_webcamPortrait->SetPicture(platform::Picture(
             platform::PictureKind::Bitmap, frame.convertToFormat(QImage::Format_RGB888)));
     m_services.sounds.PlayAsync(QString::fromStdU16String(
-        gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kShutterSound))
-            .u16string()));
+        gamefolder::NativePath(gamePath(gamefolder::paths::kShutterSound)).u16string()));
     if (m_webcamPortrait->HoldsPicture()) {
         m_noPhotoErrorLabel->hide();
         m_registrationButton->setEnabled(true);

@@ -65,16 +65,12 @@ ReadMeWindow::ReadMeWindow(MusicLink music, QWidget* parent)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     m_readMePicture = new ReadmePicture(this);
-    // Its text is given at the first showing.
-    kit::DescribePicture(m_readMePicture, QStringLiteral("\"Read me\" file"), QString());
-}
-
-void ReadMeWindow::FormCreate()
-{
     // Every window paints into its backing store, which is the double buffer. What is
     // left is to let the picture's moves be copies within it: an opaque picture does not
     // need what lies under it repainted.
     m_readMePicture->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Its text is given at the first showing.
+    kit::DescribePicture(m_readMePicture, QStringLiteral("\"Read me\" file"), QString());
 }
 
 void ReadMeWindow::onCharacterTyped(QChar character)

@@ -31,8 +31,6 @@ public:
 
     explicit ReadMeWindow(MusicLink music = {}, QWidget* parent = nullptr);
 
-    void FormCreate();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -1,10 +1,7 @@
 #include "rules/DisplayVariant.h"
 
-#include "gamefolder/CopyRecord.h"
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/OutfitScript.h"
-#include "settings/Settings.h"
 
 namespace rules {
 
@@ -28,42 +25,29 @@ std::string_view SelectDisplayVariant(int w, int h)
     return "";
 }
 
-std::vector<gamefolder::CopyJob> DisplayVariantCopies(std::string_view suffix)
+std::vector<gamefolder::CopyJob> DisplayVariantCopies(std::string_view gameDir,
+                                                      std::string_view suffix)
 {
     using namespace gamefolder;
     const auto source = [&](std::string_view number) {
         std::string rel(paths::kArtsFolder);
         rel.append(number).append(suffix).append(".art");
-        return GamePath(rel);
+        return GamePath(gameDir, rel);
     };
     const std::string art001 = source("Art001");
-    return {{GamePath(paths::kDataDat), art001},
-            {GamePath(paths::kArt001), art001},
-            {GamePath(paths::kArt004), source("Art004")},
-            {GamePath(paths::kArt005), source("Art005")}};
+    return {{GamePath(gameDir, paths::kDataDat), art001},
+            {GamePath(gameDir, paths::kArt001), art001},
+            {GamePath(gameDir, paths::kArt004), source("Art004")},
+            {GamePath(gameDir, paths::kArt005), source("Art005")}};
 }
 
-std::vector<gamefolder::CopyJob> StartupCopies(int screenWidth, int screenHeight)
+std::vector<gamefolder::CopyJob> StartupCopies(std::string_view gameDir, int screenWidth,
+                                               int screenHeight, std::string_view outfitCode)
 {
     std::vector<gamefolder::CopyJob> jobs =
-        DisplayVariantCopies(SelectDisplayVariant(screenWidth, screenHeight));
-    jobs.push_back(gamefolder::OutfitScriptCopy(settings::ReadSetting(settings::kOutfitCode)));
+        DisplayVariantCopies(gameDir, SelectDisplayVariant(screenWidth, screenHeight));
+    jobs.push_back(gamefolder::OutfitScriptCopy(gameDir, outfitCode));
     return jobs;
-}
-
-void StartPreparingGameFolder(int screenWidth, int screenHeight)
-{
-    // The paths and the outfit are settled here, on the caller's thread: the copies'
-    // thread touches nothing but files.
-    const std::string& folder = gamefolder::GameDir();
-    gamefolder::StartStartupCopies(StartupCopies(screenWidth, screenHeight),
-                                   gamefolder::CopyRecordFile(folder), folder);
-}
-
-void PrepareGameFolder(int screenWidth, int screenHeight)
-{
-    StartPreparingGameFolder(screenWidth, screenHeight);
-    gamefolder::FinishStartupCopies();
 }
 
 } // namespace rules

@@ -13,18 +13,14 @@ namespace rules {
 // "_2" to "_8", or "" for the base variant.
 std::string_view SelectDisplayVariant(int width, int height);
 
-// The four copies of a variant, in order.
-std::vector<gamefolder::CopyJob> DisplayVariantCopies(std::string_view suffix);
+// The four copies of a variant in `gameDir` (GameDir), in order.
+std::vector<gamefolder::CopyJob> DisplayVariantCopies(std::string_view gameDir,
+                                                      std::string_view suffix);
 
-// Everything the tablet puts in place before it is first shown, for a screen of that
-// size: the display variant, then the story script of the stored outfit.
-std::vector<gamefolder::CopyJob> StartupCopies(int screenWidth, int screenHeight);
-
-// Starts those copies beside the building of the windows; gamefolder::FinishStartupCopies
-// waits for them. A copy that is already in place (see CopyUnlessInPlace) is left out.
-void StartPreparingGameFolder(int screenWidth, int screenHeight);
-
-// The same, waiting until they are done.
-void PrepareGameFolder(int screenWidth, int screenHeight);
+// Everything the game folder `gameDir` needs in place before the tablet is first shown,
+// for a screen of that size and the stored outfit code: the display variant, then the
+// outfit's story script.
+std::vector<gamefolder::CopyJob> StartupCopies(std::string_view gameDir, int screenWidth,
+                                               int screenHeight, std::string_view outfitCode);
 
 } // namespace rules

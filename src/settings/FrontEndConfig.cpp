@@ -173,11 +173,11 @@ std::optional<std::string> anyPasswordHash(std::string text)
 
 } // namespace
 
-FrontEndConfig LoadFrontEndConfig(const fs::path& programDir)
+FrontEndConfig LoadFrontEndConfig(std::string_view gameDir, const fs::path& programDir)
 {
     std::vector<fs::path> files;
     std::error_code ec;
-    const fs::path inGameFolder = NativePath(GamePath(kFrontEndConfigFile));
+    const fs::path inGameFolder = NativePath(GamePath(gameDir, kFrontEndConfigFile));
     if (fs::is_regular_file(inGameFolder, ec))
         files.push_back(inGameFolder);
     const fs::path besideProgram = programDir / kFrontEndConfigName;

@@ -54,10 +54,11 @@ struct FrontEndConfig {
     std::string browserPasswordHash;
 };
 
-// The configuration, read from GameDir and `programDir` (the folder that holds the
-// program). The program reads it once per start, before its windows are made, and hands
-// it to them: a change to the files takes effect at the next start.
-FrontEndConfig LoadFrontEndConfig(const std::filesystem::path& programDir);
+// The configuration, read from `gameDir` (GameDir) and `programDir` (the folder that
+// holds the program). The program reads it once per start, before its windows are made,
+// and hands it to them: a change to the files takes effect at the next start.
+FrontEndConfig LoadFrontEndConfig(std::string_view gameDir,
+                                  const std::filesystem::path& programDir);
 
 // The site base followed directly by `path` (one of the web paths below). Throws
 // ConfigError with the site base's problem when it is unusable.

@@ -5,15 +5,15 @@
 
 namespace settings {
 
-std::string ReadSetting(std::string_view key)
+std::string ReadSetting(std::string_view gameDir, std::string_view key)
 {
-    const std::string file = gamefolder::GamePath(gamefolder::paths::kSettingsFile);
+    const std::string file = gamefolder::GamePath(gameDir, gamefolder::paths::kSettingsFile);
     return ReadProfileString(gamefolder::NativePath(file), kSection, key);
 }
 
-void WriteSetting(std::string_view key, std::string_view value)
+void WriteSetting(std::string_view gameDir, std::string_view key, std::string_view value)
 {
-    const std::string file = gamefolder::GamePath(gamefolder::paths::kSettingsFile);
+    const std::string file = gamefolder::GamePath(gameDir, gamefolder::paths::kSettingsFile);
     try {
         WriteProfileString(gamefolder::NativePath(file), kSection, key, value);
     } catch (const WriteError& error) {

@@ -31,12 +31,12 @@ private:
     std::string m_reason;
 };
 
-// The value of `key` in section "Info", or "" when the file, section, key or value is
-// missing. Never fails, never changes the file.
-std::string ReadSetting(std::string_view key);
+// The value of `key` in section "Info" of the settings file in `gameDir`, or "" when the
+// file, section, key or value is missing. Never fails, never changes the file.
+std::string ReadSetting(std::string_view gameDir, std::string_view key);
 
-// Sets `key` in section "Info" straight on disk. Throws WriteError when that cannot be
-// done; the file is then unchanged.
-void WriteSetting(std::string_view key, std::string_view value);
+// Sets `key` in section "Info" of the settings file in `gameDir` straight on disk. Throws
+// WriteError when that cannot be done; the file is then unchanged.
+void WriteSetting(std::string_view gameDir, std::string_view key, std::string_view value);
 
 } // namespace settings

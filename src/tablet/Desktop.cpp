@@ -1,21 +1,23 @@
-// The tablet's desktop: a sheet of old paper with painted icons. Each hot-spot over an
-// icon names it in the hover caption and starts what the icon stands for.
-#include "tablet/TabletWindow.h"
+// Builds the desktop's icons at their places over the paper and answers them: the hover
+// caption, and what each click starts.
+#include "tablet/Desktop.h"
 
 #include "art/Art.h"
 
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "gamefolder/GameTitle.h"
+#include "kit/Accessible.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/HandCursor.h"
 #include "kit/Handler.h"
 #include "kit/ImageControl.h"
-#include "platform/MusicPlayer.h"
 #include "settings/FrontEndConfig.h"
 
 #include <QLabel>
 #include <QPalette>
+
+#include <filesystem>
 
 namespace tablet {
 
@@ -28,83 +30,89 @@ QString fromGame(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The working directory kept while the SDLPoP game is started from its own folder.
-std::string SavedDir;
-
 } // namespace
 
-const std::vector<TabletWindow::DesktopIcon>& TabletWindow::desktopIcons()
+const std::vector<Desktop::Icon>& Desktop::icons()
 {
-    using W = TabletWindow;
-    static const std::vector<DesktopIcon> icons = {
-        {&W::m_calendarIcon,
+    using D = Desktop;
+    static const std::vector<Icon> icons = {
+        {&D::m_calendarIcon,
          "calendarIcon",
          {14, 17, 49, 49},
          "Orblendárium - The ancient calendar (DLC - Only in Hungarian)",
-         &W::onCalendarClicked},
-        {&W::m_calculatorIcon,
+         &D::onCalendarClicked},
+        {&D::m_calculatorIcon,
          "calculatorIcon",
          {80, 14, 41, 41},
          "Calculator",
-         &W::onCalculatorClicked},
-        {&W::m_notepadIcon, "notepadIcon", {139, 16, 41, 49}, "Notepad", &W::onNotepadClicked},
-        {&W::m_postIcon, "postIcon", {192, 8, 49, 49}, "Post", &W::onPostClicked},
-        {&W::m_webIcon, "webIcon", {248, 14, 57, 57}, "Web", &W::onWebClicked},
-        {&W::m_documentsIcon,
+         &D::onCalculatorClicked},
+        {&D::m_notepadIcon, "notepadIcon", {139, 16, 41, 49}, "Notepad", &D::onNotepadClicked},
+        {&D::m_postIcon, "postIcon", {192, 8, 49, 49}, "Post", &D::onPostClicked},
+        {&D::m_webIcon, "webIcon", {248, 14, 57, 57}, "Web", &D::onWebClicked},
+        {&D::m_documentsIcon,
          "documentsIcon",
          {312, 52, 41, 49},
          "Documents",
-         &W::onDocumentsClicked},
-        {&W::m_recycleBinIcon,
+         &D::onDocumentsClicked},
+        {&D::m_recycleBinIcon,
          "recycleBinIcon",
          {360, 13, 57, 57},
          "Recycle bin",
-         &W::onRecycleBinClicked},
-        {&W::m_paintIcon, "paintIcon", {360, 88, 57, 57}, "Paint", &W::onPaintClicked},
-        {&W::m_keyTweakIcon,
+         &D::onRecycleBinClicked},
+        {&D::m_paintIcon, "paintIcon", {360, 88, 57, 57}, "Paint", &D::onPaintClicked},
+        {&D::m_keyTweakIcon,
          "keyTweakIcon",
          {438, 113, 57, 57},
          "KeyTweak - Keyboard \"programmer\"",
-         &W::onKeyTweakClicked},
-        {&W::m_readMeIcon,
+         &D::onKeyTweakClicked},
+        {&D::m_readMeIcon,
          "readMeIcon",
          {444, 188, 51, 51},
          "\"Read me\" file",
-         &W::onReadMeClicked},
-        {&W::m_gameIcon,
+         &D::onReadMeClicked},
+        {&D::m_gameIcon,
          "gameIcon",
          {15, 368, 49, 49},
          "Kestra Vale and the Azure Crypt (Game/Movie)",
-         &W::onGameClicked},
-        {&W::m_princeOfPersiaIcon,
+         &D::onGameClicked},
+        {&D::m_princeOfPersiaIcon,
          "princeOfPersiaIcon",
          {88, 368, 57, 65},
          "Prince of Persia (SDLPoP)",
-         &W::onPrinceOfPersiaClicked},
-        {&W::m_rickDangerousIcon,
+         &D::onPrinceOfPersiaClicked},
+        {&D::m_rickDangerousIcon,
          "rickDangerousIcon",
          {166, 347, 57, 65},
          "Rick Dangerous (Flash game)",
-         &W::onRickDangerousClicked},
-        {&W::m_jewelQuestIcon,
+         &D::onRickDangerousClicked},
+        {&D::m_jewelQuestIcon,
          "jewelQuestIcon",
          {258, 357, 49, 49},
          "Jewel Quest (Flash game)",
-         &W::onJewelQuestClicked},
+         &D::onJewelQuestClicked},
     };
     return icons;
 }
 
-void TabletWindow::createDesktop()
+Desktop::Desktop(QWidget* tablet, const Services& services,
+                 const gamefolder::FrontEndConfig& config, std::string gameDir)
+    : QWidget(tablet), m_services(services), m_config(config), m_gameDir(std::move(gameDir))
 {
-    m_desktop = kit::Place(new QWidget(this), "desktop", {81, 72, 642, 482});
-    m_desktop->hide();
+    kit::Place(this, "desktop", {81, 72, 642, 482});
+    hide();
+    createControls();
+    connectHandlers();
+    setUpKeyboardAndNames();
+}
 
-    m_desktopBackground =
-        new ImageControl(m_desktop, QStringLiteral("desktopBackground"), m_desktop->rect());
-    m_desktopBackground->SetStoredPicture(art::kDesktop);
+Desktop::~Desktop() = default;
 
-    m_hoverCaption = new QLabel(m_desktop);
+void Desktop::createControls()
+{
+    m_background = new ImageControl(this, QStringLiteral("desktopBackground"), rect());
+    m_background->SetStoredPicture(art::kDesktop);
+
+    m_hoverCaption = new QLabel(this);
     m_hoverCaption->setTextFormat(Qt::PlainText);
     m_hoverCaption->setObjectName(QStringLiteral("hoverCaption"));
     m_hoverCaption->setFont(kit::Tahoma(16, true));
@@ -118,49 +126,77 @@ void TabletWindow::createDesktop()
     m_hoverCaption->move(8, 456);
     m_hoverCaption->hide();
 
-    for (const DesktopIcon& icon : desktopIcons())
-        this->*icon.member = new ImageControl(m_desktop, QLatin1String(icon.name), icon.geometry);
+    for (const Icon& icon : icons()) {
+        ImageControl* control = new ImageControl(this, QLatin1String(icon.name), icon.geometry);
+        this->*icon.member = control;
+        kit::SetHandCursor(control);
+    }
 }
 
-void TabletWindow::connectDesktop()
+void Desktop::connectHandlers()
 {
-    kit::ConnectHandler(m_desktopBackground, &ImageControl::mouseMoved, this, m_services.errors,
-                        &TabletWindow::onDesktopMouseMoved);
-    for (const DesktopIcon& icon : desktopIcons()) {
+    kit::ConnectHandler(m_background, &ImageControl::mouseMoved, this, m_services.errors,
+                        &Desktop::onBackgroundMouseMoved);
+    for (const Icon& icon : icons()) {
         ImageControl* control = this->*icon.member;
         const QString caption = QString::fromUtf8(icon.caption);
         kit::ConnectHandler(control, &ImageControl::mouseMoved, this, m_services.errors,
-                            [this, caption] { ShowHoverCaption(caption); });
+                            [this, caption] { showCaption(caption); });
         kit::ConnectHandler(control, &ImageControl::clicked, this, m_services.errors, icon.click);
     }
 }
 
-void TabletWindow::launch(const QString& file, platform::ShowCommand show)
+void Desktop::setUpKeyboardAndNames()
 {
-    m_services.shell.LaunchShell(QStringLiteral("open"), this, file, QString(), QString(), show);
+    // Each icon is a button named by its hover caption.
+    for (const Icon& icon : icons())
+        (this->*icon.member)->MakeButton(QString::fromUtf8(icon.caption));
+    kit::DescribePicture(m_background, QStringLiteral("Old paper"),
+                         QStringLiteral("A sheet of old paper with the desktop's icons painted "
+                                        "on it, among rope, spectacles and a compass."));
+    setAccessibleName(QStringLiteral("Desktop"));
 }
 
-void TabletWindow::launchDesktopTool(platform::DesktopTool tool)
+void Desktop::ShowCaptionOf(const QWidget* control)
 {
-    m_services.shell.LaunchDesktopTool(tool, this);
+    for (const Icon& icon : icons())
+        if (this->*icon.member == control)
+            showCaption(QString::fromUtf8(icon.caption));
 }
 
-void TabletWindow::onCalculatorClicked()
+void Desktop::showCaption(const QString& text)
 {
-    launchDesktopTool(platform::DesktopTool::Calculator);
+    m_hoverCaption->setText(text);
+    m_hoverCaption->resize(m_hoverCaption->sizeHint().width(), 19); // as wide as its text, 19 high
+    m_hoverCaption->show();
 }
 
-void TabletWindow::onNotepadClicked()
+void Desktop::onBackgroundMouseMoved()
 {
-    launchDesktopTool(platform::DesktopTool::TextEditor);
+    m_hoverCaption->hide();
 }
 
-void TabletWindow::onPaintClicked()
+void Desktop::launch(const QString& file, const QString& directory, platform::ShowCommand show)
 {
-    launchDesktopTool(platform::DesktopTool::Paint);
+    m_services.shell.LaunchShell(QStringLiteral("open"), this, file, QString(), directory, show);
 }
 
-void TabletWindow::onPostClicked()
+void Desktop::onCalculatorClicked()
+{
+    m_services.shell.LaunchDesktopTool(platform::DesktopTool::Calculator, this);
+}
+
+void Desktop::onNotepadClicked()
+{
+    m_services.shell.LaunchDesktopTool(platform::DesktopTool::TextEditor, this);
+}
+
+void Desktop::onPaintClicked()
+{
+    m_services.shell.LaunchDesktopTool(platform::DesktopTool::Paint, this);
+}
+
+void Desktop::onPostClicked()
 {
     // Passed on unencoded, as typed; the shell makes a URL of it.
     launch(QStringLiteral("mailto:") + fromGame(m_config.contactAddress) +
@@ -168,62 +204,72 @@ void TabletWindow::onPostClicked()
            QStringLiteral("&body="));
 }
 
-void TabletWindow::onWebClicked()
+void Desktop::onWebClicked()
 {
     Q_EMIT passwordWindowRequested();
 }
 
-void TabletWindow::onDocumentsClicked()
+void Desktop::onDocumentsClicked()
 {
     m_services.shell.OpenSpecialFolder(platform::SpecialFolder::Documents, this);
 }
 
-void TabletWindow::onRecycleBinClicked()
+void Desktop::onRecycleBinClicked()
 {
     m_services.shell.OpenSpecialFolder(platform::SpecialFolder::RecycleBin, this);
 }
 
-void TabletWindow::onCalendarClicked()
+void Desktop::onCalendarClicked()
 {
     launch(fromGame(gamefolder::WebAddress(m_config, gamefolder::web::kCalendarContents)),
-           platform::ShowCommand::Maximized);
+           QString(), platform::ShowCommand::Maximized);
 }
 
-void TabletWindow::onPrinceOfPersiaClicked()
+void Desktop::onGameClicked()
 {
-    // The game looks for its files in its working folder, so it is started from there.
-    // The guard takes the working directory back to SavedDir whether or not that folder
-    // exists, and also when the launch fails.
-    const gamefolder::WorkingDirectoryGuard back;
-    SavedDir = back.saved();
-    gamefolder::SetWorkingDirectory(SavedDir + std::string(gamefolder::paths::kSdlpopFolder));
-    launch(fromGame(std::string(gamefolder::paths::kSdlpopExe)));
+    Q_EMIT gameIconClicked();
 }
 
-void TabletWindow::onRickDangerousClicked()
+void Desktop::onPrinceOfPersiaClicked()
 {
+    // The game looks for its files in its working folder, so it is started there. Without
+    // that folder it is looked for, and started, where the game folder's programs are.
+    using gamefolder::paths::kSdlpopExe;
+    const std::string folder = gamefolder::GamePath(m_gameDir, gamefolder::paths::kSdlpopFolder);
+    std::error_code ec;
+    if (std::filesystem::is_directory(gamefolder::NativePath(folder), ec))
+        launch(fromGame(folder + std::string(kSdlpopExe)), fromGame(folder));
+    else
+        launch(fromGame(std::string(kSdlpopExe)));
+}
+
+void Desktop::onRickDangerousClicked()
+{
+    // A name relative to the game folder, where the shell finds the game folder's programs.
     launch(fromGame(std::string(gamefolder::paths::kRickDangerous)));
 }
 
-void TabletWindow::onJewelQuestClicked()
+void Desktop::onJewelQuestClicked()
 {
     launch(fromGame(std::string(gamefolder::paths::kJewelQuest)));
 }
 
-void TabletWindow::onKeyTweakClicked()
+void Desktop::onKeyTweakClicked()
 {
-    launch(fromGame(gamefolder::GamePath(gamefolder::paths::kKeyTweak)));
+    launch(fromGame(gamefolder::GamePath(m_gameDir, gamefolder::paths::kKeyTweak)));
 }
 
-void TabletWindow::onReadMeClicked()
+void Desktop::onReadMeClicked()
 {
-    // The game folder is taken afresh: the music is looked for where the program works now.
-    gamefolder::CaptureGameDir();
+    // The music is looked for in the game folder. Taken again here, it is the folder this
+    // start settled: nothing the program does moves it.
+    //
     // The media framework is loaded here, the first time, and by nothing else.
     if (!m_music)
         m_music = m_services.music.NewPlayer();
     m_music->SetFileName(QString::fromStdU16String(
-        gamefolder::NativePath(gamefolder::GamePath(gamefolder::paths::kReadmeMusic)).u16string()));
+        gamefolder::NativePath(gamefolder::GamePath(m_gameDir, gamefolder::paths::kReadmeMusic))
+            .u16string()));
     try {
         m_music->Open();
     } catch (const std::exception& failure) {

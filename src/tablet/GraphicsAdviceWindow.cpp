@@ -42,6 +42,7 @@ GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
     setModal(false);
+    SetFirstPosition(QPoint(517, 0));
 
     m_modernWindowsGroup = kit::MakeGroupBox(
         this, "modernWindowsGroup", QRect(11, 11, 478, 423),
@@ -107,11 +108,6 @@ GraphicsAdviceWindow::GraphicsAdviceWindow(QWidget* parent)
                                QStringLiteral("Please choose \"Full screen Mode (Hardware)\" "
                                               "option from the menu on the left."),
                            TextFont(), kMaroon);
-}
-
-void GraphicsAdviceWindow::FormCreate()
-{
-    SetFirstPosition(QPoint(517, 0));
 }
 
 void GraphicsAdviceWindow::ShowInFront()

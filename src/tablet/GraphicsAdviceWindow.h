@@ -13,11 +13,9 @@ namespace tablet {
 class GraphicsAdviceWindow : public kit::FormBase {
     Q_OBJECT
 public:
+    // The window is first shown at the screen's top, right of the setup program's usual
+    // place; later showings keep where the user left it.
     explicit GraphicsAdviceWindow(QWidget* parent = nullptr);
-
-    // Start-up places the window once at the screen's top, right of the setup program's
-    // usual place; later showings keep where the user left it.
-    void FormCreate();
 
     // Shows the window beside the setup, not modal; brought to the front when it is
     // already shown.

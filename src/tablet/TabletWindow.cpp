@@ -1,18 +1,16 @@
 #include "tablet/TabletWindow.h"
 
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GameTitle.h"
-#include "gamefolder/StartupCopies.h"
-#include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/FormBase.h"
 #include "kit/HandCursor.h"
 #include "kit/Handler.h"
 #include "kit/Icons.h"
 #include "kit/ImageControl.h"
-#include "rules/DisplayVariant.h"
 #include "rules/SkinRegion.h"
 #include "settings/FrontEndConfig.h"
+#include "tablet/Desktop.h"
+#include "tablet/GameScreen.h"
 #include "tablet/HotSpotFocus.h"
 #include "tablet/MailScreen.h"
 #include "tablet/Skin.h"
@@ -20,15 +18,14 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QLabel>
 
 namespace tablet {
 
 using kit::ImageControl;
 
 TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                           QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services), m_config(config)
+                           std::string gameDir, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_services(services)
 {
     setObjectName(QStringLiteral("TabletWindow"));
     // The tablet has no caption bar, but a taskbar or window list names it by its title.
@@ -37,36 +34,78 @@ TabletWindow::TabletWindow(const Services& services, const gamefolder::FrontEndC
     setFont(kit::WindowFont());
     setFixedSize(rules::kSkinWidth, rules::kSkinHeight);
     setMask(SkinMask());
+    // Every hot-spot made from here on shows the hand cursor.
+    kit::InstallHandCursor();
 
-    createFrame();
-    createGameScreen();
-    createDesktop();
-    createWebPage();
-    connectFrame();
-    connectGameScreen();
-    connectDesktop();
-    setUpKeyboardAndNames();
-}
-
-TabletWindow::~TabletWindow()
-{
-    gamefolder::FinishStartupCopies(); // they may still be writing into the game folder
-}
-
-void TabletWindow::createFrame()
-{
     m_skin = new Skin(this);
     m_skin->installEventFilter(this);
     m_powerButton = new ImageControl(this, QStringLiteral("powerButton"), QRect(741, 292, 44, 43));
+    kit::SetHandCursor(m_powerButton);
+    createScreens(config, gameDir);
+    connectHandlers();
+    setUpKeyboardAndNames();
 }
 
-void TabletWindow::createWebPage()
+TabletWindow::~TabletWindow() = default;
+
+void TabletWindow::createScreens(const gamefolder::FrontEndConfig& config,
+                                 const std::string& gameDir)
 {
-    // The web page screen lies above every desktop icon.
+    // Each later screen lies above the earlier ones: the desktop covers the game screen.
+    m_gameScreen = new GameScreen(
+        this,
+        {.shell = m_services.shell, .processes = m_services.processes, .errors = m_services.errors},
+        gameDir);
+    m_desktop = new Desktop(
+        this, {.shell = m_services.shell, .errors = m_services.errors, .music = m_services.music},
+        config, gameDir);
+    // The web page screen lies above every desktop icon and the hover caption.
     m_webPageScreen = new WebPageScreen(m_desktop, m_services.browser);
     m_webPageScreen->raise();
-    kit::ConnectHandler(m_webPageScreen, &WebPageScreen::searchClicked, this, m_services.errors,
+    m_webPageScreen->SetHandCursor();
+    // The address field starts at the game's web site, which the game folder may name.
+    m_webPageScreen->SetSiteBase(QString::fromStdString(config.siteBase));
+}
+
+void TabletWindow::connectHandlers()
+{
+    auto& errors = m_services.errors;
+    kit::ConnectHandler(m_powerButton, &ImageControl::clicked, this, errors,
+                        &TabletWindow::onPowerClicked);
+    kit::ConnectHandler(m_powerButton, &ImageControl::mouseMoved, this, errors,
+                        &TabletWindow::onPowerMouseMoved);
+    kit::ConnectHandler(m_gameScreen, &GameScreen::exitClicked, this, errors,
+                        &TabletWindow::onPowerClicked);
+    kit::ConnectHandler(m_desktop, &Desktop::gameIconClicked, this, errors,
+                        &TabletWindow::onGameIconClicked);
+    kit::ConnectHandler(m_webPageScreen, &WebPageScreen::searchClicked, this, errors,
                         &TabletWindow::onSearchClicked);
+
+    // What the screens ask of other windows, the tablet asks.
+    connect(m_gameScreen, &GameScreen::graphicsInfoShowRequested, this,
+            &TabletWindow::graphicsInfoShowRequested);
+    connect(m_gameScreen, &GameScreen::graphicsInfoCloseRequested, this,
+            &TabletWindow::graphicsInfoCloseRequested);
+    connect(m_gameScreen, &GameScreen::playerSettingsRequested, this,
+            &TabletWindow::playerSettingsRequested);
+    connect(m_desktop, &Desktop::passwordWindowRequested, this,
+            &TabletWindow::passwordWindowRequested);
+    connect(m_desktop, &Desktop::readMeRequested, this, &TabletWindow::readMeRequested);
+}
+
+TabletWindow::ScreenState TabletWindow::State() const
+{
+    // In the order the power button asks. The mail and the web page screen are never shown
+    // together: each covers the controls that lead to the other.
+    if (!m_webPageScreen->isHidden())
+        return ScreenState::WebPage;
+    if (!m_gameScreen->Mail()->isHidden())
+        return ScreenState::Mail;
+    if (!m_desktop->isHidden())
+        return ScreenState::Desktop;
+    if (!m_gameScreen->isHidden())
+        return ScreenState::GameScreen;
+    return ScreenState::Off;
 }
 
 kit::WebPageLink* TabletWindow::WebPage() const
@@ -74,62 +113,44 @@ kit::WebPageLink* TabletWindow::WebPage() const
     return m_webPageScreen;
 }
 
-void TabletWindow::onSearchClicked()
+platform::MusicPlayer* TabletWindow::Music() const
 {
-    m_webPageScreen->Navigate(m_webPageScreen->Address());
-}
-
-void TabletWindow::connectFrame()
-{
-    kit::ConnectHandler(m_powerButton, &ImageControl::clicked, this, m_services.errors,
-                        &TabletWindow::onPowerClicked);
-    kit::ConnectHandler(m_powerButton, &ImageControl::mouseMoved, this, m_services.errors,
-                        &TabletWindow::onPowerMouseMoved);
-}
-
-void TabletWindow::FormCreate()
-{
-    // The game's files first: they are copied while everything else is built, and the
-    // tablet waits for them before it shows.
-    gamefolder::CaptureGameDir();
-    const QSize screen = m_services.screen.PrimarySize();
-    rules::StartPreparingGameFolder(screen.width(), screen.height());
-
-    kit::InstallHandCursor();
-    for (ImageControl* hotSpot :
-         {m_powerButton, m_exitButton, m_startButton, m_graphicsButton, m_playerButton, m_mailIcon})
-        kit::SetHandCursor(hotSpot);
-    for (const DesktopIcon& icon : desktopIcons())
-        kit::SetHandCursor(this->*icon.member);
-    m_webPageScreen->SetHandCursor();
-
-    // The address field starts at the game's web site, which the game folder may name.
-    m_webPageScreen->SetSiteBase(QString::fromStdString(m_config.siteBase));
+    return m_desktop->Music();
 }
 
 void TabletWindow::onPowerClicked()
 {
-    if (!m_webPageScreen->isHidden())
+    switch (State()) {
+    case ScreenState::WebPage:
         m_webPageScreen->hide();
-    else if (!m_mailScreen->isHidden())
-        m_mailScreen->hide();
-    else if (!m_desktop->isHidden())
+        break;
+    case ScreenState::Mail:
+        m_gameScreen->Mail()->hide();
+        break;
+    case ScreenState::Desktop:
         close();
-    else
+        break;
+    case ScreenState::GameScreen: // the desktop comes over it
+    case ScreenState::Off:
         m_desktop->show();
+        break;
+    }
 }
 
 QString TabletWindow::PowerHint() const
 {
-    const bool f = !m_desktop->isHidden(), k = !m_gameScreen->isHidden();
-    const bool t = !m_mailScreen->isHidden(), w = !m_webPageScreen->isHidden();
-    if (t)
-        return QStringLiteral("Back to the Main menu");
-    if (!f && !k)
+    switch (State()) {
+    case ScreenState::Off:
         return QStringLiteral("Turn on Tablet");
-    if ((k && !f) || w)
+    case ScreenState::Desktop:
+        return QStringLiteral("Turn off Tablet");
+    case ScreenState::GameScreen:
+    case ScreenState::WebPage:
         return QStringLiteral("Back to the Desktop");
-    return QStringLiteral("Turn off Tablet");
+    case ScreenState::Mail:
+        return QStringLiteral("Back to the Main menu");
+    }
+    return {};
 }
 
 void TabletWindow::onPowerMouseMoved()
@@ -137,27 +158,20 @@ void TabletWindow::onPowerMouseMoved()
     m_powerButton->setToolTip(PowerHint());
 }
 
-void TabletWindow::onGameClicked()
+void TabletWindow::onGameIconClicked()
 {
     m_desktop->hide();
     m_gameScreen->show();
 }
 
-void TabletWindow::onDesktopMouseMoved()
+void TabletWindow::onSearchClicked()
 {
-    m_hoverCaption->hide();
-}
-
-void TabletWindow::ShowHoverCaption(const QString& text)
-{
-    m_hoverCaption->setText(text);
-    m_hoverCaption->resize(m_hoverCaption->sizeHint().width(), 19); // as wide as its text, 19 high
-    m_hoverCaption->show();
+    m_webPageScreen->Navigate(m_webPageScreen->Address());
 }
 
 void TabletWindow::showEvent(QShowEvent* event)
 {
-    gamefolder::FinishStartupCopies(); // the game's files are in place before the tablet shows
+    Q_EMIT aboutToShow();
     // Centred on the desktop the first time, then wherever the player leaves it. The
     // window has no frame, so its outer size is its own.
     if (!m_placed) {
@@ -187,6 +201,7 @@ void TabletWindow::giveIcon()
 void TabletWindow::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
+    m_gameScreen->EndWaits(); // a setup's wait ends with the program
     event->accept();
     Q_EMIT closed();
 }

@@ -1,20 +1,20 @@
-// The tablet: the program's main window. A borderless, tablet-shaped window with four
-// stacked screens (desktop, game screen, story mail, web page) and a power button.
+// The tablet: the program's main window. A borderless, tablet-shaped window with a power
+// button and four stacked screens: the desktop (Desktop) with the web page screen over
+// it (WebPageScreen), and the game screen (GameScreen) with the story mail over it
+// (MailScreen). The tablet moves between them; what the screens ask of other windows it
+// passes on as its own requests.
 #pragma once
 
 #include "platform/Browser.h"
 #include "platform/ErrorPresenter.h"
 #include "platform/MusicPlayer.h"
 #include "platform/Processes.h"
-#include "platform/Screen.h"
 #include "platform/Shell.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <vector>
-
-class QLabel;
+#include <string>
 
 namespace gamefolder {
 struct FrontEndConfig;
@@ -25,8 +25,9 @@ class WebPageLink;
 } // namespace kit
 
 namespace tablet {
+class Desktop;
+class GameScreen;
 class HotSpotFocus;
-class MailScreen;
 class Skin;
 class WebPageScreen;
 } // namespace tablet
@@ -40,58 +41,30 @@ public:
     struct Services {
         platform::Shell& shell;
         platform::Processes& processes;
-        platform::Screen& screen;
         platform::ErrorPresenter& errors;
         platform::Music& music;
         platform::Browser& browser;
     };
 
-    // `config` is the program's, read at its start; it outlives the tablet.
+    // Which screen is on view. The screens' own visibility is the one record of it: the
+    // password window shows the web page screen itself, and the game screen stays shown
+    // beneath the desktop once it has been opened.
+    enum class ScreenState {
+        Off,        // no screen: the skin's dark screen
+        Desktop,    // the desktop (over the game screen, if that was opened)
+        GameScreen, // the game screen
+        Mail,       // the story mail over the game screen
+        WebPage,    // the web page screen over the desktop
+    };
+
+    // Whole when made: the hand cursor installed and given to every hot-spot, all four
+    // screens hidden. Works on the game folder `gameDir` (GameDir); `config` is the
+    // program's, read at its start; it outlives the tablet.
     TabletWindow(const Services& services, const gamefolder::FrontEndConfig& config,
-                 QWidget* parent = nullptr);
+                 std::string gameDir, QWidget* parent = nullptr);
     ~TabletWindow() override;
 
-    // Start-up: the hand cursor, the game folder, and the game files the screen size
-    // and the chosen outfit call for. Runs before the tablet is first shown.
-    void FormCreate();
-
-    // Frame and navigation. The power button and the game screen's Exit share one
-    // handler.
-    void onPowerClicked();
-    void onPowerMouseMoved();
-    // What the power button does in the current state, as its tooltip and assistive
-    // tools name it.
-    QString PowerHint() const;
-    void onGameClicked();
-    void onDesktopMouseMoved();
-    void ShowHoverCaption(const QString& text);
-
-    // Desktop icons.
-    void onCalculatorClicked();
-    void onNotepadClicked();
-    void onPostClicked();
-    void onWebClicked();
-    void onDocumentsClicked();
-    void onRecycleBinClicked();
-    void onCalendarClicked();
-    void onPrinceOfPersiaClicked();
-    void onRickDangerousClicked();
-    void onJewelQuestClicked();
-    void onPaintClicked();
-    void onReadMeClicked();
-    void onKeyTweakClicked();
-
-    // Web page screen: the search button sends the browser to the address field's text.
-    void onSearchClicked();
-
-    // Game screen and story mail.
-    void onStartClicked();
-    void onMailClicked();
-    void onDontShowAgainToggled();
-    void onCloseMailClicked();
-    void onGraphicsClicked();
-    void onPlayerClicked();
-    void RunSetupAndWait();
+    ScreenState State() const;
 
     // True once the tablet has been closed: the program is ending.
     bool IsClosing() const { return m_closing; }
@@ -100,9 +73,12 @@ public:
     kit::WebPageLink* WebPage() const;
     // The hidden music player of the read-me, made the first time the read-me opens;
     // null before.
-    platform::MusicPlayer* Music() const { return m_music.get(); }
+    platform::MusicPlayer* Music() const;
 
 Q_SIGNALS:
+    // The tablet is about to be shown: its window exists, and nothing of it is on the
+    // screen yet. What must be in place before the tablet is seen is waited for here.
+    void aboutToShow();
     // The tablet has been closed; the program ends.
     void closed();
     // The tablet's first frame has been drawn, and the window has its icon now.
@@ -126,76 +102,36 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void createScreens(const gamefolder::FrontEndConfig& config, const std::string& gameDir);
+    void connectHandlers();
+    // The keyboard on every screen, and what assistive tools call the tablet's own parts.
+    void setUpKeyboardAndNames();
     // The window's icon, given once its first frame is drawn: decoding the icon's
     // pictures for the window system would hold that frame up, and the tablet has no
     // caption bar that shows it.
     void giveIcon();
-    void createFrame();
-    void createGameScreen();
-    void createDesktop();
-    void createWebPage();
-    void connectFrame();
-    void connectGameScreen();
-    void connectDesktop();
-    // The keyboard on every screen, and what assistive tools call each control.
-    void setUpKeyboardAndNames();
-    void launch(const QString& file, platform::ShowCommand show = platform::ShowCommand::Normal);
-    void launchDesktopTool(platform::DesktopTool tool);
 
-    // One desktop icon: its control, object name, place, hover caption and click handler.
-    struct DesktopIcon {
-        kit::ImageControl* TabletWindow::*member;
-        const char* name;
-        QRect geometry;
-        const char* caption; // UTF-8
-        void (TabletWindow::*click)();
-    };
-    // In the order they are laid on the desktop, so later ones lie above earlier ones.
-    static const std::vector<DesktopIcon>& desktopIcons();
+    // The power button, also the game screen's Exit.
+    void onPowerClicked();
+    void onPowerMouseMoved();
+    // What the power button does in the current state, as its tooltip and assistive
+    // tools name it.
+    QString PowerHint() const;
+    void onGameIconClicked();
+    // The web page screen's search button sends the browser to the address field's text.
+    void onSearchClicked();
 
     const Services m_services;
-    const gamefolder::FrontEndConfig& m_config;
     bool m_closing = false;
     bool m_placed = false;
 
     // The frame.
     Skin* m_skin = nullptr;
     kit::ImageControl* m_powerButton = nullptr;
-
-    // The game screen, its hot-spots over the painted words and the mail envelope, and
-    // the story mail over all of it.
-    QWidget* m_gameScreen = nullptr;
-    kit::ImageControl* m_gameBackground = nullptr;
-    kit::ImageControl* m_playerButton = nullptr;
-    kit::ImageControl* m_graphicsButton = nullptr;
-    kit::ImageControl* m_startButton = nullptr;
-    kit::ImageControl* m_exitButton = nullptr;
-    kit::ImageControl* m_mailIcon = nullptr;
-    MailScreen* m_mailScreen = nullptr;
-
-    // The desktop, its hover caption and the hot-spots over its painted icons.
-    QWidget* m_desktop = nullptr;
-    kit::ImageControl* m_desktopBackground = nullptr;
-    QLabel* m_hoverCaption = nullptr;
-    kit::ImageControl* m_calculatorIcon = nullptr;
-    kit::ImageControl* m_notepadIcon = nullptr;
-    kit::ImageControl* m_postIcon = nullptr;
-    kit::ImageControl* m_webIcon = nullptr;
-    kit::ImageControl* m_documentsIcon = nullptr;
-    kit::ImageControl* m_recycleBinIcon = nullptr;
-    kit::ImageControl* m_calendarIcon = nullptr;
-    kit::ImageControl* m_gameIcon = nullptr;
-    kit::ImageControl* m_princeOfPersiaIcon = nullptr;
-    kit::ImageControl* m_rickDangerousIcon = nullptr;
-    kit::ImageControl* m_jewelQuestIcon = nullptr;
-    kit::ImageControl* m_paintIcon = nullptr;
-    kit::ImageControl* m_readMeIcon = nullptr;
-    kit::ImageControl* m_keyTweakIcon = nullptr;
-
-    // The web page screen, over every desktop icon.
+    // The screens, in the order they are stacked.
+    GameScreen* m_gameScreen = nullptr;
+    Desktop* m_desktop = nullptr;
     WebPageScreen* m_webPageScreen = nullptr;
-
-    std::unique_ptr<platform::MusicPlayer> m_music;
 
     // Tab, the arrow keys and Escape on the screens, and the focus mark. Gone before the
     // screens it watches.

@@ -64,7 +64,7 @@ void AccessibleWindowsTest::fieldsAreNamedByTheirLabels()
     QFETCH(QString, label);
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QAccessibleInterface* iface =
         Accessible(FindControl(*Window(program, window), qPrintable(field)));
     QCOMPARE(iface->role(), role);
@@ -132,7 +132,7 @@ void AccessibleWindowsTest::picturesSayWhatTheyShow()
     QFETCH(QString, name);
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QAccessibleInterface* iface =
         Accessible(FindControl(*Window(program, window), qPrintable(picture)));
     QCOMPARE(iface->role(), QAccessible::Graphic);

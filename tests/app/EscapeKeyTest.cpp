@@ -42,7 +42,7 @@ private Q_SLOTS:
         QFETCH(WindowOf, windowOf);
         GameFolder game;
         FakeServices fakes;
-        app::Program program(fakes.services);
+        app::Program program(fakes.services, game.dir());
         QDialog* window = windowOf(program);
         QVERIFY(window);
         window->show();

@@ -8,10 +8,9 @@
 
 #include "GameFolder.h"
 
+#include "app/GameFolderPreparation.h"
 #include "app/GameFolderStart.h"
-#include "gamefolder/StartupCopies.h"
 #include "platform/RememberedGameFolder.h"
-#include "rules/DisplayVariant.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,14 +226,19 @@ void GameFolderStartTest::lastCopiesRepeatedOnlyWhereTheStartWillBe()
     game.write("Art/Arts/Art004_6.art", "Art004_6");
     game.write("Art/Arts/Art005_6.art", "Art005_6");
     game.write("Data/dat12.dat", "survivor script");
-    rules::PrepareGameFolder(1920, 1080);
+    {
+        app::GameFolderPreparation lastStart;
+        lastStart.AimAt(game.dir(), 1920, 1080);
+    }
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     game.write("data.dat", "written by the game");
     if (!gameThere)
         QVERIFY(QFile::remove(game.file("AzureCrypt.exe")));
 
-    app::RepeatLastCopiesAhead(argc);
-    gamefolder::FinishStartupCopies();
+    {
+        app::GameFolderPreparation preparation;
+        app::RepeatLastCopiesAhead(argc, preparation);
+    }
     QCOMPARE(game.read("data.dat"),
              repeated ? QByteArray("Art001_6") : QByteArray("written by the game"));
 }

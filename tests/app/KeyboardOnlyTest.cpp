@@ -46,7 +46,7 @@ void KeyboardOnlyTest::tabletWithTheKeyboardAlone()
     GameFolder game;
     game.write("Music/100.mp3", "music");
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow& tablet = *program.tablet();
     readme::ReadMeWindow& readMe = *program.readMeWindow();
     tablet.show();

@@ -82,8 +82,8 @@ private Q_SLOTS:
 void StartWithoutBrowserTest::windowsAndServicesLoadNoBrowser()
 {
     GameFolder game;
-    platform::SystemServices system;
-    app::Program program(system.services());
+    platform::SystemServices system(game.path());
+    app::Program program(system.services(), game.dir());
     tablet::TabletWindow& tablet = *program.tablet();
     tablet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tablet));

@@ -1,4 +1,4 @@
-// Start-up: the windows in their order with their create handlers, the error box's
+// Start-up: the windows in their order, each whole when the next is begun, the error box's
 // text, and a handler's failure reaching the error box and nothing further.
 #include "FakeServices.h"
 #include "GameFolder.h"
@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "browser/PasswordWindow.h"
+#include "gamefolder/OutfitScript.h"
 #include "kit/Handler.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
@@ -14,6 +15,7 @@
 #include "tablet/GraphicsAdviceWindow.h"
 #include "tablet/TabletWindow.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QTest>
 #include <QTimer>
@@ -21,29 +23,50 @@
 class StartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void windowsAreCreatedInOrder();
-    void failingCreateHandlerIsShownAndStartUpGoesOn();
+    void windowsAreMadeWholeInOrder();
+    void failingCreateWorkIsShownAndStartUpGoesOn();
     void windowThatCannotBeMadeIsSkipped_data();
     void windowThatCannotBeMadeIsSkipped();
     void closingTheTabletEndsTheProgram();
     void windowsHaveTheirFrames_data();
     void windowsHaveTheirFrames();
     void tabletPreparesTheGameFolderBeforeItIsShown();
+    void outfitSavedRightAfterStartIsNotUndone();
     void errorBoxText_data();
     void errorBoxText();
     void failuresReachTheErrorBox();
 };
 
-void StartupTest::windowsAreCreatedInOrder()
+namespace {
+
+// Whether the tablet is made and whole: its hot-spots show the hand cursor.
+bool tabletIsWhole()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("TabletWindow"))
+            continue;
+        const QWidget* power = window->findChild<QWidget*>(QStringLiteral("powerButton"));
+        return power && power->testAttribute(Qt::WA_SetCursor) &&
+               power->cursor().shape() == Qt::BitmapCursor;
+    }
+    return false;
+}
+
+} // namespace
+
+void StartupTest::windowsAreMadeWholeInOrder()
 {
     GameFolder game;
     FakeServices fakes;
     QStringList steps;
-    app::Program program(fakes.services, [&](const QString& step) { steps << step; });
-    QCOMPARE(steps, (QStringList{"TabletWindow", "TabletWindow.FormCreate", "PlayerSettingsWindow",
-                                 "PlayerSettingsWindow.FormCreate", "PasswordWindow",
-                                 "ReadMeWindow", "ReadMeWindow.FormCreate", "RegistrationWindow",
-                                 "GraphicsAdviceWindow", "GraphicsAdviceWindow.FormCreate"}));
+    app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
+        steps << step + (tabletIsWhole() ? " after the whole tablet" : "");
+    });
+    QCOMPARE(steps, (QStringList{"TabletWindow", "PlayerSettingsWindow after the whole tablet",
+                                 "PasswordWindow after the whole tablet",
+                                 "ReadMeWindow after the whole tablet",
+                                 "RegistrationWindow after the whole tablet",
+                                 "GraphicsAdviceWindow after the whole tablet"}));
     // Every window exists and none is shown yet; the tablet is the first.
     QVERIFY(program.tablet() && program.playerSettingsWindow() && program.readMeWindow() &&
             program.passwordWindow() && program.registrationWindow() &&
@@ -56,18 +79,27 @@ void StartupTest::windowsAreCreatedInOrder()
     QVERIFY(fakes.errors.messages.isEmpty());
 }
 
-void StartupTest::failingCreateHandlerIsShownAndStartUpGoesOn()
+// The never-shown player settings window reads the settings file as it is made: a stored
+// portrait that cannot be loaded shows the error box then, before the next window is
+// begun, and start-up goes on.
+void StartupTest::failingCreateWorkIsShownAndStartUpGoesOn()
 {
     GameFolder game;
+    game.write("AzureCrypt.dat", "[Info]\r\nME=3\r\n");
+    game.write("Art/Arts/Art003_4.art", "damaged");
     FakeServices fakes;
     QStringList steps;
-    app::Program program(fakes.services, [&](const QString& step) {
-        steps << step;
-        if (step == "PlayerSettingsWindow.FormCreate")
-            throw kit::Error(QStringLiteral("Damaged portrait"));
+    app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
+        steps << QStringLiteral("%1 after %2 error(s)").arg(step).arg(fakes.errors.messages.size());
     });
-    QCOMPARE(fakes.errors.messages, QStringList{"Damaged portrait."});
-    QCOMPARE(steps.last(), QString("GraphicsAdviceWindow.FormCreate"));
+    QCOMPARE(fakes.errors.messages, QStringList{QString("The file \"%1\" is not a valid bitmap.")
+                                                    .arg(game.file("Art/Arts/Art003_4.art"))});
+    QCOMPARE(steps,
+             (QStringList{"TabletWindow after 0 error(s)", "PlayerSettingsWindow after 0 error(s)",
+                          "PasswordWindow after 1 error(s)", "ReadMeWindow after 1 error(s)",
+                          "RegistrationWindow after 1 error(s)",
+                          "GraphicsAdviceWindow after 1 error(s)"}));
+    QVERIFY(program.playerSettingsWindow());
     QVERIFY(program.graphicsAdviceWindow());
 }
 
@@ -97,16 +129,13 @@ void StartupTest::windowThatCannotBeMadeIsSkipped()
     FakeServices fakes;
     QStringList steps;
     // The step that makes the window fails as its constructor would.
-    app::Program program(fakes.services, [&](const QString& step) {
+    app::Program program(fakes.services, game.dir(), {}, [&](const QString& step) {
         steps << step;
         if (step == window)
             throw kit::Error(QStringLiteral("Out of resources"));
     });
     QCOMPARE(fakes.errors.messages, QStringList{"Out of resources."});
-    QVERIFY(!steps.contains(window + ".FormCreate"));
-    QCOMPARE(steps.last(), window == "GraphicsAdviceWindow"
-                               ? QString("GraphicsAdviceWindow")
-                               : QString("GraphicsAdviceWindow.FormCreate"));
+    QCOMPARE(steps.last(), QString("GraphicsAdviceWindow"));
 
     const QMap<QString, QWidget*> made{{"TabletWindow", program.tablet()},
                                        {"PlayerSettingsWindow", program.playerSettingsWindow()},
@@ -132,7 +161,7 @@ void StartupTest::closingTheTabletEndsTheProgram()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     // Also while the graphics information is shown beside a setup.
     QTimer::singleShot(0, program.tablet(), [&] {
         QVERIFY(program.tablet()->isVisible());
@@ -172,7 +201,7 @@ void StartupTest::windowsHaveTheirFrames()
     QFETCH(QSize, size);
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QWidget* windows[] = {program.playerSettingsWindow(), program.readMeWindow(),
                           program.passwordWindow(), program.registrationWindow(),
                           program.graphicsAdviceWindow()};
@@ -207,7 +236,7 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
     FakeServices fakes;
     fakes.screen.size = {1920, 1080};
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QVERIFY(!program.tablet()->isVisible());
 
     // What the game's files hold when the tablet first draws itself (any of its controls).
@@ -236,6 +265,23 @@ void StartupTest::tabletPreparesTheGameFolderBeforeItIsShown()
     QCOMPARE(atFirstFrame["Art/Art004.art"], QByteArray("Art004_6"));
     QCOMPARE(atFirstFrame["Art/Art005.art"], QByteArray("Art005_6"));
     QCOMPARE(atFirstFrame["script.dat"], QByteArray("classic"));
+}
+
+// The start-up copies run on their own thread while the windows are made; an outfit saved
+// as soon as a window can save one, once the tablet shows, is put in place after them, not
+// under them.
+void StartupTest::outfitSavedRightAfterStartIsNotUndone()
+{
+    for (int round = 0; round < 5; ++round) {
+        GameFolder game;
+        game.write("Data/dat12.dat", "survivor script" + QByteArray(8 << 20, 's'));
+        game.write("Data/dat13.dat", "classic script");
+        FakeServices fakes;
+        app::Program program(fakes.services, game.dir());
+        program.tablet()->show();
+        gamefolder::ApplyOutfitScript(game.dir(), "1");
+        QCOMPARE(game.read("script.dat"), QByteArray("classic script"));
+    }
 }
 
 void StartupTest::errorBoxText_data()
@@ -272,9 +318,9 @@ void StartupTest::failuresReachTheErrorBox()
     QStringList done;
     kit::RunGuarded(errors, [&] {
         done << "before";
-        settings::WriteSetting("KV", "1"); // works
+        settings::WriteSetting(game.dir(), "KV", "1"); // works
         game.setReadOnly("AzureCrypt.dat", true);
-        settings::WriteSetting("KV", "0");
+        settings::WriteSetting(game.dir(), "KV", "0");
         done << "after";
     });
     QCOMPARE(done, QStringList{"before"});

@@ -55,7 +55,7 @@ void TabletWindowTest::cornersAreSeeThroughAndThePowerButtonWorks()
     backdrop.show();
     QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
 
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow& tablet = *program.tablet();
     tablet.move(100, 100);
     tablet.show();
@@ -84,7 +84,7 @@ void TabletWindowTest::draggingTheSkinMovesTheWindow()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow& tablet = *program.tablet();
     tablet.move(200, 150);
     tablet.show();
@@ -124,7 +124,7 @@ void TabletWindowTest::theIconFollowsTheFirstFrame()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow& tablet = *program.tablet();
     QVERIFY(tablet.windowIcon().isNull());
     // The program sets its own icon on this signal, once the tablet has one.

@@ -277,7 +277,7 @@ private Q_SLOTS:
         kit::LoadProgramFonts();
         m_game = std::make_unique<GameFolder>();
         m_fakes = std::make_unique<FakeServices>();
-        m_program = std::make_unique<app::Program>(m_fakes->services);
+        m_program = std::make_unique<app::Program>(m_fakes->services, m_game->dir());
         QVERIFY(m_program->tablet() && m_program->playerSettingsWindow() &&
                 m_program->passwordWindow() && m_program->readMeWindow() &&
                 m_program->registrationWindow() && m_program->graphicsAdviceWindow());
@@ -288,7 +288,7 @@ private Q_SLOTS:
         webPage->FollowVisitorNumber();
 
         // A player settings window showing its other page.
-        m_config = app::ReadFrontEndConfig();
+        m_config = app::ReadFrontEndConfig(m_game->dir());
         m_characterPage = std::make_unique<player::PlayerSettingsWindow>(
             player::PlayerSettingsWindow::Services{.shell = m_fakes->shell,
                                                    .errors = m_fakes->errors,
@@ -296,7 +296,7 @@ private Q_SLOTS:
                                                    .sounds = m_fakes->sounds,
                                                    .pictureDialog = m_fakes->pictureDialog,
                                                    .folders = m_fakes->folders},
-            m_config);
+            m_config, m_game->dir());
         m_characterPage->setObjectName(QStringLiteral("PlayerSettingsWindow.characterPage"));
         app::LinkPlayerSettings(*m_characterPage, m_program->registrationWindow(), m_fakes->errors);
         FindControl<QPushButton>(*m_characterPage, "characterPageButton")->click();

@@ -79,7 +79,7 @@ void WindowLinksTest::webIconOpensThePasswordWindowEveryTime()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     int shown = 0;
     for (int round = 0; round < 2; ++round) {
         whenModalOpens(program.tablet(), [&](QWidget* modal) {
@@ -101,7 +101,7 @@ void WindowLinksTest::passwordWindowOpensTheTabletsWebPage()
                    platform::MakePasswordHash("20240917", 1000).toLatin1() + "\r\n");
     game.write("AzureCrypt.dat", "[Info]\r\nORBnet LIVE=42\r\n");
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     whenModalOpens(program.tablet(), [&](QWidget*) {
         QTest::keyClicks(FindControl<QLineEdit>(*program.passwordWindow(), "passwordEdit"),
                          "20240917");
@@ -119,7 +119,7 @@ void WindowLinksTest::playerSettingsWindowIsFreshEachTime()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QList<QPointer<QWidget>> made;
     for (int round = 0; round < 2; ++round) {
         whenModalOpens(program.tablet(), [&](QWidget* modal) {
@@ -141,7 +141,7 @@ void WindowLinksTest::playerSettingsOpenTheRegistration()
 {
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QImage photo(320, 240, QImage::Format_RGB888);
     photo.fill(Qt::darkCyan);
     bool registrationShown = false;
@@ -185,7 +185,7 @@ void WindowLinksTest::graphicsInformationAccompaniesTheSetup()
                        "cannot copy " + quick + " into the game folder");
     }
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     bool shownDuringTheRun = false;
     QObject::connect(program.tablet(), &tablet::TabletWindow::graphicsInfoShowRequested,
                      program.graphicsAdviceWindow(),
@@ -236,11 +236,11 @@ void WindowLinksTest::configurationIsReadOncePerStart()
     FakeServices fakes;
     configure("first");
     {
-        app::Program program(fakes.services);
+        app::Program program(fakes.services, game.dir());
         configure("second");
         QCOMPARE(named(program, fakes), expected("first"));
     }
-    app::Program nextStart(fakes.services);
+    app::Program nextStart(fakes.services, game.dir());
     QCOMPARE(named(nextStart, fakes), expected("second"));
     QVERIFY(fakes.errors.messages.isEmpty());
 }
@@ -263,7 +263,7 @@ void WindowLinksTest::eachRequestHasOneAnswer()
     QFETCH(QString, request);
     GameFolder game;
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow* tabletWindow = program.tablet();
     ModalCloser closer(tabletWindow);
     for (int round = 1; round <= 2; ++round) {
@@ -285,7 +285,7 @@ void WindowLinksTest::readMeOpensOnceAndClosesWithItsMusic()
     game.mkdir("Music");
     game.write("Music/100.mp3", "music");
     FakeServices fakes;
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     tablet::TabletWindow* tabletWindow = program.tablet();
     FindControl(*tabletWindow, "desktop")->show();
     ModalCloser closer(tabletWindow);

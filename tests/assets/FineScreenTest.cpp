@@ -196,7 +196,7 @@ void FineScreenTest::theWindowIsCutAtTheScreensPixels()
     Backdrop backdrop;
     backdrop.show();
     QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
-    app::Program program(fakes.services);
+    app::Program program(fakes.services, game.dir());
     QVERIFY(program.tablet());
     tablet::TabletWindow& tablet = *program.tablet();
     tablet.move(10, 10);

@@ -52,7 +52,7 @@ struct Gate {
     {
         game.write("AzureCryptTablet.ini", "[Tablet]\r\nSiteBase=" + site +
                                                "\r\nBrowserPasswordHash=" + passwordHash + "\r\n");
-        program = std::make_unique<app::Program>(fakes.services);
+        program = std::make_unique<app::Program>(fakes.services, game.dir());
         tabletWindow = program->tablet();
         passwordWindow = program->passwordWindow();
     }
@@ -87,7 +87,7 @@ struct Gate {
 
     QString storedNumber() const
     {
-        return QString::fromStdString(settings::ReadSetting(settings::kVisitorNumber));
+        return QString::fromStdString(settings::ReadSetting(game.dir(), settings::kVisitorNumber));
     }
 
     // The tablet's web page screen, and its controls by object name.

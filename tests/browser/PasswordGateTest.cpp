@@ -1,6 +1,7 @@
 // The password gate end to end: a real game folder, a real HTTP server on 127.0.0.1 for
 // the visitor counter, the real password window and tablet, a recording browser.
 #include "GateFixture.h"
+#include "Mouse.h"
 #include "kit/ImageControl.h"
 
 #include <QApplication>
@@ -141,7 +142,7 @@ void PasswordGateTest::secondEntryShowsTheStoredNumber()
     QCOMPARE(g.storedNumber(), QString("42"));
 
     // The power button hides the screen; the web icon asks again.
-    g.tabletWindow->onPowerClicked();
+    mouse::Click(FindControl(*g.tabletWindow, "powerButton"));
     QVERIFY(g.page()->isHidden());
     g.serveCounter("99"); // a changed counter is never fetched again
     g.open();

@@ -18,7 +18,6 @@
 //   churn KEY LENGTH         WriteSetting of LENGTH times one letter, the next letter each
 //                            time, until the program is killed; "writing" after the first
 #include "gamefolder/FileOps.h"
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
 
@@ -29,6 +28,9 @@
 #include <vector>
 
 namespace {
+
+// The game folder the script works in, given on the command line.
+std::string gameDir;
 
 std::string fromHex(const std::string& word)
 {
@@ -55,7 +57,7 @@ std::string toHex(const std::string& bytes)
 
 std::filesystem::path native(const std::string& gamePath)
 {
-    return gamefolder::NativePath(gamefolder::GamePath(gamePath));
+    return gamefolder::NativePath(gamefolder::GamePath(gameDir, gamePath));
 }
 
 const char* outcome(bool done)
@@ -78,18 +80,19 @@ std::string run(const std::vector<std::string>& words)
         a.push_back(fromHex(words[i]));
     if (verb == "setting" && a.size() == 2) {
         try {
-            settings::WriteSetting(a[0], a[1]);
+            settings::WriteSetting(gameDir, a[0], a[1]);
             return "ok";
         } catch (const settings::WriteError&) {
             return "refused";
         }
     }
     if (verb == "read" && a.size() == 1)
-        return toHex(settings::ReadSetting(a[0]));
+        return toHex(settings::ReadSetting(gameDir, a[0]));
     if (verb == "write" && a.size() == 2)
         return outcome(gamefolder::WriteFileAtomically(native(a[0]), a[1]));
     if (verb == "copy" && a.size() == 2) {
-        gamefolder::CopyGameFile(gamefolder::GamePath(a[0]), gamefolder::GamePath(a[1]));
+        gamefolder::CopyGameFile(gamefolder::GamePath(gameDir, a[0]),
+                                 gamefolder::GamePath(gameDir, a[1]));
         return "done";
     }
     if (verb == "copyfile" && a.size() == 2)
@@ -104,7 +107,7 @@ std::string run(const std::vector<std::string>& words)
     if (verb == "churn" && a.size() == 2) {
         const std::size_t length = std::stoul(a[1]);
         for (unsigned round = 0;; ++round) {
-            settings::WriteSetting(a[0], std::string(length, char('a' + round % 26)));
+            settings::WriteSetting(gameDir, a[0], std::string(length, char('a' + round % 26)));
             if (round == 0)
                 say("writing");
         }
@@ -120,8 +123,7 @@ int main(int argc, char** argv)
         std::fputs("usage: azc-core-driver GAMEDIR SCRIPT\n", stderr);
         return 2;
     }
-    gamefolder::GameDirGuard gameDir;
-    gameDir.Set(argv[1]);
+    gameDir = argv[1];
     std::ifstream script(argv[2], std::ios::binary);
     if (!script) {
         std::fputs("azc-core-driver: cannot open the script\n", stderr);

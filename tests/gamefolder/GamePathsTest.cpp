@@ -32,38 +32,42 @@ private Q_SLOTS:
 
 void GamePathsTest::gameDirIsTheWorkingDirectory()
 {
+    // A start in the game folder takes its GameDir from here.
     GameFolder game;
-    QCOMPARE(QString::fromStdString(GameDir()), game.path());
-    QCOMPARE(QString::fromStdString(GamePath(paths::kSettingsFile)),
+    const std::string gameDir = WorkingDirectory();
+    QCOMPARE(QString::fromStdString(gameDir), game.path());
+    QCOMPARE(QString::fromStdString(GamePath(gameDir, paths::kSettingsFile)),
              game.path() + QStringLiteral("\\AzureCrypt.dat"));
-    QVERIFY(!GameDir().empty() && GameDir().back() != '/');
+    QVERIFY(!gameDir.empty() && gameDir.back() != '/');
 }
 
 void GamePathsTest::rootGameDirKeepsItsSeparator()
 {
-    const GameDirGuard gameDir;
+    std::string gameDir;
     {
-        const WorkingDirectoryGuard back;
+        const QString back = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QDir::rootPath()));
-        CaptureGameDir();
+        gameDir = WorkingDirectory();
+        QVERIFY(QDir::setCurrent(back));
     }
-    QCOMPARE(QString::fromStdString(GameDir()), QDir::rootPath());
+    QCOMPARE(QString::fromStdString(gameDir), QDir::rootPath());
     // The doubled separator after the root is harmless.
-    QCOMPARE(NativePath(GamePath("\\tmp")).lexically_normal(), std::filesystem::path("/tmp"));
+    QCOMPARE(NativePath(GamePath(gameDir, "\\tmp")).lexically_normal(),
+             std::filesystem::path("/tmp"));
 }
 
 void GamePathsTest::deletedGameFolderWritesNowhereElse()
 {
     QTemporaryDir outer;
-    const GameDirGuard gameDirBack;
-    const WorkingDirectoryGuard back;
+    const QString back = QDir::currentPath();
     const QString doomed = outer.path() + "/game";
     QVERIFY(QDir().mkpath(doomed));
     QVERIFY(QDir::setCurrent(doomed));
     QVERIFY(QDir(doomed).removeRecursively());
-    CaptureGameDir();
-    const std::string gameDir = GameDir();
-    QVERIFY(!WriteFileAtomically(NativePath(GamePath(paths::kSettingsFile)), "[Info]\r\n"));
+    const std::string gameDir = WorkingDirectory();
+    QVERIFY(
+        !WriteFileAtomically(NativePath(GamePath(gameDir, paths::kSettingsFile)), "[Info]\r\n"));
+    QVERIFY(QDir::setCurrent(back));
     QCOMPARE(QString::fromStdString(gameDir), QString("."));
     QVERIFY(!QFile::exists(QDir::rootPath() + "AzureCrypt.dat"));
 }
@@ -99,7 +103,7 @@ void GamePathsTest::matchesFoldersWithoutRegardToCase()
     QFETCH(QString, found);
     GameFolder game;
     game.write(onDisk, "x");
-    const std::filesystem::path native = NativePath(GamePath(asWritten.toStdString()));
+    const std::filesystem::path native = NativePath(GamePath(game.dir(), asWritten.toStdString()));
     QCOMPARE(QString::fromStdString(native.string()), game.path() + '/' + found);
 }
 
@@ -111,7 +115,8 @@ void GamePathsTest::copyReplacesContentAndPermissions()
     QFile::setPermissions(game.file("Art/Arts/Art001_6.art"), QFile::ReadOwner | QFile::WriteOwner |
                                                                   QFile::ExeOwner |
                                                                   QFile::ReadGroup);
-    CopyGameFile(GamePath(paths::kArt001), GamePath("\\Art\\Arts\\Art001_6.art"));
+    CopyGameFile(GamePath(game.dir(), paths::kArt001),
+                 GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"));
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("variant six"));
     QCOMPARE(QFile::permissions(game.file("Art/Art001.art")),
              QFile::permissions(game.file("Art/Arts/Art001_6.art")));
@@ -155,7 +160,8 @@ void GamePathsTest::copyThatCannotBeDoneChangesNothing()
     else
         target = "\\nowhere\\script.dat";
 
-    CopyGameFile(GamePath(target.toStdString()), GamePath(source.toStdString()));
+    CopyGameFile(GamePath(game.dir(), target.toStdString()),
+                 GamePath(game.dir(), source.toStdString()));
 
     QCOMPARE(game.read("out/script.dat"), QByteArray("before"));
     QVERIFY(!game.exists("nowhere"));
@@ -172,7 +178,8 @@ void GamePathsTest::copyIntoFolderThatTakesNoNewFilesWritesInPlace()
     game.write("Art/Art001.art", "older and longer art");
     game.setReadOnly("Art", true);
 
-    CopyGameFile(GamePath(paths::kArt001), GamePath("\\Art\\Arts\\Art001_6.art"));
+    CopyGameFile(GamePath(game.dir(), paths::kArt001),
+                 GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"));
 
     game.setReadOnly("Art", false);
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("variant six"));

@@ -68,8 +68,9 @@ private:
     void start(QProcess& process, const QStringList& arguments) const;
     Finished run(const QStringList& arguments,
                  const QProcessEnvironment& environment = QProcessEnvironment()) const;
-    // Waits until the program has entered `game` and its start-up has put the outfit
-    // script in place there (the tablet's windows are made), then ends it.
+    // Waits until the program's start-up has put the outfit script in place in `game` (the
+    // tablet's windows are made), while the program still works where it was started, then
+    // ends it.
     void expectStartIn(QProcess& process, const GameFolder& game) const;
 
     QTemporaryDir m_root;
@@ -284,9 +285,9 @@ Finished InstallTest::run(const QStringList& arguments,
 
 void InstallTest::expectStartIn(QProcess& process, const GameFolder& game) const
 {
-    const QString folder = QFileInfo(game.path()).canonicalFilePath();
     QTRY_COMPARE_WITH_TIMEOUT(game.read("script.dat"), QByteArray("survivor script"), 60000);
-    QCOMPARE(WorkingDirectoryOf(process.processId()), folder);
+    // The game folder is a value the program hands on; its own working directory is left.
+    QCOMPARE(WorkingDirectoryOf(process.processId()), QFileInfo(m_elsewhere).canonicalFilePath());
     QVERIFY(ProcessIsRunning(process.processId()));
     process.terminate();
     process.waitForFinished();

@@ -27,7 +27,7 @@ QString canonical(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-// The setup is found through the working directory, as the game screen does it.
+// The game folder's setup, as the game screen names it (GameDir + "\AzureCrypt.exe").
 QString setupPath(const QString& name)
 {
     return QDir::currentPath() + '\\' + name;
@@ -102,6 +102,27 @@ private Q_SLOTS:
 
         QTest::qWait(200);
         QCOMPARE(ended.count(), 1);
+    }
+
+    // The program's processes are made with the game folder as their start folder: the
+    // setup is started there, wherever the program itself works.
+    void startsInTheStartFolder()
+    {
+        GameFolder game;
+        InstallRecorder(game.file("AzureCrypt.exe"));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+        game.mkdir("elsewhere");
+        QVERIFY(QDir::setCurrent(game.file("elsewhere")));
+        const auto processes = platform::MakeSystemProcesses({}, game.path());
+
+        auto watch = processes->StartWatched(nullptr, "AzureCrypt.exe", {"-setup"});
+        QVERIFY(watch);
+        const Record started = WaitForRecord(record);
+        QCOMPARE(started.program, canonical(game.file("AzureCrypt.exe")));
+        QCOMPARE(started.workingDirectory, canonical(game.path()));
+        QSignalSpy ended(watch.get(), &WatchedProcess::ended);
+        QVERIFY(watch->hasEnded() || ended.wait(10000));
     }
 
     void processOutlivesItsWatch()

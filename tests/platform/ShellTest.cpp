@@ -157,6 +157,70 @@ private Q_SLOTS:
         QVERIFY2(!QFile::exists(game.file("owned")), "parameters went through a shell");
     }
 
+    // The program's shell is made with the game folder as its start folder: relative names
+    // are found there and programs start there, wherever the program itself works.
+    void startFolderStandsForTheWorkingDirectory_data()
+    {
+        QTest::addColumn<QString>("installAt");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("startedIn");
+
+        QTest::newRow("relative mini-game") << "Flash/rickdangerous.exe"
+                                            << "Flash\\rickdangerous.exe"
+                                            << ""
+                                            << "";
+        QTest::newRow("relative, letter case as Windows writes it")
+            << "Flash/jewelquest.exe"
+            << "flash\\JewelQuest.EXE"
+            << ""
+            << "";
+        QTest::newRow("in a folder of its own") << "Flash/SDLPoP/prince.exe"
+                                                << "{game}\\flash\\SDLPoP\\prince.exe"
+                                                << "{game}\\flash\\SDLPoP\\"
+                                                << "Flash/SDLPoP";
+        QTest::newRow("relative folder") << "Flash/SDLPoP/prince.exe"
+                                         << "flash\\SDLPoP\\prince.exe"
+                                         << "flash\\SDLPoP\\"
+                                         << "Flash/SDLPoP";
+    }
+
+    void startFolderStandsForTheWorkingDirectory()
+    {
+        QFETCH(QString, installAt);
+        QFETCH(QString, file);
+        QFETCH(QString, directory);
+        QFETCH(QString, startedIn);
+
+        GameFolder game;
+        InstallRecorder(game.file(installAt));
+        game.mkdir("elsewhere");
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+        QVERIFY(QDir::setCurrent(game.file("elsewhere")));
+        platform::PosixShell shell(
+            [this](const QUrl& url, const platform::PosixShell::OpenerAnswer& answer) {
+                m_opened << url;
+                answer(0);
+            },
+            [this](QWidget*, const QString& message) { m_reports << message; }, game.path());
+
+        shell.LaunchShell("open", nullptr, inGame(file, game), "", inGame(directory, game),
+                          ShowCommand::Normal);
+
+        const Record started = WaitForRecord(record);
+        QCOMPARE(started.program, canonical(game.file(installAt)));
+        QCOMPARE(started.workingDirectory,
+                 canonical(startedIn.isEmpty() ? game.path() : game.file(startedIn)));
+        QVERIFY(m_reports.isEmpty());
+
+        // What is not there is reported where it was looked for.
+        shell.LaunchShell("open", nullptr, "Flash\\nothing.exe", "", "", ShowCommand::Normal);
+        QCOMPARE(m_reports, QStringList{"Cannot find \"" + game.file("Flash/nothing.exe") +
+                                        "\". Check that the name is right and that the file "
+                                        "is there."});
+    }
+
     void missingTargetStartsNothing_data()
     {
         QTest::addColumn<QString>("file");

@@ -117,15 +117,15 @@ struct PlayerSettings {
         QDir().mkpath(fakes.folders.documents);
         if (!frontEndConfig.isEmpty())
             game.write("AzureCryptTablet.ini", frontEndConfig);
-        config = app::ReadFrontEndConfig();
+        config = app::ReadFrontEndConfig(game.dir());
         registration = std::make_unique<player::RegistrationWindow>(
             player::RegistrationWindow::Services{.errors = fakes.errors},
             QString::fromStdString(config.contactAddress));
         writeGameFiles(game);
     }
 
-    // A fresh window, its create handler run as the program runs it, shown, and linked
-    // to the registration window as the program links it.
+    // A fresh window, made as the program makes it (reading the stored choices), shown, and
+    // linked to the registration window as the program links it.
     player::PlayerSettingsWindow& open()
     {
         window = std::make_unique<player::PlayerSettingsWindow>(
@@ -135,7 +135,7 @@ struct PlayerSettings {
                                                    .sounds = fakes.sounds,
                                                    .pictureDialog = fakes.pictureDialog,
                                                    .folders = fakes.folders},
-            config);
+            config, game.dir());
         app::LinkPlayerSettings(*window, registration.get(), fakes.errors);
         window->show();
         return *window;

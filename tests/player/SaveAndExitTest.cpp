@@ -2,7 +2,6 @@
 // happens when a portrait is missing or cannot be written.
 #include "PlayerFixture.h"
 
-#include "gamefolder/GameDir.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>
@@ -16,9 +15,9 @@ using platform::SystemPictureDialog;
 
 namespace {
 
-QString setting(std::string_view key)
+QString setting(const PlayerSettings& s, std::string_view key)
 {
-    return QString::fromStdString(settings::ReadSetting(key));
+    return QString::fromStdString(settings::ReadSetting(s.game.dir(), key));
 }
 
 // Puts the portrait of a mode in place: a photo of `size` or a chosen file of that size.
@@ -50,7 +49,7 @@ private Q_SLOTS:
     void missingPortrait();
     void writeProtectedPortrait_data();
     void writeProtectedPortrait();
-    void workingDirectoryReturnsToTheGameFolderAfterAFileSave();
+    void savesIntoTheGameFolderWhereverTheProgramWorks();
     void closeBoxSavesNothing();
 };
 
@@ -101,9 +100,9 @@ void SaveAndExitTest::savesTheChoice()
     QVERIFY2(s.fakes.errors.messages.isEmpty(), qPrintable(s.fakes.errors.messages.join('\n')));
     QVERIFY(w.isHidden());
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    QCOMPARE(setting(settings::kPortraitMode), me);
-    QCOMPARE(setting(settings::kOutfitCode), QString(classic ? "1" : "0"));
-    QCOMPARE(setting(settings::kMailSwitch), QString("1"));
+    QCOMPARE(setting(s, settings::kPortraitMode), me);
+    QCOMPARE(setting(s, settings::kOutfitCode), QString(classic ? "1" : "0"));
+    QCOMPARE(setting(s, settings::kMailSwitch), QString("1"));
     QCOMPARE(s.game.read("script.dat"), QByteArray(classic ? "classic script" : "survivor script"));
     QCOMPARE(s.game.read("Art/Art002.art"), art002);
     if (mode == 2) {
@@ -166,11 +165,11 @@ void SaveAndExitTest::missingPortrait()
     QVERIFY(label(w, mode == 0 ? "noPhotoErrorLabel" : "noPictureErrorLabel")->isVisible());
     QVERIFY(group(w, "playerPageGroup")->isVisible() &&
             button(w, "characterPageButton")->isVisible());
-    QCOMPARE(setting(settings::kPortraitMode), QString());
+    QCOMPARE(setting(s, settings::kPortraitMode), QString());
     QCOMPARE(s.game.read("Art/Art003.art"), QByteArray("old portrait"));
     QVERIFY(!s.game.exists("Art/Arts/Art003_3.art"));
     // The outfit is written all the same.
-    QCOMPARE(setting(settings::kOutfitCode), QString("1"));
+    QCOMPARE(setting(s, settings::kOutfitCode), QString("1"));
     QCOMPARE(s.game.read("script.dat"), QByteArray("classic script"));
 }
 
@@ -207,28 +206,29 @@ void SaveAndExitTest::writeProtectedPortrait()
     QCOMPARE(s.game.read(locked), lockedBytes);
     QCOMPARE(isBmp24(s.game.read("Art/Art003.art"), {320, 240}), portraitChanged);
     QCOMPARE(s.game.read("Art/Art002.art"), QByteArray("old companion"));
-    QCOMPARE(setting(settings::kPortraitMode), QString());
-    QCOMPARE(setting(settings::kOutfitCode), QString());
+    QCOMPARE(setting(s, settings::kPortraitMode), QString());
+    QCOMPARE(setting(s, settings::kOutfitCode), QString());
     QCOMPARE(s.game.read("script.dat"), QByteArray("old script"));
 }
 
-void SaveAndExitTest::workingDirectoryReturnsToTheGameFolderAfterAFileSave()
+// The program never looks at its working directory: one left elsewhere (as a picture
+// dialog may leave it, in the picture's folder) changes nothing that is saved, and saving
+// does not move it.
+void SaveAndExitTest::savesIntoTheGameFolderWhereverTheProgramWorks()
 {
     PlayerSettings s;
-    player::PlayerSettingsWindow& w = s.open();
     QTemporaryDir elsewhere;
-    // As if the picture dialog had left the working directory in the picture's folder.
-    QDir::setCurrent(elsewhere.path());
-    choose(w, 2);
-    button(w, "saveAndExitButton")->click();
-    QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).canonicalPath());
-
-    player::PlayerSettingsWindow& again = s.open();
+    player::PlayerSettingsWindow& w = s.open();
     providePortrait(s, 1, {100, 80});
-    QDir::setCurrent(elsewhere.path());
-    button(again, "saveAndExitButton")->click();
-    QVERIFY(again.isHidden());
-    QCOMPARE(QDir::currentPath(), s.game.path());
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    radio(w, "classicRadio")->setChecked(true);
+    button(w, "saveAndExitButton")->click();
+    QVERIFY(w.isHidden());
+    QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).canonicalPath());
+    QVERIFY(isBmp24(s.game.read("Art/Art003.art"), {100, 80}));
+    QCOMPARE(setting(s, settings::kPortraitMode), QString("3"));
+    QCOMPARE(s.game.read("script.dat"), QByteArray("classic script"));
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
 }
 
 void SaveAndExitTest::closeBoxSavesNothing()

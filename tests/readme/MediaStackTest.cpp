@@ -46,7 +46,7 @@ void MediaStackTest::loadedOnlyWhenTheReadmeOpens()
                                 *music,       *fakes.http,      fakes.browser};
 
     // A whole start: the six windows, the tablet shown, turned on, the desktop used.
-    app::Program program(services);
+    app::Program program(services, game.dir());
     program.tablet()->show();
     QVERIFY(QTest::qWaitForWindowExposed(program.tablet()));
     for (const char* control : {"powerButton", "calculatorIcon", "gameIcon"})

@@ -36,7 +36,7 @@ struct Readme {
                    fakes.pictureDialog, fakes.folders,    music ? *music : fakes.music,
                    *fakes.http,         fakes.browser}
     {
-        program = std::make_unique<app::Program>(services);
+        program = std::make_unique<app::Program>(services, game.dir());
         tabletWindow = program->tablet();
         readMe = program->readMeWindow();
     }

@@ -5,7 +5,6 @@
 #include "ReadmeFixture.h"
 
 #include "art/Art.h"
-#include "gamefolder/GameDir.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -30,8 +29,8 @@ private Q_SLOTS:
     void openingPlaysTheMusicAroundTheWindow();
     void musicThatCannotBeOpened_data();
     void musicThatCannotBeOpened();
-    void gameDirFollowsTheWorkingDirectory_data();
-    void gameDirFollowsTheWorkingDirectory();
+    void musicComesFromTheGameFolderWhereverTheProgramWorks_data();
+    void musicComesFromTheGameFolderWhereverTheProgramWorks();
 };
 
 void ReadmeWindowTest::wheel_data()
@@ -324,25 +323,27 @@ void ReadmeWindowTest::musicThatCannotBeOpened()
     QVERIFY(!r.readMe->isVisible());
 }
 
-void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory_data()
+void ReadmeWindowTest::musicComesFromTheGameFolderWhereverTheProgramWorks_data()
 {
-    QTest::addColumn<QString>("music"); // as the other folder holds it
+    QTest::addColumn<QString>("music"); // as the game folder holds it
     QTest::newRow("as written") << "Music/100.mp3";
     QTest::newRow("copied from Windows in capitals") << "MUSIC/100.MP3";
 }
 
-void ReadmeWindowTest::gameDirFollowsTheWorkingDirectory()
+// The game folder is taken again at each opening: it is the one the start settled, as
+// nothing the program does moves it. A working directory elsewhere, with music of its own,
+// is not looked at.
+void ReadmeWindowTest::musicComesFromTheGameFolderWhereverTheProgramWorks()
 {
     QFETCH(QString, music);
     Readme r;
-    r.game.write("Music/100.mp3", "music");
-    r.game.write("elsewhere/" + music, "other music");
-    const QString elsewhere = r.game.file("elsewhere");
-    QVERIFY(QDir::setCurrent(elsewhere));
-    QVERIFY(r.open());
-    QCOMPARE(QString::fromStdString(gamefolder::GameDir()), elsewhere);
-    QCOMPARE(r.tabletWindow->Music()->FileName(),
-             QDir::toNativeSeparators(r.game.file("elsewhere/" + music)));
+    r.game.write(music, "music");
+    r.game.write("elsewhere/Music/100.mp3", "other music");
+    QVERIFY(QDir::setCurrent(r.game.file("elsewhere")));
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(r.open());
+        QCOMPARE(r.tabletWindow->Music()->FileName(), QDir::toNativeSeparators(r.game.file(music)));
+    }
 }
 
 QTEST_MAIN(ReadmeWindowTest)

@@ -3,10 +3,8 @@
 // source, the record itself) makes the copies needed again.
 #include "gamefolder/StartupCopies.h"
 #include "GameFolder.h"
+#include "app/GameFolderPreparation.h"
 #include "gamefolder/CopyRecord.h"
-#include "gamefolder/GameDir.h"
-#include "gamefolder/OutfitScript.h"
-#include "rules/DisplayVariant.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,9 +72,17 @@ Stamp stampOf(const QString& path)
     return {st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
 }
 
-std::filesystem::path recordFile()
+std::filesystem::path recordFile(const GameFolder& game)
 {
-    return gamefolder::CopyRecordFile(gamefolder::GameDir());
+    return gamefolder::CopyRecordFile(game.dir());
+}
+
+// What a start on a screen of that size puts in place, as the program's start does it.
+void prepare(const GameFolder& game, int width, int height)
+{
+    app::GameFolderPreparation preparation;
+    preparation.AimAt(game.dir(), width, height);
+    preparation.Finish();
 }
 
 // The targets, the folders they lie in, and the record: a copy, a temporary file or a
@@ -86,7 +92,7 @@ QMap<QString, Stamp> folderState(const GameFolder& game)
     QMap<QString, Stamp> state;
     for (const QString& path : kTargets + QStringList{".", "Art"})
         state[path] = stampOf(game.file(path));
-    state["record"] = stampOf(QString::fromStdString(recordFile().string()));
+    state["record"] = stampOf(QString::fromStdString(recordFile(game).string()));
     return state;
 }
 
@@ -123,7 +129,7 @@ void expectCopiedFor(const GameFolder& game, QSize screen, QByteArray art, const
     QCOMPARE(game.read("script.dat"), script);
     const QMap<QString, Stamp> copied = folderState(game);
     letTheClockMoveOn();
-    rules::PrepareGameFolder(screen.width(), screen.height());
+    prepare(game, screen.width(), screen.height());
     QCOMPARE(folderState(game), copied);
 }
 
@@ -140,7 +146,6 @@ private Q_SLOTS:
     void recordReadsBackAsWritten();
     void linkedTargetIsWrittenThroughThenLeftAlone();
     void folderThatTakesNoNewFilesIsWrittenInPlace();
-    void outfitSavedRightAfterStartIsNotUndone();
     void askedAgainWhileRunning_data();
     void askedAgainWhileRunning();
     void lastCopiesBeginBeforeTheScreenIsKnown_data();
@@ -152,15 +157,15 @@ void StartupCopiesTest::unchangedFolderIsNotWrittenAgain()
 {
     GameFolder game;
     writeGame(game);
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QCOMPARE(game.read("data.dat"), game.read("Art/Arts/Art001_6.art"));
     QCOMPARE(game.read("script.dat"), QByteArray("survivor script"));
     const QMap<QString, Stamp> before = folderState(game);
     QVERIFY(before["record"].inode != 0);
     letTheClockMoveOn();
 
-    rules::PrepareGameFolder(1920, 1080);
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
+    prepare(game, 1920, 1080);
 
     // No write, no rename, no new file; the record is not rewritten either.
     QCOMPARE(folderState(game), before);
@@ -205,7 +210,7 @@ void StartupCopiesTest::copiesAgainWhatChanged()
 
     GameFolder game;
     writeGame(game);
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     const QMap<QString, Stamp> before = folderState(game);
     letTheClockMoveOn();
 
@@ -240,7 +245,7 @@ void StartupCopiesTest::copiesAgainWhatChanged()
 
     const QMap<QString, Stamp> changed = folderState(game);
 
-    rules::PrepareGameFolder(screen.width(), screen.height());
+    prepare(game, screen.width(), screen.height());
 
     QCOMPARE(game.read(copied.first()), expected);
     for (const QString& path : kTargets) {
@@ -255,7 +260,7 @@ void StartupCopiesTest::copiesAgainWhatChanged()
     // Recorded anew: a third start copies nothing.
     const QMap<QString, Stamp> second = folderState(game);
     letTheClockMoveOn();
-    rules::PrepareGameFolder(screen.width(), screen.height());
+    prepare(game, screen.width(), screen.height());
     QCOMPARE(folderState(game), second);
 }
 
@@ -281,9 +286,9 @@ void StartupCopiesTest::recordThatCannotBeTrustedMeansCopying()
 
     GameFolder game;
     writeGame(game);
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     const QMap<QString, Stamp> before = folderState(game);
-    const QString record = QString::fromStdString(recordFile().string());
+    const QString record = QString::fromStdString(recordFile(game).string());
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -316,7 +321,7 @@ void StartupCopiesTest::recordThatCannotBeTrustedMeansCopying()
         gamefolder::CopyRecord other("/another/game");
         for (const auto& [target, entry] : real->entries())
             other.Set(target, entry);
-        QVERIFY(other.Save(recordFile()));
+        QVERIFY(other.Save(recordFile(game)));
     } else if (damage == "folder in place") {
         QVERIFY(QFile::remove(record));
         QVERIFY(QDir().mkpath(record));
@@ -332,7 +337,7 @@ void StartupCopiesTest::recordThatCannotBeTrustedMeansCopying()
     }
     letTheClockMoveOn();
 
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
 
     for (const QString& path : kTargets)
         QVERIFY2(stampOf(game.file(path)).inode != before[path].inode,
@@ -342,7 +347,7 @@ void StartupCopiesTest::recordThatCannotBeTrustedMeansCopying()
 
     const QMap<QString, Stamp> second = folderState(game);
     letTheClockMoveOn();
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     for (const QString& path : kTargets)
         QCOMPARE(stampOf(game.file(path)) == second[path], recordable);
 }
@@ -372,13 +377,13 @@ void StartupCopiesTest::linkedTargetIsWrittenThroughThenLeftAlone()
     QVERIFY(QFile::remove(game.file("data.dat")));
     QVERIFY(QFile::link("Saves/real.dat", game.file("data.dat")));
 
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QVERIFY(QFileInfo(game.file("data.dat")).isSymLink());
     QCOMPARE(game.read("Saves/real.dat"), game.read("Art/Arts/Art001_6.art"));
     const Stamp copied = stampOf(game.file("Saves/real.dat"));
     letTheClockMoveOn();
 
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QCOMPARE(stampOf(game.file("Saves/real.dat")), copied);
 
     // The link now names another file with the very same bytes: that file is not the copy.
@@ -386,7 +391,7 @@ void StartupCopiesTest::linkedTargetIsWrittenThroughThenLeftAlone()
     QVERIFY(QFile::remove(game.file("data.dat")));
     QVERIFY(QFile::link("Saves/other.dat", game.file("data.dat")));
     const Stamp other = stampOf(game.file("Saves/other.dat"));
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QVERIFY(stampOf(game.file("Saves/other.dat")).inode != other.inode);
     QVERIFY(QFileInfo(game.file("data.dat")).isSymLink());
 }
@@ -399,7 +404,7 @@ void StartupCopiesTest::folderThatTakesNoNewFilesIsWrittenInPlace()
     game.setReadOnly("Art", true);
     const QMap<QString, Stamp> before = folderState(game);
 
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
 
     game.setReadOnly("Art", false);
     QCOMPARE(game.read("Art/Art001.art"), game.read("Art/Arts/Art001_6.art"));
@@ -414,26 +419,11 @@ void StartupCopiesTest::folderThatTakesNoNewFilesIsWrittenInPlace()
     game.setReadOnly("Art", true);
     const QMap<QString, Stamp> copied = folderState(game);
     letTheClockMoveOn();
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QCOMPARE(folderState(game), copied);
 }
 
-// The start-up copies run on their own thread; a script saved while they may still run
-// (the settings window saves its outfit) is put in place after them, not under them.
-void StartupCopiesTest::outfitSavedRightAfterStartIsNotUndone()
-{
-    GameFolder game;
-    writeGame(game);
-    game.write("Data/dat12.dat", "survivor script" + randomBytes(8 << 20));
-    for (int round = 0; round < 5; ++round) {
-        game.write("script.dat", "older");
-        rules::StartPreparingGameFolder(1920, 1080);
-        gamefolder::ApplyOutfitScript("1");
-        QCOMPARE(game.read("script.dat"), QByteArray("classic script"));
-    }
-}
-
-// The program begins the copies before the tablet's create handler asks for them again:
+// main begins the copies of the last start before the program aims them at the screen:
 // asked for again while they still run, the same copies are the ones under way, and copies
 // for another screen are made after them, not lost.
 void StartupCopiesTest::askedAgainWhileRunning_data()
@@ -452,9 +442,10 @@ void StartupCopiesTest::askedAgainWhileRunning()
     writeGame(game);
     // Large enough that the first copies are still running when they are asked for again.
     game.write("Art/Arts/Art001_6.art", "Art001_6" + randomBytes(32 << 20));
-    rules::StartPreparingGameFolder(1920, 1080);
-    rules::StartPreparingGameFolder(again.width(), again.height());
-    gamefolder::FinishStartupCopies();
+    app::GameFolderPreparation preparation;
+    preparation.AimAt(game.dir(), 1920, 1080);
+    preparation.AimAt(game.dir(), again.width(), again.height());
+    preparation.Finish();
     expectCopiedFor(game, again, art, "survivor script");
 }
 
@@ -485,36 +476,55 @@ void StartupCopiesTest::lastCopiesBeginBeforeTheScreenIsKnown()
     GameFolder game;
     writeGame(game);
     game.write("Art/Arts/Art001_6.art", "Art001_6" + randomBytes(32 << 20));
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     // The game wrote over its files since.
     for (const QString& target : kTargets)
         game.write(target, "written by the game");
     if (!outfit.isEmpty())
         game.write("AzureCrypt.dat", "[Info]\r\nKV=" + outfit + "\r\n");
 
-    gamefolder::RepeatLastStartupCopies(recordFile(), gamefolder::GameDir());
-    rules::StartPreparingGameFolder(screen.width(), screen.height());
-    gamefolder::FinishStartupCopies();
+    app::GameFolderPreparation preparation;
+    preparation.RepeatLastCopies(game.dir());
+    preparation.AimAt(game.dir(), screen.width(), screen.height());
+    preparation.Finish();
 
     expectCopiedFor(game, screen, art, script);
 }
 
-// A folder never started in, or whose record is of another folder, is left alone.
+// A folder never started in, or whose record is of another folder, is left alone; so is
+// one whose record cannot be found for want of a cache folder.
 void StartupCopiesTest::nothingToRepeatWithoutARecord()
 {
     GameFolder game;
     writeGame(game);
     const QMap<QString, Stamp> before = folderState(game);
-    gamefolder::RepeatLastStartupCopies(recordFile(), gamefolder::GameDir());
-    gamefolder::FinishStartupCopies();
+    {
+        app::GameFolderPreparation preparation;
+        preparation.RepeatLastCopies(game.dir());
+    }
     QCOMPARE(folderState(game), before);
 
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     game.write("data.dat", "written by the game");
     const QMap<QString, Stamp> edited = folderState(game);
-    gamefolder::RepeatLastStartupCopies(recordFile(), gamefolder::GameDir() + "/Data");
-    gamefolder::RepeatLastStartupCopies({}, gamefolder::GameDir());
-    gamefolder::FinishStartupCopies();
+    {
+        app::GameFolderPreparation preparation;
+        preparation.RepeatLastCopies(game.dir() + "/Data");
+    }
+    {
+        struct Environment {
+            QByteArray home = qgetenv("HOME"), cache = qgetenv("XDG_CACHE_HOME");
+            ~Environment()
+            {
+                qputenv("HOME", home);
+                qputenv("XDG_CACHE_HOME", cache);
+            }
+        } keep;
+        qputenv("XDG_CACHE_HOME", "");
+        qputenv("HOME", "relative/home");
+        app::GameFolderPreparation preparation;
+        preparation.RepeatLastCopies(game.dir());
+    }
     QCOMPARE(folderState(game), edited);
 }
 

@@ -1,7 +1,7 @@
 // What start-up puts in place in a real game folder: the art for the screen size and
 // the story script for the chosen outfit.
 #include "GameFolder.h"
-#include "rules/DisplayVariant.h"
+#include "app/GameFolderPreparation.h"
 
 #include <QTest>
 
@@ -23,6 +23,14 @@ void writeVariants(const GameFolder& game)
     game.write("Data/dat13.dat", "classic script");
 }
 
+// What a start on a screen of that size puts in place, as the program's start does it.
+void prepare(const GameFolder& game, int width, int height)
+{
+    app::GameFolderPreparation preparation;
+    preparation.AimAt(game.dir(), width, height);
+    preparation.Finish();
+}
+
 } // namespace
 
 class StartupPreparationTest : public QObject {
@@ -41,7 +49,7 @@ void StartupPreparationTest::copiesTheVariantForTheScreen()
 {
     GameFolder game;
     writeVariants(game);
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004_6"));
@@ -55,8 +63,8 @@ void StartupPreparationTest::secondStartOnAnotherScreenLeavesItsOwnCopies()
 {
     GameFolder game;
     writeVariants(game);
-    rules::PrepareGameFolder(1920, 1200);
-    rules::PrepareGameFolder(1024, 768);
+    prepare(game, 1920, 1200);
+    prepare(game, 1024, 768);
     QCOMPARE(game.read("data.dat"), QByteArray("Art001"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("Art004"));
     QCOMPARE(game.read("Art/Art005.art"), QByteArray("Art005"));
@@ -68,7 +76,7 @@ void StartupPreparationTest::missingVariantFileLeavesThatTargetAlone()
     writeVariants(game);
     QVERIFY(QFile::remove(game.file("Art/Arts/Art004_6.art")));
     game.setReadOnly("Art/Art005.art", true);
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QCOMPARE(game.read("data.dat"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art001.art"), QByteArray("Art001_6"));
     QCOMPARE(game.read("Art/Art004.art"), QByteArray("old 4"));
@@ -98,7 +106,7 @@ void StartupPreparationTest::outfitChoosesTheScript()
     writeVariants(game);
     if (!settingsFile.isEmpty())
         game.write("AzureCrypt.dat", settingsFile);
-    rules::PrepareGameFolder(800, 600);
+    prepare(game, 800, 600);
     QCOMPARE(game.read("script.dat"), script);
 }
 
@@ -109,15 +117,15 @@ void StartupPreparationTest::missingScriptLeavesTheOldOne()
     game.write("script.dat", "previous");
     game.write("AzureCrypt.dat", "[Info]\r\nKV=1\r\n");
     QVERIFY(QFile::remove(game.file("Data/dat13.dat")));
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QCOMPARE(game.read("script.dat"), QByteArray("previous"));
 }
 
 void StartupPreparationTest::emptyFolderChangesNothing()
 {
-    // Started with a working directory that is not a game folder.
+    // Started on a folder that is not a game folder.
     GameFolder game;
-    rules::PrepareGameFolder(1920, 1080);
+    prepare(game, 1920, 1080);
     QVERIFY(QDir(game.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 

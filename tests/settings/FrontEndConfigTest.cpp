@@ -152,7 +152,7 @@ void FrontEndConfigTest::unusableSiteBaseIsReportedNotReplaced()
         game.write(kIni, unusable);
 
     const gamefolder::FrontEndConfig config =
-        gamefolder::LoadFrontEndConfig(program.path().toStdString());
+        gamefolder::LoadFrontEndConfig(game.dir(), program.path().toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), QByteArray());
     // Nothing can be asked of the site; the other keys are still read.
     QByteArray message;
@@ -188,7 +188,7 @@ void FrontEndConfigTest::sources()
     }
 
     const gamefolder::FrontEndConfig config =
-        gamefolder::LoadFrontEndConfig(program.path().toStdString());
+        gamefolder::LoadFrontEndConfig(game.dir(), program.path().toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), siteBase);
     // Whatever is taken makes valid web addresses.
     const QUrl page(QString::fromStdString(config.siteBase) + "/kestravale/adventurers.html",
@@ -202,7 +202,7 @@ void FrontEndConfigTest::webAddressJoinsSiteBaseAndPath()
 {
     GameFolder game;
     game.write(kIni, "[Tablet]\r\nSiteBase=http://127.0.0.1:8642/\r\n");
-    const auto config = gamefolder::LoadFrontEndConfig(game.path().toStdString());
+    const auto config = gamefolder::LoadFrontEndConfig(game.dir(), game.path().toStdString());
     QCOMPARE(gamefolder::WebAddress(config, gamefolder::web::kCounterText),
              "http://127.0.0.1:8642/kestravale/szamlalo/szamlalo.txt");
     QCOMPARE(gamefolder::WebAddress(config, gamefolder::web::kCalendarContents),
@@ -214,7 +214,7 @@ void FrontEndConfigTest::gameFolderFileFoundInOtherCase()
     GameFolder game;
     QTemporaryDir program;
     game.write("azurecrypttablet.INI", "[Tablet]\r\nContactAddress=game@mail.example\r\n");
-    const auto config = gamefolder::LoadFrontEndConfig(program.path().toStdString());
+    const auto config = gamefolder::LoadFrontEndConfig(game.dir(), program.path().toStdString());
     QCOMPARE(config.contactAddress, "game@mail.example");
 }
 

@@ -82,7 +82,7 @@ void InstalledConfigTest::installedDataComesLast()
     if (!installed.isEmpty())
         writeFile(data + "/AzureCryptTablet.ini", installed);
 
-    const auto config = gamefolder::LoadFrontEndConfig(bin.toStdString());
+    const auto config = gamefolder::LoadFrontEndConfig(game.dir(), bin.toStdString());
     QCOMPARE(QByteArray::fromStdString(config.siteBase), siteBase);
     QCOMPARE(QByteArray::fromStdString(config.browserPasswordHash), hash);
 }

@@ -5,7 +5,6 @@
 // run the settings code in a helper process as "nobody".
 #include "GameFolder.h"
 #include "gamefolder/FileOps.h"
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
 
@@ -128,7 +127,7 @@ void SafeWriteTest::keepsPermissionsAndOwner()
                     0640);
     const struct stat before = statOf(game.file(kFile));
 
-    settings::WriteSetting("KV", "1");
+    settings::WriteSetting(game.dir(), "KV", "1");
 
     const struct stat after = statOf(game.file(kFile));
     QCOMPARE(game.read(kFile), kAfter);
@@ -184,7 +183,7 @@ void SafeWriteTest::symbolicLinkIsWrittenThrough()
 
     bool refused = false;
     try {
-        settings::WriteSetting("KV", "1");
+        settings::WriteSetting(game.dir(), "KV", "1");
     } catch (const settings::WriteError&) {
         refused = true;
     }
@@ -193,7 +192,7 @@ void SafeWriteTest::symbolicLinkIsWrittenThrough()
     QVERIFY(QFileInfo(game.file(kFile)).isSymLink());
     QCOMPARE(QFileInfo(game.file(kFile)).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
     QCOMPARE(game.read("Saves/real.dat"), expected);
-    QCOMPARE(settings::ReadSetting("KV"), readOnly ? "0" : "1");
+    QCOMPARE(settings::ReadSetting(game.dir(), "KV"), readOnly ? "0" : "1");
     const QStringList inSaves = entriesOf(game.file("Saves"));
     QVERIFY2(std::none_of(inSaves.begin(), inSaves.end(),
                           [](const QString& name) {
@@ -211,9 +210,9 @@ void SafeWriteTest::fileInFolderThatTakesNoNewFilesIsWrittenInPlace()
     const struct stat before = statOf(game.file(kFile));
     game.setReadOnly(".", true);
 
-    settings::WriteSetting("KV", "1");
-    settings::WriteSetting("ME", "2"); // longer than before
-    settings::WriteSetting("ME", "");  // and shorter again
+    settings::WriteSetting(game.dir(), "KV", "1");
+    settings::WriteSetting(game.dir(), "ME", "2"); // longer than before
+    settings::WriteSetting(game.dir(), "ME", "");  // and shorter again
 
     game.setReadOnly(".", false);
     QCOMPARE(game.read(kFile), QByteArray("[Info]\r\nKV=1\r\nME=\r\n[Other]\r\nX=1\r\n"));
@@ -234,7 +233,7 @@ void SafeWriteTest::staleTemporaryFilesAreRemovedByTheNextWrite()
     const int fd = ::open(QFile::encodeName(game.file(held)).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
 
-    settings::WriteSetting("KV", "1");
+    settings::WriteSetting(game.dir(), "KV", "1");
     ::close(fd);
 
     QCOMPARE(game.read(kFile), kAfter);
@@ -338,8 +337,9 @@ void SafeWriteTest::copyAsAnotherUser()
     const struct stat before = statOf(game.file("Art/Art001.art"));
 
     const Run run = runAsNobody(
-        {game.path(), "copy", QString::fromStdString(gamefolder::GamePath("\\Art\\Art001.art")),
-         QString::fromStdString(gamefolder::GamePath("\\Art\\Arts\\Art001_6.art"))});
+        {game.path(), "copy",
+         QString::fromStdString(gamefolder::GamePath(game.dir(), "\\Art\\Art001.art")),
+         QString::fromStdString(gamefolder::GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"))});
 
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(game.read("Art/Art001.art"), QByteArray(copied ? "variant six" : "old art"));
@@ -374,7 +374,7 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
             game.write(kFile, kBefore);
         QProcess writer;
         writer.start(AZC_SETTINGS_WRITER,
-                     {QString::fromStdString(gamefolder::GameDir()), QString::number(length)});
+                     {QString::fromStdString(game.dir()), QString::number(length)});
         QVERIFY(writer.waitForStarted());
         // Half the kills land after the first write is done, half maybe before it ends.
         if (kill % 2 != 0)
@@ -395,7 +395,7 @@ void SafeWriteTest::killedWriterLeavesOldOrNewFileAndNoLitter()
             ++litterSeen;
         }
     }
-    settings::WriteSetting("ME", "1");
+    settings::WriteSetting(game.dir(), "ME", "1");
     QCOMPARE(entriesOf(game.path()), QStringList{kFile});
     qInfo("%d kills in %lld ms: %d found the old file, %d the new one; %d temporary files "
           "seen right after a kill, none after the next write",
@@ -413,8 +413,8 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
     game.write("Art/Arts/Art001_6.art", first);
     game.write("Art/Arts/Art001_7.art", second);
     const QStringList targets{"Art/Art001.art", "Art/Art004.art"};
-    const auto gamePath = [](const char* relative) {
-        return QString::fromStdString(gamefolder::GamePath(relative));
+    const auto gamePath = [&game](const char* relative) {
+        return QString::fromStdString(gamefolder::GamePath(game.dir(), relative));
     };
 
     constexpr int kKills = 100;
@@ -425,9 +425,8 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
                 game.write(target, old);
         QProcess copier;
         copier.start(AZC_SETTINGS_WRITER,
-                     {QString::fromStdString(gamefolder::GameDir()), "copies",
-                      gamePath("\\Art\\Art001.art"), gamePath("\\Art\\Art004.art"),
-                      gamePath("\\Art\\Arts\\Art001_6.art"),
+                     {QString::fromStdString(game.dir()), "copies", gamePath("\\Art\\Art001.art"),
+                      gamePath("\\Art\\Art004.art"), gamePath("\\Art\\Arts\\Art001_6.art"),
                       gamePath("\\Art\\Arts\\Art001_7.art")});
         QVERIFY(copier.waitForStarted());
         if (kill % 2 != 0)
@@ -452,8 +451,8 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
         }
         QCOMPARE(entriesOf(game.file("Art/Arts")), (QStringList{"Art001_6.art", "Art001_7.art"}));
     }
-    gamefolder::CopyGameFile(gamefolder::GamePath("\\Art\\Art001.art"),
-                             gamefolder::GamePath("\\Art\\Arts\\Art001_6.art"));
+    gamefolder::CopyGameFile(gamefolder::GamePath(game.dir(), "\\Art\\Art001.art"),
+                             gamefolder::GamePath(game.dir(), "\\Art\\Arts\\Art001_6.art"));
     QCOMPARE(entriesOf(game.file("Art")), (QStringList{"Art001.art", "Art004.art", "Arts"}));
     qInfo("%d kills: %d old files found, %d copies; %d temporary files seen right after a "
           "kill, none after the next copy",

@@ -2,7 +2,6 @@
 // functions read them, writes that change only their own line, and writes that are
 // refused or interrupted without harm to the file.
 #include "GameFolder.h"
-#include "gamefolder/GameDir.h"
 #include "settings/ProfileFile.h"
 #include "settings/Settings.h"
 
@@ -20,9 +19,9 @@ std::string key(const QByteArray& name)
     return name.toStdString();
 }
 
-QByteArray readSetting(const QByteArray& name)
+QByteArray readSetting(const std::string& gameDir, const QByteArray& name)
 {
-    return QByteArray::fromStdString(settings::ReadSetting(name.toStdString()));
+    return QByteArray::fromStdString(settings::ReadSetting(gameDir, name.toStdString()));
 }
 
 // Every entry of a folder, hidden ones included: a refused or failed write must leave
@@ -44,9 +43,9 @@ QByteArray utf16(const QByteArray& text, bool bigEndian = false)
     return bytes;
 }
 
-QString settingsPathShown()
+QString settingsPathShown(const std::string& gameDir)
 {
-    return QString::fromStdString(gamefolder::GameDir()) + "/" + kFile;
+    return QString::fromStdString(gameDir) + "/" + kFile;
 }
 
 } // namespace
@@ -179,7 +178,7 @@ void SettingsFileTest::read()
     GameFolder game;
     if (exists)
         game.write(kFile, file);
-    QCOMPARE(readSetting(key), expected);
+    QCOMPARE(readSetting(game.dir(), key), expected);
     QCOMPARE(game.read(kFile), file); // reading never changes the file
 }
 
@@ -279,20 +278,20 @@ void SettingsFileTest::write()
     GameFolder game;
     if (exists)
         game.write(kFile, file);
-    settings::WriteSetting(::key(key), value.toStdString());
+    settings::WriteSetting(game.dir(), ::key(key), value.toStdString());
     QCOMPARE(game.read(kFile), expected);
-    QCOMPARE(readSetting(key), value);
+    QCOMPARE(readSetting(game.dir(), key), value);
     QCOMPARE(entriesOf(game.path()), QStringList{kFile});
 }
 
 void SettingsFileTest::fileWrittenFromNothingHoldsKeysInOrder()
 {
     GameFolder game;
-    settings::WriteSetting("ORBmail LIVE", "1");
-    settings::WriteSetting("ME", "3");
-    settings::WriteSetting("KV", "0");
-    settings::WriteSetting("ORBmail LIVE", "0");
-    settings::WriteSetting("KV", "1");
+    settings::WriteSetting(game.dir(), "ORBmail LIVE", "1");
+    settings::WriteSetting(game.dir(), "ME", "3");
+    settings::WriteSetting(game.dir(), "KV", "0");
+    settings::WriteSetting(game.dir(), "ORBmail LIVE", "0");
+    settings::WriteSetting(game.dir(), "KV", "1");
     QCOMPARE(game.read(kFile), QByteArray("[Info]\r\nORBmail LIVE=0\r\nME=3\r\nKV=1\r\n"));
 }
 
@@ -325,7 +324,7 @@ void SettingsFileTest::refusedWrite()
     const QByteArray before = "[Info]\r\nKV=0\r\n";
 
     GameFolder game;
-    gamefolder::GameDirGuard gameDir;
+    std::string gameDir = game.dir();
     if (setup == "read-only file") {
         game.write(kFile, before);
         game.setReadOnly(kFile, true);
@@ -334,7 +333,7 @@ void SettingsFileTest::refusedWrite()
     } else if (setup == "read-only empty folder") {
         game.setReadOnly(".", true);
     } else if (setup == "missing folder") {
-        gameDir.Set(gamefolder::GameDir() + "/Gone");
+        gameDir += "/Gone";
     } else if (setup == "folder in the way") {
         game.mkdir(kFile);
     } else if (setup == "runaway file") {
@@ -345,17 +344,17 @@ void SettingsFileTest::refusedWrite()
 
     QString message;
     try {
-        settings::WriteSetting("KV", "1");
+        settings::WriteSetting(gameDir, "KV", "1");
     } catch (const settings::WriteError& error) {
         message = QString::fromStdString(error.what());
     }
-    QCOMPARE(message, "Unable to write to " + settingsPathShown() + ": " + reason);
+    QCOMPARE(message, "Unable to write to " + settingsPathShown(gameDir) + ": " + reason);
     QCOMPARE(entriesOf(game.path()), entries);
     QCOMPARE(game.read(kFile), contentBefore);
     if (setup != "missing folder" && setup != "folder in the way" && setup != "runaway file")
-        QCOMPARE(readSetting("KV"), contentBefore.isEmpty() ? "" : "0");
+        QCOMPARE(readSetting(game.dir(), "KV"), contentBefore.isEmpty() ? "" : "0");
     if (setup == "runaway file")
-        QCOMPARE(readSetting("KV"), "");
+        QCOMPARE(readSetting(game.dir(), "KV"), "");
 }
 
 void SettingsFileTest::unreadableFileIsNotOverwritten()
@@ -367,8 +366,8 @@ void SettingsFileTest::unreadableFileIsNotOverwritten()
     if (file.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions say");
 
-    QCOMPARE(readSetting("KV"), "");
-    QVERIFY_THROWS_EXCEPTION(settings::WriteError, settings::WriteSetting("ME", "1"));
+    QCOMPARE(readSetting(game.dir(), "KV"), "");
+    QVERIFY_THROWS_EXCEPTION(settings::WriteError, settings::WriteSetting(game.dir(), "ME", "1"));
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(game.read(kFile), QByteArray("[Info]\r\nKV=0\r\n"));
 }
@@ -397,7 +396,7 @@ void SettingsFileTest::interruptedWriteLeavesOldOrNewFile()
         game.write(kFile, before);
         QProcess writer;
         writer.start(AZC_SETTINGS_WRITER,
-                     {QString::fromStdString(gamefolder::GameDir()), QString::number(length)});
+                     {QString::fromStdString(game.dir()), QString::number(length)});
         QVERIFY(writer.waitForStarted());
         QVERIFY(writer.waitForReadyRead(30000));
         QElapsedTimer clock;
@@ -417,7 +416,7 @@ void SettingsFileTest::interruptedWriteLeavesOldOrNewFile()
         const QByteArray after = game.read(kFile);
         QVERIFY2(whole(after), qPrintable(QString("torn file of %1 bytes").arg(after.size())));
         if (after != before)
-            QCOMPARE(readSetting("KV"), QByteArray(2047, after.at(head.size())));
+            QCOMPARE(readSetting(game.dir(), "KV"), QByteArray(2047, after.at(head.size())));
     }
 }
 
@@ -425,30 +424,26 @@ void SettingsFileTest::everyCallSeesTheFileAsItIsNow()
 {
     GameFolder game;
     game.write(kFile, "[Info]\r\nKV=0\r\n");
-    QCOMPARE(readSetting("KV"), "0");
+    QCOMPARE(readSetting(game.dir(), "KV"), "0");
 
     game.write(kFile, "[Info]\r\nKV=1\r\n");
-    QCOMPARE(readSetting("KV"), "1");
+    QCOMPARE(readSetting(game.dir(), "KV"), "1");
 
     // Another program's change between two writes survives the second one.
-    settings::WriteSetting("ME", "2");
+    settings::WriteSetting(game.dir(), "ME", "2");
     game.write(kFile, game.read(kFile) + "[Other]\r\nY=1\r\n");
-    settings::WriteSetting("ME", "3");
+    settings::WriteSetting(game.dir(), "ME", "3");
     QCOMPARE(game.read(kFile), QByteArray("[Info]\r\nKV=1\r\nME=3\r\n[Other]\r\nY=1\r\n"));
 
     QVERIFY(QFile::remove(game.file(kFile)));
-    QCOMPARE(readSetting("KV"), "");
+    QCOMPARE(readSetting(game.dir(), "KV"), "");
 
-    // A new game folder moves every later access with it.
+    // Another game folder's file is another file.
     game.mkdir("Elsewhere");
-    {
-        gamefolder::GameDirGuard moved;
-        moved.Set(gamefolder::GameDir() + "/Elsewhere");
-        settings::WriteSetting("KV", "1");
-        QCOMPARE(game.read("Elsewhere/" + kFile), QByteArray("[Info]\r\nKV=1\r\n"));
-        QVERIFY(!game.exists(kFile));
-    }
-    QCOMPARE(readSetting("KV"), "");
+    settings::WriteSetting(game.dir() + "/Elsewhere", "KV", "1");
+    QCOMPARE(game.read("Elsewhere/" + kFile), QByteArray("[Info]\r\nKV=1\r\n"));
+    QVERIFY(!game.exists(kFile));
+    QCOMPARE(readSetting(game.dir(), "KV"), "");
 }
 
 // A game folder copied from Windows may spell the file otherwise; it is still the one.
@@ -458,8 +453,8 @@ void SettingsFileTest::fileNamedInOtherCaseIsUsed()
     game.write("azurecrypt.DAT", "[Info]\r\nKV=1\r\n");
     if (game.exists(kFile))
         QSKIP("file names do not depend on letter case on this file system");
-    QCOMPARE(readSetting("KV"), "1");
-    settings::WriteSetting("ME", "2");
+    QCOMPARE(readSetting(game.dir(), "KV"), "1");
+    settings::WriteSetting(game.dir(), "ME", "2");
     QCOMPARE(game.read("azurecrypt.DAT"), QByteArray("[Info]\r\nKV=1\r\nME=2\r\n"));
     QCOMPARE(entriesOf(game.path()), QStringList{"azurecrypt.DAT"});
 }

@@ -10,7 +10,6 @@
 //   azc-settings-writer GAMEDIR copies TARGET1 TARGET2 SOURCE1 SOURCE2   copies the two
 //       sources over the two targets as start-up does, crosswise in turn, until killed
 #include "gamefolder/FileOps.h"
-#include "gamefolder/GameDir.h"
 #include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
 
@@ -23,12 +22,11 @@ int main(int argc, char** argv)
 {
     if (argc < 3)
         return 2;
-    gamefolder::GameDirGuard gameDir;
-    gameDir.Set(argv[1]);
+    const std::string gameDir = argv[1];
     const std::string command = argv[2];
     if (command == "write" && argc == 5) {
         try {
-            settings::WriteSetting(argv[3], argv[4]);
+            settings::WriteSetting(gameDir, argv[3], argv[4]);
         } catch (const settings::WriteError& error) {
             std::fputs(error.what(), stdout);
             return 1;
@@ -36,7 +34,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == "read" && argc == 4) {
-        std::fputs(settings::ReadSetting(argv[3]).c_str(), stdout);
+        std::fputs(settings::ReadSetting(gameDir, argv[3]).c_str(), stdout);
         return 0;
     }
     if (command == "copy" && argc == 5) {
@@ -60,7 +58,7 @@ int main(int argc, char** argv)
         return 2;
     const std::size_t length = std::strtoul(argv[2], nullptr, 10);
     for (unsigned round = 0;; ++round) {
-        settings::WriteSetting("KV", std::string(length, char('a' + round % 26)));
+        settings::WriteSetting(gameDir, "KV", std::string(length, char('a' + round % 26)));
         if (round == 0) {
             std::puts("writing"); // the test starts its clock from here
             std::fflush(stdout);

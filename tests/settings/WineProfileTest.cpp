@@ -9,7 +9,6 @@
 //   new value and everything else they saw before, as they do after their own write.
 // All questions go to one start of the program, as each start under Wine takes a while.
 #include "WinePrograms.h"
-#include "gamefolder/GameDir.h"
 #include "gamefolder/IgnoringCase.h"
 #include "settings/ProfileFile.h"
 #include "settings/Settings.h"
@@ -373,15 +372,11 @@ void WineProfileTest::initTestCase()
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(writeFile(folder + "/AzureCrypt.dat", c.file));
             Written& written = m_writes[c.name + '/' + kSettings[k]];
-            {
-                gamefolder::GameDirGuard gameDir;
-                gameDir.Set(folder.toStdString());
-                try {
-                    settings::WriteSetting(kSettings[k].toStdString(),
-                                           kWrittenValues[k].toStdString());
-                } catch (const settings::WriteError&) {
-                    written.refused = true;
-                }
+            try {
+                settings::WriteSetting(folder.toStdString(), kSettings[k].toStdString(),
+                                       kWrittenValues[k].toStdString());
+            } catch (const settings::WriteError&) {
+                written.refused = true;
             }
             QFile ours(folder + "/AzureCrypt.dat");
             QVERIFY(ours.open(QIODevice::ReadOnly));

@@ -2,7 +2,6 @@
 
 #include "platform/SystemServices.h"
 
-#include <QDir>
 #include <QWidget>
 
 #include <stdexcept>
@@ -11,7 +10,7 @@ void RecordingShell::LaunchShell(const QString& verb, QWidget* owner, const QStr
                                  const QString& parameters, const QString& directory,
                                  platform::ShowCommand show)
 {
-    calls.append({verb, file, parameters, directory, show, QDir::currentPath(), owner != nullptr});
+    calls.append({verb, file, parameters, directory, show, owner != nullptr});
     if (!launchFailure.isEmpty())
         throw std::runtime_error(launchFailure.toStdString());
 }
@@ -68,9 +67,9 @@ std::unique_ptr<platform::MusicPlayer> RecordingMusic::NewPlayer()
     return player;
 }
 
-FakeServices::FakeServices()
+FakeServices::FakeServices(const QString& startFolder)
     : processes(platform::MakeSystemProcesses(
-          [this](QWidget*, const QString& message) { shellReports << message; })),
+          [this](QWidget*, const QString& message) { shellReports << message; }, startFolder)),
       http(platform::MakeSystemHttp(kTestHttpLimits)), services{shell,         *processes, screen,
                                                                 errors,        camera,     sounds,
                                                                 pictureDialog, folders,    music,

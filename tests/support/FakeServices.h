@@ -6,6 +6,7 @@
 #include "FakeCamera.h"
 #include "platform/Services.h"
 
+#include <QDir>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -18,7 +19,6 @@ struct ShellCall {
     QString parameters;
     QString directory;
     platform::ShowCommand show;
-    QString workingDirectory; // the process's working directory at the time of the call
     bool hasOwner;
 };
 
@@ -99,9 +99,11 @@ inline constexpr platform::HttpLimits kTestHttpLimits{std::chrono::milliseconds(
 
 // A bundle of fakes wired into a Services, with the real process service and the real
 // HTTP client (a stand-in process and a server on 127.0.0.1 are real parts a test can
-// run).
+// run). The process service starts programs in `startFolder`, as the program's starts them
+// in its game folder: by default the working directory when the bundle is made, which is
+// the test's GameFolder.
 struct FakeServices {
-    FakeServices();
+    explicit FakeServices(const QString& startFolder = QDir::currentPath());
     ~FakeServices();
     RecordingShell shell;
     FixedScreen screen;

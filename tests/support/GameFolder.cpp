@@ -1,7 +1,6 @@
 #include "GameFolder.h"
 
 #include "Fixture.h"
-#include "gamefolder/StartupCopies.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,16 +15,14 @@ GameFolder::GameFolder()
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
     FixtureRequire(m_dir.isValid(), "cannot make a temporary game folder: " + m_dir.errorString());
     // Resolve links so the folder reads back from getcwd() exactly as given here.
-    const QString canonical = QFileInfo(m_dir.path()).canonicalFilePath();
-    FixtureRequire(QDir::setCurrent(canonical),
-                   "cannot enter the temporary game folder " + canonical);
-    gamefolder::CaptureGameDir();
+    m_path = QFileInfo(m_dir.path()).canonicalFilePath();
+    m_savedWorkingDir = QDir::currentPath();
+    FixtureRequire(QDir::setCurrent(m_path), "cannot enter the temporary game folder " + m_path);
 }
 
 GameFolder::~GameFolder()
 {
-    // Start-up copies still at work would write into the folder while it goes.
-    gamefolder::FinishStartupCopies();
+    QDir::setCurrent(m_savedWorkingDir);
     if (m_hadCache)
         qputenv("XDG_CACHE_HOME", m_savedCache);
     else
@@ -42,7 +39,7 @@ GameFolder::~GameFolder()
 
 QString GameFolder::file(const QString& relative) const
 {
-    return QDir(m_dir.path()).filePath(relative);
+    return QDir(m_path).filePath(relative);
 }
 
 void GameFolder::write(const QString& relative, const QByteArray& bytes) const

@@ -1,14 +1,15 @@
 // A real, temporary game folder for a test: files are written into it, and it becomes
-// the program's game folder and working directory for as long as it lives. Both are
-// given back when it goes, whatever the test did to them meanwhile. The user's cache
-// folder (where start-up records its copies) is a temporary one of its own meanwhile.
+// the working directory for as long as it lives (the program itself never looks there: it
+// is handed the folder, dir()). The working directory is given back when it goes, whatever
+// the test did to it meanwhile. The user's cache folder (where start-up records its
+// copies) is a temporary one of its own meanwhile.
 #pragma once
-
-#include "gamefolder/GameDir.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <string>
 
 class GameFolder {
 public:
@@ -17,8 +18,10 @@ public:
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
 
-    // The folder's native path.
-    QString path() const { return m_dir.path(); }
+    // The folder's native path, as the system names it (links resolved).
+    QString path() const { return m_path; }
+    // The same as the program's GameDir.
+    std::string dir() const { return m_path.toStdString(); }
     // The user's cache folder while the game folder lives.
     QString cachePath() const { return m_cache.path(); }
     // A native path inside the folder, from a path relative to it ("Art/Arts/x.art").
@@ -38,7 +41,7 @@ private:
     QByteArray m_savedCache;
     bool m_hadCache = false;
     QTemporaryDir m_dir;
-    // Made after the folder, so they take the test out of it before it is removed.
-    gamefolder::WorkingDirectoryGuard m_workingDir;
-    gamefolder::GameDirGuard m_gameDir;
+    QString m_path;
+    // Where the test worked before; it goes back there before the folder is removed.
+    QString m_savedWorkingDir;
 };

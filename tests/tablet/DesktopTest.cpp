@@ -1,7 +1,7 @@
 // What each desktop icon starts, with which verb, parameters, folder and window state.
 #include "TabletFixture.h"
 
-#include "gamefolder/GameDir.h"
+#include "gamefolder/GamePaths.h"
 #include "kit/ImageControl.h"
 
 #include <QDir>
@@ -17,9 +17,9 @@ private Q_SLOTS:
     void unusableSiteBaseOpensNoPage();
     void desktopToolsAreTheShells();
     void shellFolders();
-    void sdlpopStartsFromItsFolderAndComesBack_data();
-    void sdlpopStartsFromItsFolderAndComesBack();
-    void flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder();
+    void sdlpopStartsInItsFolder_data();
+    void sdlpopStartsInItsFolder();
+    void gamesAndToolsAreFoundInTheGameFolderWhereverTheProgramWorks();
     void everyIconNamesItself_data();
     void everyIconNamesItself();
 };
@@ -105,7 +105,7 @@ void DesktopTest::shellFolders()
     QVERIFY(t.fakes.shell.calls.isEmpty());
 }
 
-void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data()
+void DesktopTest::sdlpopStartsInItsFolder_data()
 {
     QTest::addColumn<QString>("folder"); // as the game folder holds it; empty: none
     QTest::addColumn<QString>("startedIn");
@@ -120,7 +120,10 @@ void DesktopTest::sdlpopStartsFromItsFolderAndComesBack_data()
                                   << "flash/SDLPoP" << true;
 }
 
-void DesktopTest::sdlpopStartsFromItsFolderAndComesBack()
+// The game is started in its own folder; without that folder it is looked for where
+// the game folder's programs are, and started there. The program's own working directory
+// is never moved.
+void DesktopTest::sdlpopStartsInItsFolder()
 {
     QFETCH(QString, folder);
     QFETCH(QString, startedIn);
@@ -135,11 +138,23 @@ void DesktopTest::sdlpopStartsFromItsFolderAndComesBack()
     QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(t.fakes.errors.messages, launchFails ? QStringList{"Out of memory."} : QStringList{});
     QCOMPARE(t.fakes.shell.calls.size(), 1);
-    QCOMPARE(QDir::cleanPath(t.fakes.shell.calls.first().workingDirectory),
-             QDir::cleanPath(t.game.path() + '/' + startedIn));
+    const ShellCall& call = t.fakes.shell.calls.first();
+    const auto native = [](const QString& gamePath) {
+        return QDir::cleanPath(
+            QString::fromStdString(gamefolder::NativePath(gamePath.toStdString()).string()));
+    };
+    if (startedIn.isEmpty()) {
+        QCOMPARE(call.file, QString("prince.exe"));
+        QCOMPARE(call.directory, QString()); // the game folder, where programs start
+    } else {
+        QCOMPARE(native(call.directory), t.game.file(startedIn));
+        QCOMPARE(native(call.file), t.game.file(startedIn + "/prince.exe"));
+    }
 }
 
-void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder()
+// The working directory is not where the program looks: the Flash games are found in the
+// game folder by the shell, which starts programs there, and KeyTweak through GameDir.
+void DesktopTest::gamesAndToolsAreFoundInTheGameFolderWhereverTheProgramWorks()
 {
     Tablet t;
     t.game.mkdir("elsewhere");
@@ -147,9 +162,10 @@ void DesktopTest::flashGamesFollowTheWorkingDirectoryKeyTweakTheGameFolder()
     t.click("rickDangerousIcon");
     t.click("keyTweakIcon");
     QCOMPARE(t.fakes.shell.calls.size(), 2);
-    QCOMPARE(t.fakes.shell.calls[0].workingDirectory, t.game.file("elsewhere"));
     QCOMPARE(t.fakes.shell.calls[0].file, QString("Flash\\rickdangerous.exe"));
+    QCOMPARE(t.fakes.shell.calls[0].directory, QString());
     QCOMPARE(t.fakes.shell.calls[1].file, t.game.path() + "\\Tool\\2.3.0KeyTweak.exe");
+    QCOMPARE(QDir::currentPath(), t.game.file("elsewhere"));
 }
 
 void DesktopTest::everyIconNamesItself_data()

@@ -194,6 +194,9 @@ void GameScreenTest::setupRunWaitsWhileTheTabletWorks()
 {
     Tablet t;
     installStandIn(t.game);
+    // Started from the game folder, whatever the program's working directory.
+    t.game.mkdir("elsewhere");
+    QVERIFY(QDir::setCurrent(t.game.file("elsewhere")));
     t.setFlags("-K--");
     bool checked = false;
     QTimer::singleShot(0, t.window, [&] {
@@ -260,16 +263,18 @@ void GameScreenTest::closingTheTabletEndsTheWaitAndLeavesTheSetupRunning()
 void GameScreenTest::setupThatCannotStartLeavesTheInformationShown()
 {
     Tablet t;
-    installStandIn(t.game);
-    // The setup is looked for in the working directory, which has moved.
+    // The setup is the game folder's, wherever the program works: a game in the working
+    // directory is not it.
     t.game.mkdir("Pictures");
+    installStandIn(t.game);
+    QVERIFY(QFile::rename(t.game.file("AzureCrypt.exe"), t.game.file("Pictures/AzureCrypt.exe")));
     QVERIFY(QDir::setCurrent(t.game.file("Pictures")));
     t.click("graphicsButton");
     QVERIFY(t.graphicsAdvice->isVisible());
     QVERIFY(startedStandIns(t.game).isEmpty());
     // The shell's report names what it could not find; the program adds nothing.
     QCOMPARE(t.fakes.shellReports.size(), 1);
-    QVERIFY2(t.fakes.shellReports[0].contains(t.game.file("Pictures/AzureCrypt.exe")),
+    QVERIFY2(t.fakes.shellReports[0].contains("\"" + t.game.file("AzureCrypt.exe") + "\""),
              qPrintable(t.fakes.shellReports[0]));
     QVERIFY(t.fakes.errors.messages.isEmpty());
 }

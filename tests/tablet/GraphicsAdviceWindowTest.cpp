@@ -37,12 +37,11 @@ private Q_SLOTS:
         QCOMPARE(form.font().pixelSize(), 11);
     }
 
-    // Start-up's create handler puts the window at 517, 0; afterwards the window keeps
-    // where the user left it.
-    void createHandlerPlacesWindowOnce()
+    // Made, the window is first shown at 517, 0; afterwards it keeps where the user left
+    // it.
+    void placedOnceBesideTheSetup()
     {
         tablet::GraphicsAdviceWindow form;
-        form.FormCreate();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.frameGeometry().topLeft(), QPoint(517, 0));
@@ -52,15 +51,6 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.frameGeometry().topLeft(), QPoint(40, 60));
-    }
-
-    // Building the window places nothing: only start-up's create handler does.
-    void constructionAloneDoesNotPlace()
-    {
-        tablet::GraphicsAdviceWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.frameGeometry().topLeft() != QPoint(517, 0));
     }
 
     void controls_data()

@@ -35,7 +35,7 @@ struct Tablet {
     {
         if (!frontEndConfig.isEmpty())
             game.write("AzureCryptTablet.ini", frontEndConfig);
-        program = std::make_unique<app::Program>(fakes.services);
+        program = std::make_unique<app::Program>(fakes.services, game.dir());
         window = program->tablet();
         graphicsAdvice = program->graphicsAdviceWindow();
     }
@@ -113,8 +113,8 @@ struct Tablet {
             seen << "page " + page.toString();
         if (graphicsAdvice->isVisible())
             seen << "graphics advice shown";
-        seen << "mail switch " +
-                    QString::fromStdString(settings::ReadSetting(settings::kMailSwitch));
+        seen << "mail switch " + QString::fromStdString(
+                                     settings::ReadSetting(game.dir(), settings::kMailSwitch));
         // Two tablets tell the same story in two game folders.
         seen.replaceInStrings(game.path(), "<game>");
         return seen;

@@ -657,6 +657,101 @@ void startFlush([[maybe_unused]] int fd)
 #endif
 }
 
+// One copy of several on its way: its source, and its content written beside its target.
+struct PendingCopy {
+    Source from;
+    Replacement to;
+    bool written = false;
+};
+
+// Writes the content of `source` into a temporary file beside `target` and sets it on its
+// way to the disk. False when the copy cannot go this way (no source, a folder that takes
+// no new files, a failed write); it is then made on its own when it is placed.
+bool writeBeside(const fs::path& source, const fs::path& target, PendingCopy& copy)
+{
+    if (!copy.from.open(source, true) || !prepareReplacement(target, copy.to) ||
+        !folderAcceptsEntries(copy.to.dir.get()))
+        return false;
+    removeStaleTemporaries(copy.to.dir.get());
+    if (writeTemporary(copy.to, copy.from.filler(), copy.from.finisher(),
+                       copy.from.st.st_mode & 07777, true) != Outcome::Done)
+        return false;
+    startFlush(copy.to.fd.get());
+    return true;
+}
+
+// Puts a copy in its target's place: a written one is flushed and renamed over the target,
+// and its folder noted in `renamedIn`; any other is made on its own now.
+CopyOutcome placeCopy(PendingCopy& copy, const fs::path& source, const fs::path& target,
+                      std::vector<int>& renamedIn)
+{
+    if (copy.written) {
+        struct stat made {};
+        const Outcome placed = placeTemporary(copy.to, false, &made);
+        if (placed == Outcome::Done) {
+            renamedIn.push_back(copy.to.dir.get());
+            return copy.from.made(made);
+        }
+        if (placed == Outcome::Failed)
+            return {};
+    }
+    return copyFile(source, target, true);
+}
+
+// Flushes each of the folders once, so that their renames are on the disk.
+void flushFolders(const std::vector<int>& dirs)
+{
+    std::vector<std::pair<dev_t, ino_t>> flushed;
+    for (const int dir : dirs) {
+        struct stat st {};
+        if (::fstat(dir, &st) != 0)
+            continue;
+        const std::pair<dev_t, ino_t> folder{st.st_dev, st.st_ino};
+        if (std::find(flushed.begin(), flushed.end(), folder) != flushed.end())
+            continue;
+        flushed.push_back(folder);
+        ::fsync(dir);
+    }
+}
+
+// How the thread that writes copies hands them, in order, to the thread that places them.
+class HandOver {
+public:
+    // The writer: the first `count` copies are written, or given up on.
+    void Ready(std::size_t count)
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_ready = count;
+        }
+        m_changed.notify_one();
+    }
+
+    // The writer: no more copies will come, however the writing ended.
+    void Stop()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_stopped = true;
+        }
+        m_changed.notify_one();
+    }
+
+    // The placer: waits until copy `i` is ready; false when the writing stopped before.
+    bool WaitFor(std::size_t i)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_changed.wait(hold, [&] { return m_ready > i || m_stopped; });
+        return m_ready > i;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::size_t m_ready = 0;
+    bool m_stopped = false;
+};
+
 } // namespace
 
 CopyOutcome CopyFileStamped(const fs::path& source, const fs::path& target)
@@ -674,100 +769,37 @@ std::vector<CopyOutcome> CopyFilesStamped(const std::vector<std::pair<fs::path, 
     // Every copy is written into a temporary file beside its target, and the disk starts
     // on it at once. Meanwhile a second thread takes the written copies in order, flushes
     // each and renames it over its target: the disk writes one copy while the next is
-    // being copied. At last each folder is flushed once. A copy that cannot go this way
-    // (a folder that takes no new files) is made on its own at its turn.
-    struct Job {
-        Source from;
-        Replacement to;
-        bool written = false;
-    };
-    std::vector<Job> jobs(copies.size());
+    // being copied. At last each folder is flushed once.
+    std::vector<PendingCopy> pending(copies.size());
     std::vector<CopyOutcome> outcomes(copies.size());
-    std::vector<int> renamedIn;
-
-    // How many jobs are written (or given up on); with `stopped`, no more will be.
-    std::mutex lock;
-    std::condition_variable moved;
-    std::size_t prepared = 0;
-    bool stopped = false;
-    const auto place = [&] {
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            {
-                std::unique_lock<std::mutex> hold(lock);
-                moved.wait(hold, [&] { return prepared > i || stopped; });
-                if (prepared <= i)
-                    return;
-            }
-            Job& job = jobs[i];
-            if (job.written) {
-                struct stat made {};
-                const Outcome placed = placeTemporary(job.to, false, &made);
-                if (placed == Outcome::Done) {
-                    outcomes[i] = job.from.made(made);
-                    renamedIn.push_back(job.to.dir.get());
-                    continue;
-                }
-                if (placed == Outcome::Failed)
-                    continue;
-            }
-            outcomes[i] = copyFile(copies[i].first, copies[i].second, true);
-        }
+    std::vector<int> renamedIn; // only the placing thread adds to it
+    HandOver handOver;
+    const auto placeAll = [&] {
+        for (std::size_t i = 0; i < copies.size() && handOver.WaitFor(i); ++i)
+            outcomes[i] = placeCopy(pending[i], copies[i].first, copies[i].second, renamedIn);
     };
     std::future<void> placing;
     try {
-        placing = std::async(std::launch::async, place);
+        placing = std::async(std::launch::async, placeAll);
     } catch (const std::system_error&) {
         // No second thread: the copies are placed after they are all written.
     }
     {
-        // However the writing ends, the placing thread is told that it has.
-        struct Stop {
-            std::mutex& lock;
-            std::condition_variable& moved;
-            bool& stopped;
-            ~Stop()
-            {
-                {
-                    const std::lock_guard<std::mutex> hold(lock);
-                    stopped = true;
-                }
-                moved.notify_one();
-            }
-        } stop{lock, moved, stopped};
+        // However the writing ends, the placing thread learns that no more copies come.
+        struct StopWhenDone {
+            HandOver& handOver;
+            ~StopWhenDone() { handOver.Stop(); }
+        } stop{handOver};
         for (std::size_t i = 0; i < copies.size(); ++i) {
-            Job& job = jobs[i];
-            if (job.from.open(copies[i].first, true) &&
-                prepareReplacement(copies[i].second, job.to) &&
-                folderAcceptsEntries(job.to.dir.get())) {
-                removeStaleTemporaries(job.to.dir.get());
-                job.written = writeTemporary(job.to, job.from.filler(), job.from.finisher(),
-                                             job.from.st.st_mode & 07777, true) == Outcome::Done;
-                if (job.written)
-                    startFlush(job.to.fd.get());
-            }
-            {
-                const std::lock_guard<std::mutex> hold(lock);
-                prepared = i + 1;
-            }
-            moved.notify_one();
+            pending[i].written = writeBeside(copies[i].first, copies[i].second, pending[i]);
+            handOver.Ready(i + 1);
         }
     }
     if (placing.valid())
         placing.get();
     else
-        place();
-
-    std::vector<std::pair<dev_t, ino_t>> flushed;
-    for (const int dir : renamedIn) {
-        struct stat st {};
-        if (::fstat(dir, &st) != 0)
-            continue;
-        const std::pair<dev_t, ino_t> folder{st.st_dev, st.st_ino};
-        if (std::find(flushed.begin(), flushed.end(), folder) != flushed.end())
-            continue;
-        flushed.push_back(folder);
-        ::fsync(dir);
-    }
+        placeAll();
+    flushFolders(renamedIn);
     return outcomes;
 }
 

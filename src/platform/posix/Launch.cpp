@@ -9,15 +9,24 @@
 
 namespace platform::posix {
 
-QString ExistingNativePath(const QString& gameStylePath)
+QString StartFolderOr(const QString& startFolder)
+{
+    return startFolder.isEmpty() ? QDir::currentPath() : startFolder;
+}
+
+QString ExistingNativePath(const QString& gameStylePath, const QString& startFolder)
 {
     if (gameStylePath.isEmpty())
         return {};
-    const QByteArray bytes = QFile::encodeName(gameStylePath);
+    // A relative path is joined to the start folder first, so that its letter case is
+    // matched there too.
+    QString written = gameStylePath;
+    if (QDir::isRelativePath(QString(gameStylePath).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        written = StartFolderOr(startFolder) + QLatin1Char('/') + gameStylePath;
+    const QByteArray bytes = QFile::encodeName(written);
     const std::filesystem::path native =
         gamefolder::NativePath(std::string_view(bytes.constData(), size_t(bytes.size())));
-    const QString path = QFile::decodeName(QByteArray::fromStdString(native.native()));
-    const QFileInfo info(QDir::current(), path);
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(native.native())));
     if (!info.exists())
         return {};
     return QDir::cleanPath(info.absoluteFilePath());
@@ -63,14 +72,15 @@ std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& ar
                     .arg(QDir::toNativeSeparators(nativePath)));
 }
 
-QString NotFoundReport(const QString& gameStylePath)
+QString NotFoundReport(const QString& gameStylePath, const QString& startFolder)
 {
     const QByteArray bytes = QFile::encodeName(gameStylePath);
     const QString written = QFile::decodeName(QByteArray::fromStdString(
         gamefolder::DisplayPath(std::string_view(bytes.constData(), size_t(bytes.size())))));
-    const QString shown = gameStylePath.isEmpty()
-                              ? QString()
-                              : QDir::cleanPath(QDir::current().absoluteFilePath(written));
+    const QString shown =
+        gameStylePath.isEmpty()
+            ? QString()
+            : QDir::cleanPath(QDir(StartFolderOr(startFolder)).absoluteFilePath(written));
     return QStringLiteral("Cannot find \"%1\". Check that the name is right and that the "
                           "file is there.")
         .arg(QDir::toNativeSeparators(shown));

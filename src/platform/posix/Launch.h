@@ -11,8 +11,9 @@
 namespace platform::posix {
 
 // The absolute path of a game-style path (backslashes, any letter case), relative paths
-// taken against the working directory of this moment; empty when nothing is there.
-QString ExistingNativePath(const QString& gameStylePath);
+// taken against `startFolder` (the working directory of this moment when empty); empty
+// when nothing is there.
+QString ExistingNativePath(const QString& gameStylePath, const QString& startFolder = {});
 
 // A program and the arguments it is started with.
 struct Launch {
@@ -33,7 +34,11 @@ std::optional<Launch> LaunchFor(const QString& nativePath, const QStringList& ar
                                 QString* problem = nullptr);
 
 // The shell's report for a game-style path that names nothing: the path as this system
-// spells it, relative ones taken against the working directory.
-QString NotFoundReport(const QString& gameStylePath);
+// spells it, relative ones taken against `startFolder` as ExistingNativePath takes them.
+QString NotFoundReport(const QString& gameStylePath, const QString& startFolder = {});
+
+// The folder a program started without one of its own works in: `startFolder`, or the
+// working directory of this moment when it is empty.
+QString StartFolderOr(const QString& startFolder);
 
 } // namespace platform::posix

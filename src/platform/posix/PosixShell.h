@@ -25,8 +25,10 @@ public:
 
     // Without an opener the desktop's own (xdg-open, found on the search path) is used,
     // and never waited for: its answer is reported when it comes. Without a reporter,
-    // reports go nowhere.
-    explicit PosixShell(UrlOpener openUrl = {}, ShellReporter report = {});
+    // reports go nowhere. Programs start in `startFolder` unless given another, and
+    // relative names are found there; empty: the working directory of the moment.
+    explicit PosixShell(UrlOpener openUrl = {}, ShellReporter report = {},
+                        QString startFolder = {});
 
     void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                      const QString& parameters, const QString& directory,
@@ -47,6 +49,7 @@ private:
 
     UrlOpener m_openUrl;
     ShellReporter m_report;
+    QString m_startFolder;
 };
 
 } // namespace platform

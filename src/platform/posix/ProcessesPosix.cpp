@@ -42,21 +42,24 @@ private:
 
 class PosixProcesses : public Processes {
 public:
-    explicit PosixProcesses(ShellReporter report) : m_report(std::move(report)) {}
+    PosixProcesses(ShellReporter report, QString startFolder)
+        : m_report(std::move(report)), m_startFolder(std::move(startFolder))
+    {
+    }
 
     // A start that fails is reported as the Windows shell reports it.
     std::unique_ptr<WatchedProcess> StartWatched(QWidget* owner, const QString& file,
                                                  const QStringList& arguments) override
     {
-        const QString target = posix::ExistingNativePath(file);
+        const QString target = posix::ExistingNativePath(file, m_startFolder);
         if (target.isEmpty())
-            return fail(owner, posix::NotFoundReport(file));
+            return fail(owner, posix::NotFoundReport(file, m_startFolder));
         QString problem;
         const auto launch = posix::LaunchFor(target, arguments, &problem);
         if (!launch)
             return fail(owner, problem);
         const QPointer<posix::Child> child = posix::StartReported(
-            target, *launch, QDir::currentPath(), owner, m_report, &problem);
+            target, *launch, posix::StartFolderOr(m_startFolder), owner, m_report, &problem);
         if (!child)
             return fail(owner, problem);
         return std::make_unique<PosixWatchedProcess>(child);
@@ -71,13 +74,14 @@ private:
     }
 
     ShellReporter m_report;
+    QString m_startFolder;
 };
 
 } // namespace
 
-std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter report)
+std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter report, const QString& startFolder)
 {
-    return std::make_unique<PosixProcesses>(std::move(report));
+    return std::make_unique<PosixProcesses>(std::move(report), startFolder);
 }
 
 } // namespace platform

@@ -94,8 +94,9 @@ QString openerReport(const QUrl& url, const QString& shown, int status)
 
 } // namespace
 
-PosixShell::PosixShell(UrlOpener openUrl, ShellReporter report)
-    : m_openUrl(std::move(openUrl)), m_report(std::move(report))
+PosixShell::PosixShell(UrlOpener openUrl, ShellReporter report, QString startFolder)
+    : m_openUrl(std::move(openUrl)), m_report(std::move(report)),
+      m_startFolder(std::move(startFolder))
 {
     if (!m_openUrl)
         m_openUrl = &PosixShell::OpenWithDesktop;
@@ -165,9 +166,9 @@ void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* owner, const QStr
         return;
     }
 
-    const QString target = posix::ExistingNativePath(file);
+    const QString target = posix::ExistingNativePath(file, m_startFolder);
     if (target.isEmpty()) {
-        report(owner, posix::NotFoundReport(file));
+        report(owner, posix::NotFoundReport(file, m_startFolder));
         return;
     }
 
@@ -180,12 +181,12 @@ void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* owner, const QStr
             report(owner, problem);
             return;
         }
-        QString workingDir = QDir::currentPath();
+        QString workingDir = posix::StartFolderOr(m_startFolder);
         if (!directory.isEmpty()) {
-            workingDir = posix::ExistingNativePath(directory);
+            workingDir = posix::ExistingNativePath(directory, m_startFolder);
             if (workingDir.isEmpty()) {
                 // Windows refuses a start in a folder that is not there, too.
-                report(owner, posix::NotFoundReport(directory));
+                report(owner, posix::NotFoundReport(directory, m_startFolder));
                 return;
             }
         }
@@ -248,7 +249,7 @@ void PosixShell::openRecycleBin(QWidget* owner)
     auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(gio);
     process->setArguments({QStringLiteral("open"), QStringLiteral("trash:///")});
-    process->setWorkingDirectory(QDir::currentPath());
+    process->setWorkingDirectory(posix::StartFolderOr(m_startFolder));
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     const QPointer<QWidget> asking(owner);
@@ -315,8 +316,8 @@ void PosixShell::LaunchDesktopTool(DesktopTool tool, QWidget* owner)
         const QString found = QStandardPaths::findExecutable(name);
         if (found.isEmpty())
             continue;
-        // The very program found is started, from the working directory as a shell would.
-        if (!QProcess::startDetached(found, {}, QDir::currentPath()))
+        // The very program found is started, in the start folder as a shell would.
+        if (!QProcess::startDetached(found, {}, posix::StartFolderOr(m_startFolder)))
             report(owner, QStringLiteral("\"%1\" could not be started.").arg(found));
         return;
     }
@@ -328,9 +329,9 @@ void PosixShell::LaunchDesktopTool(DesktopTool tool, QWidget* owner)
                       .arg(QLatin1String(kind), names.join(QStringLiteral(", "))));
 }
 
-std::unique_ptr<Shell> MakeSystemShell(ShellReporter report)
+std::unique_ptr<Shell> MakeSystemShell(ShellReporter report, const QString& startFolder)
 {
-    return std::make_unique<PosixShell>(PosixShell::UrlOpener(), std::move(report));
+    return std::make_unique<PosixShell>(PosixShell::UrlOpener(), std::move(report), startFolder);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/SystemServices.h"
 
+#include <QDir>
 #include <QWidget>
 #include <QWinEventNotifier>
 
@@ -97,32 +98,43 @@ private:
 
 class WindowsProcesses : public Processes {
 public:
+    explicit WindowsProcesses(QString startFolder) : m_startFolder(std::move(startFolder)) {}
+
     std::unique_ptr<WatchedProcess> StartWatched(QWidget* owner, const QString& file,
                                                  const QStringList& arguments) override
     {
-        const std::wstring fileText = file.toStdWString();
+        // A relative file is found in the start folder, as in a working directory.
+        const QString path = !m_startFolder.isEmpty() && QDir::isRelativePath(file)
+                                 ? QDir::toNativeSeparators(QDir(m_startFolder).filePath(file))
+                                 : file;
+        const std::wstring fileText = path.toStdWString();
         const std::wstring parameterText = commandLine(arguments).toStdWString();
-        // No verb, so the file's default verb applies; no directory, so the program
-        // starts in ours.
+        const std::wstring directoryText = m_startFolder.toStdWString();
+        // No verb, so the file's default verb applies; the program works in the start
+        // folder (ours when there is none).
         SHELLEXECUTEINFOW info = {};
         info.cbSize = sizeof(info);
         info.fMask = SEE_MASK_NOCLOSEPROCESS;
         info.hwnd = owner ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
         info.lpFile = fileText.c_str();
         info.lpParameters = parameterText.empty() ? nullptr : parameterText.c_str();
+        info.lpDirectory = directoryText.empty() ? nullptr : directoryText.c_str();
         info.nShow = SW_SHOWNORMAL;
         if (!ShellExecuteExW(&info))
             return nullptr;
         return std::make_unique<WindowsWatchedProcess>(info.hProcess);
     }
+
+private:
+    QString m_startFolder;
 };
 
 } // namespace
 
-std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter /*report*/)
+std::unique_ptr<Processes> MakeSystemProcesses(ShellReporter /*report*/, const QString& startFolder)
 {
     // The shell reports a start that fails itself.
-    return std::make_unique<WindowsProcesses>();
+    return std::make_unique<WindowsProcesses>(startFolder);
 }
 
 } // namespace platform

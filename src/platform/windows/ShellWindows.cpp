@@ -2,6 +2,7 @@
 // as the desktop does. Results are not examined: the shell reports its own errors.
 #include "platform/SystemServices.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include <string>
@@ -44,15 +45,29 @@ QString windowsDirectory()
     return QString::fromWCharArray(buffer, int(length));
 }
 
+// `path` taken against `startFolder` when it is a relative file path; an address ("https:",
+// "mailto:"), an absolute path or an empty one as it is.
+QString inFolder(const QString& startFolder, const QString& path)
+{
+    const bool address = path.indexOf(QLatin1Char(':')) > 1; // a drive's "C:" is not one
+    if (path.isEmpty() || startFolder.isEmpty() || address || !QDir::isRelativePath(path))
+        return path;
+    return QDir::toNativeSeparators(QDir(startFolder).filePath(path));
+}
+
 class WindowsShell : public Shell {
 public:
+    explicit WindowsShell(QString startFolder) : m_startFolder(std::move(startFolder)) {}
+
     void LaunchShell(const QString& verb, QWidget* owner, const QString& file,
                      const QString& parameters, const QString& directory, ShowCommand show) override
     {
+        // The start folder stands for the working directory that the shell would use.
         const std::wstring verbText = verb.toStdWString();
-        const std::wstring fileText = file.toStdWString();
+        const std::wstring fileText = inFolder(m_startFolder, file).toStdWString();
         const std::wstring parameterText = parameters.toStdWString();
-        const std::wstring directoryText = directory.toStdWString();
+        const std::wstring directoryText =
+            inFolder(m_startFolder, directory.isEmpty() ? m_startFolder : directory).toStdWString();
         ShellExecuteW(windowOf(owner), orNull(verbText), fileText.c_str(), orNull(parameterText),
                       orNull(directoryText), static_cast<int>(show));
     }
@@ -93,14 +108,17 @@ public:
         }
         LaunchShell(QStringLiteral("open"), owner, path, QString(), QString(), ShowCommand::Normal);
     }
+
+private:
+    QString m_startFolder;
 };
 
 } // namespace
 
-std::unique_ptr<Shell> MakeSystemShell(ShellReporter /*report*/)
+std::unique_ptr<Shell> MakeSystemShell(ShellReporter /*report*/, const QString& startFolder)
 {
     // The Windows shell shows its own reports.
-    return std::make_unique<WindowsShell>();
+    return std::make_unique<WindowsShell>(startFolder);
 }
 
 } // namespace platform

@@ -49,7 +49,8 @@ private Q_SLOTS:
     void firstUseLoadsTheModule();
 
 private:
-    platform::SystemServices m_system;
+    // Its programs would start in the working directory: none is started here.
+    platform::SystemServices m_system{QString()};
 };
 
 void MediaFirstUseTest::programDoesNotLinkTheMediaStack()
@@ -77,12 +78,12 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
     platform::Services services{fakes.shell, *fakes.processes, fakes.screen,        fakes.errors,
                                 real.camera, real.sounds,      fakes.pictureDialog, fakes.folders,
                                 real.music,  *fakes.http,      real.browser};
-    app::Program program(services);
+    app::Program program(services, game.dir());
     QVERIFY(!MediaLoaded());
     QVERIFY(!BrowserLoaded());
     {
         // What the Player hot-spot makes, without its modal loop.
-        const gamefolder::FrontEndConfig config = app::ReadFrontEndConfig();
+        const gamefolder::FrontEndConfig config = app::ReadFrontEndConfig(game.dir());
         auto settings = std::make_unique<player::PlayerSettingsWindow>(
             player::PlayerSettingsWindow::Services{.shell = services.shell,
                                                    .errors = services.errors,
@@ -90,8 +91,7 @@ void MediaFirstUseTest::nothingLoadsBeforeFirstUse()
                                                    .sounds = services.sounds,
                                                    .pictureDialog = services.pictureDialog,
                                                    .folders = services.folders},
-            config);
-        settings->FormCreate();
+            config, game.dir());
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
         QVERIFY(!MediaLoaded());
