@@ -61,9 +61,10 @@ bool openOnceAnswering(Readme& r, const std::function<void()>& whileOpen)
     return false;
 }
 
-// The longest a click may take while the server does not answer: an opening waits twice
-// for three seconds at most (to begin, to end), the rest is slack for a busy machine.
-constexpr qint64 kClickLimitMs = 6000 + 2000;
+// The longest a click may take while the server does not answer: an opening waits three
+// seconds at most for its two answers (to begin, to end), the rest is slack for a busy
+// machine.
+constexpr qint64 kClickLimitMs = 3000 + 3000;
 
 } // namespace
 

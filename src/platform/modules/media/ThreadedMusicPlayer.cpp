@@ -3,12 +3,21 @@
 #include "MediaThread.h"
 #include "QtMusicPlayer.h"
 
+#include <QDeadlineTimer>
+
+#include <chrono>
 #include <stdexcept>
 
 namespace modules::media {
 
 namespace {
 const QString kNoAnswer = QStringLiteral("The sound system does not answer.");
+
+// What is left of `deadline`; none once it has passed.
+std::chrono::milliseconds left(const QDeadlineTimer& deadline)
+{
+    return std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime()));
+}
 } // namespace
 
 // What the player last told of itself; window thread only.
@@ -56,9 +65,10 @@ void ThreadedMusicPlayer::Open()
     };
     auto opening = std::make_shared<Opening>();
 
-    // Two answers: the opening has begun (the player is made and the file handed to the
-    // framework, which is where a sound server that does not answer holds it), then it
-    // has ended.
+    // Two answers within one deadline: the opening has begun (the player is made and the
+    // file handed to the framework, which is where a sound server that does not answer
+    // holds it), then it has ended.
+    const QDeadlineTimer deadline(kAnswerDeadline);
     const bool begun = thread.Ask(
         [player = m_player, path = m_fileName, opening](const MediaThread::Reply& reply) {
             player->player->Open(path, [opening](const QString& failure) {
@@ -69,7 +79,7 @@ void ThreadedMusicPlayer::Open()
             });
             reply();
         },
-        m_wait);
+        m_wait, left(deadline));
     const bool ended = begun && thread.Ask(
                                     [opening](const MediaThread::Reply& reply) {
                                         if (opening->finished)
@@ -77,7 +87,7 @@ void ThreadedMusicPlayer::Open()
                                         else
                                             opening->whenFinished = reply;
                                     },
-                                    m_wait);
+                                    m_wait, left(deadline));
     if (!ended) {
         // Whatever the media thread still makes of this opening is undone when it gets
         // there: a failed Open leaves nothing open.
