@@ -649,6 +649,27 @@ private Q_SLOTS:
         }
     }
 
+    // Where the desktop is not known to it, the opener runs the program it chose and ends
+    // with it: a failing end long after the start is that program's, not the opening's.
+    void desktopOpenerThatEndsLateIsNoAnswer()
+    {
+        GameFolder game;
+        game.mkdir("bin");
+        // A sleep stands for the player's use of the browser the opener ran.
+        QFile opener(game.file("bin/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n" + QFile::encodeName(QStandardPaths::findExecutable("sleep")) +
+                     " 11\nexit 4\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+
+        m_desktopShell.LaunchShell("open", nullptr, "https://example.org/", "", "",
+                                   ShowCommand::Normal);
+        QTest::qWait(13000); // past its end
+        QVERIFY(m_reports.isEmpty());
+    }
+
     void documentsWithoutFileManagerIsOneReport()
     {
         QTemporaryDir home;

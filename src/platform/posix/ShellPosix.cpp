@@ -86,9 +86,8 @@ QString openerReport(const QUrl& url, const QString& shown, int status)
             .arg(shown);
     default:
         return QStringLiteral("This desktop could not open \"%1\" (xdg-open ended with %2).")
-            .arg(shown, status > 0 && status < 256
-                            ? QStringLiteral("exit status %1").arg(status)
-                            : QStringLiteral("a failure of its own"));
+            .arg(shown, status > 0 && status < 256 ? QStringLiteral("exit status %1").arg(status)
+                                                   : QStringLiteral("a failure of its own"));
     }
 }
 
@@ -110,9 +109,12 @@ void PosixShell::OpenWithDesktop(const QUrl& url, const OpenerAnswer& answer)
         return;
     }
     // A local file goes as its path, which every opener takes.
-    const QString target = url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(url.toEncoded());
+    const QString target =
+        url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(url.toEncoded());
     // On a desktop it knows, the opener hands the address over and ends at once; elsewhere
-    // it runs the program it chose and ends with it. Either way it is not waited for.
+    // it runs the program it chose and ends with it. Either way it is not waited for. An
+    // end later than kEarlyEnd after its start is that program's, which the player used
+    // and closed: it is not an answer about the opening.
     const QPointer<posix::Child> child =
         posix::Child::Start({opener, {target}}, QDir::currentPath(), -1, nullptr);
     if (!child) {
@@ -121,7 +123,10 @@ void PosixShell::OpenWithDesktop(const QUrl& url, const OpenerAnswer& answer)
     }
     QObject::connect(child, &posix::Child::ended, child, [child, answer] {
         const posix::Ending ending = child->HowItEnded();
-        answer(!ending.known ? 0 : ending.exited ? ending.code : 256 + ending.signal);
+        if (!ending.known || child->RanFor() > qint64(posix::kEarlyEnd.count()) * 1000)
+            answer(0);
+        else
+            answer(ending.exited ? ending.code : 256 + ending.signal);
     });
 }
 
@@ -135,8 +140,8 @@ namespace {
 
 // Hands `url` to `openUrl`; what its answer reports goes to `tell`, over `owner` while it
 // is there.
-void openAndReport(const PosixShell::UrlOpener& openUrl, const ShellReporter& tell,
-                   const QUrl& url, const QString& shown, QWidget* owner)
+void openAndReport(const PosixShell::UrlOpener& openUrl, const ShellReporter& tell, const QUrl& url,
+                   const QString& shown, QWidget* owner)
 {
     const QPointer<QWidget> asking(owner);
     openUrl(url, [url, shown, asking, tell](int status) {
