@@ -3,12 +3,13 @@
 //   azurecrypt-tablet [--game-folder FOLDER]
 //   azurecrypt-tablet --help | --version
 //
-// Qt's own options (-platform, -style, ...) are taken by the application object first.
+// It is read before the window system starts, so that a wrong one is told as such with or
+// without a display. Qt's own options (-platform, -style, ...) are left to the
+// application object.
 #pragma once
 
 #include <QString>
-
-class QCoreApplication;
+#include <QStringList>
 
 namespace app {
 
@@ -17,18 +18,21 @@ struct CommandLine {
     QString gameFolder;
 };
 
+// The exit status of a start with a command line the program does not take.
+inline constexpr int kUsageStatus = 2;
+
 // Gives the application its name (the game title) and version, before any application
 // object exists.
 void NameProgram();
 
-// Answers --help and --version on standard output and ends the process, before any
-// window system is opened, so that they work without a display. Returns when the
-// command line asks for neither, or when it cannot tell yet (Qt's own options are
-// understood only by the application object: ReadCommandLine answers then).
-void AnswerInformationRequests(int argc, char* argv[]);
+// The arguments after the program's name that are not Qt's own options (and their
+// values), in order.
+QStringList WithoutQtOptions(const QStringList& arguments);
 
-// The command line without Qt's own options. Answers --help and --version, and ends
-// the process with a usage message on standard error for anything it does not know.
-CommandLine ReadCommandLine(const QCoreApplication& application);
+// Reads the command line before any application object exists. Answers --help and
+// --version on standard output and ends the process with status 0; for an option it
+// does not know, a missing value or a stray argument, prints the reason and the usage
+// line to standard error and ends the process with kUsageStatus.
+CommandLine ReadCommandLine(int argc, char* argv[]);
 
 } // namespace app

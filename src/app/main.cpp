@@ -20,7 +20,9 @@ int main(int argc, char* argv[])
 {
     platform::KeepOneHeap();
     app::NameProgram();
-    app::AnswerInformationRequests(argc, argv);
+    // Read before the window system starts: a wrong command line is told as such, with or
+    // without a display.
+    const app::CommandLine commandLine = app::ReadCommandLine(argc, argv);
     // The fonts the windows are built with are read while Qt starts.
     const kit::FontsAhead fonts;
     // And the game's files that the last start copied, where they are no longer in place:
@@ -34,8 +36,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The program ends when the tablet closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::variant<std::string, int> settled =
-        app::SettleGameFolder(app::ReadCommandLine(application));
+    const std::variant<std::string, int> settled = app::SettleGameFolder(commandLine);
     if (const int* stop = std::get_if<int>(&settled)) {
         fonts.Finish();
         return *stop;

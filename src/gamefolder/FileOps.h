@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,11 @@ bool IsReadOnly(const std::filesystem::path& path);
 // owner and group where this process may set them. Refused: a read-only target or one
 // this user may not write, a missing folder, a read-only folder without the file, a change
 // in a folder that takes no new files that could be torn (see above), a target that is not
-// a regular file. Returns false, with the target unchanged, on any failure.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// a regular file. Returns false, with the target unchanged, on any failure; `why`, when
+// given, then holds the system's reason (a read-only target or one this user may not
+// write: permission denied; a read-only file system; a full disk; a missing folder).
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         std::error_code* why = nullptr);
 
 // CopyGameFile: copies a source game path over a target game path with the content and
 // permissions of the source, replacing the target as WriteFileAtomically does. Any

@@ -2,9 +2,12 @@
 // for the real one of the media module and loads it only when the player first turns the
 // webcam on, first hears the shutter or first hears music: a start, or an opening of the
 // settings window, loads nothing of the media stack. Calls that need no device (stopping,
-// asking for a frame) never load it.
-#include "platform/MediaModule.h"
+// asking for a frame) never load it. The module does its work on a thread of its own;
+// while a window waits for its answer, the windows paint and take no input, as for any
+// call of the system that does not return at once.
+#include "platform/BusyWait.h"
 #include "platform/CheckedMusic.h"
+#include "platform/MediaModule.h"
 #include "platform/Module.h"
 #include "platform/RegularFile.h"
 #include "platform/SystemServices.h"
@@ -14,6 +17,12 @@
 namespace platform {
 
 namespace {
+
+void WaitBusy(QEventLoop& loop)
+{
+    BusyWait busy;
+    busy.Run(loop);
+}
 
 class LateLoadedCamera final : public Camera {
 public:
@@ -35,7 +44,7 @@ private:
     Camera& real()
     {
         if (!m_real)
-            m_real = LoadModule<MediaModule>().CreateCamera();
+            m_real = LoadModule<MediaModule>().CreateCamera(WaitBusy);
         return *m_real;
     }
 
@@ -73,7 +82,7 @@ class LateLoadedMusic final : public Music {
 public:
     std::unique_ptr<MusicPlayer> NewPlayer() override
     {
-        return WithFileChecks(LoadModule<MediaModule>().CreateMusicPlayer());
+        return WithFileChecks(LoadModule<MediaModule>().CreateMusicPlayer(WaitBusy));
     }
 };
 
@@ -92,6 +101,11 @@ std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer()
 std::unique_ptr<Music> MakeSystemMusic()
 {
     return std::make_unique<LateLoadedMusic>();
+}
+
+bool EndMedia(std::chrono::milliseconds within)
+{
+    return !ModuleLoaded<MediaModule>() || LoadModule<MediaModule>().EndMediaThread(within);
 }
 
 } // namespace platform

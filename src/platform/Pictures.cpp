@@ -101,8 +101,9 @@ QByteArray encode(const Picture& picture)
     return bytes;
 }
 
-// The likeliest reason a file could not be replaced, for the error box.
-QString whyNotWritten(const QString& path)
+// Why a file could not be replaced, for the error box: as Windows words the common
+// cases, else in the system's own words (a read-only file system, a full disk).
+QString whyNotWritten(const QString& path, const std::error_code& why)
 {
     const QFileInfo info(path);
     if (!info.dir().exists())
@@ -112,7 +113,13 @@ QString whyNotWritten(const QString& path)
     if (info.exists() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable())
         return QStringLiteral("The folder takes no new files, and the file cannot be changed "
                               "safely where it lies.");
-    return QStringLiteral("Access is denied.");
+    if (!why || why == std::errc::permission_denied ||
+        why == std::errc::operation_not_permitted)
+        return QStringLiteral("Access is denied.");
+    QString words = QString::fromLocal8Bit(why.message()).trimmed();
+    if (!words.endsWith(QLatin1Char('.')))
+        words += QLatin1Char('.');
+    return words;
 }
 
 } // namespace
@@ -204,9 +211,11 @@ void Picture::SaveToFile(const QString& path) const
         throw PictureError(QStringLiteral("The %1 cannot be written to \"%2\".")
                                .arg(kindName(m_kind), shown(path)));
     const std::filesystem::path target(path.toStdU16String());
-    if (!gamefolder::WriteFileAtomically(target, std::string_view(bytes.constData(), bytes.size())))
-        throw PictureError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(shown(path), whyNotWritten(path)));
+    std::error_code why;
+    if (!gamefolder::WriteFileAtomically(target, std::string_view(bytes.constData(), bytes.size()),
+                                         &why))
+        throw PictureError(QStringLiteral("Cannot create file \"%1\". %2")
+                               .arg(shown(path), whyNotWritten(path, why)));
 }
 
 Picture Picture::AsBitmap() const

@@ -3,6 +3,7 @@
 
 #include "platform/Services.h"
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -25,6 +26,11 @@ std::unique_ptr<ErrorPresenter> MakeSystemErrorPresenter();
 std::unique_ptr<Camera> MakeSystemCamera();
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 std::unique_ptr<Music> MakeSystemMusic();
+// Ends the media module's thread, if a camera, sound or music started it, once the work
+// handed to it has run: at most `within`. False when it is stuck in the sound or camera
+// service; the program then ends at once rather than run the media libraries' clean-up,
+// which would wait for that thread.
+bool EndMedia(std::chrono::milliseconds within);
 std::unique_ptr<UserFolders> MakeSystemUserFolders();
 // GETs over Qt Network within `limits`, from the HTTP module, which is loaded on the
 // first request.

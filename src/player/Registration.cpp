@@ -8,14 +8,12 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 
 namespace player {
 
 void PlayerSettingsWindow::onRegistrationClicked()
 {
-    const QString documents = m_services.folders.Documents();
     const int mode = m_modeCombo->currentIndex();
     if (mode == 0 || mode == 1) {
         PictureBox* portrait = mode == 0 ? m_webcamPortrait : m_filePortrait;
@@ -24,9 +22,8 @@ void PlayerSettingsWindow::onRegistrationClicked()
             (mode == 0 ? m_noPhotoErrorLabel : m_noPictureErrorLabel)->show();
             return;
         }
-        if (!QFileInfo(documents).isDir())
-            throw kit::Error(QStringLiteral("The Documents folder \"%1\" does not exist.")
-                                 .arg(QDir::toNativeSeparators(documents)));
+        // A missing Documents folder is made, as the desktop makes it.
+        const QString documents = m_services.folders.MadeDocuments();
         portrait->Picture().AsBitmap().SaveToFile(
             QDir(documents).filePath(QStringLiteral("Adventurer.bmp")));
         Q_EMIT registrationRequested(portrait->Picture());

@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 #include "settings/TextEncoding.h"
 
+#include <cerrno>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -21,6 +23,29 @@ namespace {
 std::optional<std::string> readWhole(const fs::path& file)
 {
     return gamefolder::ReadRegularFile(file, kMaxFileBytes);
+}
+
+// Why readWhole found nothing in a file that is there.
+std::error_code whyUnreadable(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec)
+        return ec;
+    if (fs::is_directory(status))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!fs::is_regular_file(status))
+        return std::make_error_code(std::errc::invalid_argument);
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec)
+        return ec;
+    if (size > kMaxFileBytes)
+        return std::make_error_code(std::errc::file_too_large);
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in && errno != 0)
+        return std::error_code(errno, std::generic_category());
+    return std::make_error_code(std::errc::io_error);
 }
 
 bool isContinuationByte(char c)
@@ -124,20 +149,22 @@ void WriteProfileString(const fs::path& file, std::string_view section, std::str
     section = ini::trimmed(section);
     key = ini::trimmed(key);
     checkWritable(section, key, value);
-    const WriteError failure("Unable to write to " + forPeople(file));
+    const auto failure = [&file](std::error_code why) {
+        return WriteError(forPeople(file), why.message());
+    };
 
     std::error_code ec;
     std::optional<std::string> bytes;
     if (fs::exists(file, ec)) {
         bytes = readWhole(file);
         if (!bytes)
-            throw failure; // rewriting it would lose what we could not read
+            throw failure(whyUnreadable(file)); // rewriting it would lose what we could not read
     } else if (ec) {
-        throw failure;
+        throw failure(ec);
     }
     const FileText content = decode(bytes ? std::string_view(*bytes) : std::string_view());
-    if (content.cutInside)
-        throw failure; // its last byte belongs to no character we could write back
+    if (content.cutInside) // its last byte belongs to no character we could write back
+        throw failure(std::make_error_code(std::errc::illegal_byte_sequence));
 
     std::string result(content.mark);
     if (content.encoding == text::Encoding::Bytes) {
@@ -149,8 +176,9 @@ void WriteProfileString(const fs::path& file, std::string_view section, std::str
         result.append(text::EncodeUtf16(
             ini::withEntry<char16_t>(content.units, section16, key16, value16), content.encoding));
     }
-    if (!gamefolder::WriteFileAtomically(file, result))
-        throw failure;
+    std::error_code why;
+    if (!gamefolder::WriteFileAtomically(file, result, &why))
+        throw failure(why);
 }
 
 } // namespace settings

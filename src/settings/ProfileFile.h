@@ -86,11 +86,11 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 
 // Sets `key` in `section` of `file` on disk before returning, through
 // gamefolder::WriteFileAtomically: no reader ever sees the file half-written, and a
-// symbolic link is written through. Throws WriteError ("Unable to write to " and the
-// path) when the file is read-only or not this user's to write, the folder is missing or
-// read-only without the file, an existing file cannot be read (or is larger than
-// kMaxFileBytes, or UTF-16 cut in the middle of a character), or writing fails; the file
-// is then unchanged.
+// symbolic link is written through. Throws WriteError ("Unable to write to ", the path,
+// ": " and the system's reason) when the file is read-only or not this user's to write,
+// the folder is missing or read-only without the file, an existing file cannot be read
+// (or is larger than kMaxFileBytes, or UTF-16 cut in the middle of a character), or
+// writing fails; the file is then unchanged.
 void WriteProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value);
 

@@ -308,8 +308,8 @@ void StartupTest::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Unable to write to /g/AzureCrypt.dat"
-                            << "Unable to write to /g/AzureCrypt.dat.";
+    QTest::newRow("letter") << "Unable to write to /g/AzureCrypt.dat: Read-only file system"
+                            << "Unable to write to /g/AzureCrypt.dat: Read-only file system.";
     QTest::newRow("full stop") << "Done."
                                << "Done.";
     QTest::newRow("digit") << "Error 42"
@@ -344,8 +344,8 @@ void StartupTest::failuresReachTheErrorBox()
         done << "after";
     });
     QCOMPARE(done, QStringList{"before"});
-    QCOMPARE(errors.messages,
-             QStringList{"Unable to write to " + game.file("AzureCrypt.dat") + "."});
+    QCOMPARE(errors.messages, QStringList{"Unable to write to " + game.file("AzureCrypt.dat") +
+                                          ": Permission denied."});
     QCOMPARE(game.read("AzureCrypt.dat"), QByteArray("[Info]\r\nKV=1\r\n"));
 
     kit::RunGuarded(errors, [] { throw kit::Abort(); });

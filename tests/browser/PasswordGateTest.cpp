@@ -293,8 +293,9 @@ void PasswordGateTest::readOnlySettingsFile()
     g.open();
     g.type(kPassword);
 
-    QCOMPARE(g.fakes.errors.messages,
-             QStringList{"Unable to write to " + g.game.file("AzureCrypt.dat") + "."});
+    QCOMPARE(g.fakes.errors.messages, QStringList{"Unable to write to " +
+                                                  g.game.file("AzureCrypt.dat") +
+                                                  ": Permission denied."});
     // Shown and emptied before the write failed; nothing stored; the window stays.
     QCOMPARE(g.visitorNumber()->text(), QString("42"));
     QVERIFY(!g.page()->isHidden());

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void installedProgramFindsItsModules();
     void informationWithoutDisplay_data();
     void informationWithoutDisplay();
+    void wrongCommandLine_data();
+    void wrongCommandLine();
     void gameFolderOption();
     void notAGameFolderIsRefused_data();
     void notAGameFolderIsRefused();
@@ -199,6 +201,46 @@ void InstallTest::informationWithoutDisplay()
     QCOMPARE(result.exitCode, 0);
     for (const QString& part : expected)
         QVERIFY2(result.out.contains(part), qPrintable(result.out));
+}
+
+void InstallTest::wrongCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display"); // a window system the program could open
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown option")
+        << QStringList{"--no-such-option"} << false << "Unknown option 'no-such-option'.";
+    QTest::newRow("unknown option, with a display")
+        << QStringList{"--no-such-option"} << true << "Unknown option 'no-such-option'.";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << false << "Unknown option 'x'.";
+    QTest::newRow("after Qt's own options")
+        << QStringList{"-platform", "xcb", "--style=Fusion", "-reverse", "--no-such-option"}
+        << false << "Unknown option 'no-such-option'.";
+    QTest::newRow("option without its value")
+        << QStringList{"--game-folder"} << false << "Missing value after '--game-folder'.";
+    QTest::newRow("stray argument")
+        << QStringList{"AzureCrypt.exe"} << false << "Unexpected argument 'AzureCrypt.exe'.";
+}
+
+void InstallTest::wrongCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(QString, reason);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+    }
+    const Finished result = run(arguments, environment);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    const QStringList lines = result.err.split('\n');
+    QCOMPARE(lines.value(0), "azurecrypt-tablet: " + reason);
+    QCOMPARE(lines.value(1), QString("Usage: azurecrypt-tablet [--game-folder <folder>]"));
 }
 
 void InstallTest::gameFolderOption()

@@ -2,6 +2,7 @@
 // the command-line tool from standard input.
 #include "platform/PasswordHash.h"
 
+#include <QFile>
 #include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QRegularExpression>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void toolMakesHashFromStandardInput();
     void toolRefuses_data();
     void toolRefuses();
+    void manualGivesTheToolsLimits();
 };
 
 void PasswordHashTest::roundTrip()
@@ -91,8 +93,8 @@ void PasswordHashTest::agreesWithOtherImplementations()
     QVERIFY(platform::PasswordMatches("passwd", kRfcVector));
     QVERIFY(!platform::PasswordMatches("Passwd", kRfcVector));
     QVERIFY(platform::PasswordMatches(QString::fromUtf8("jelsz\xC3\xB3"
-                                                       "12"),
-                                     kUtf8Vector));
+                                                        "12"),
+                                      kUtf8Vector));
 }
 
 void PasswordHashTest::malformedStoredFormNeverMatches_data()
@@ -150,8 +152,8 @@ void PasswordHashTest::costlyStoredFormNeverMatches()
     // The written-out hash is right where the count is taken: the count alone refuses the
     // costly one.
     QVERIFY(platform::PasswordMatches("31415926",
-                                     "pbkdf2-sha256$1000$" + salt.toBase64().toStdString() + "$" +
-                                         pbkdf2("31415926", salt, 1000).toBase64().toStdString()));
+                                      "pbkdf2-sha256$1000$" + salt.toBase64().toStdString() + "$" +
+                                          pbkdf2("31415926", salt, 1000).toBase64().toStdString()));
 }
 
 void PasswordHashTest::toolMakesHashFromStandardInput_data()
@@ -219,6 +221,26 @@ void PasswordHashTest::toolRefuses()
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!run.err.isEmpty());
     QVERIFY2(!run.err.contains("12345678"), run.err.constData()); // never echoed back
+}
+
+// The manual page names the range the tool takes, and the default it uses.
+void PasswordHashTest::manualGivesTheToolsLimits()
+{
+    QFile manual(QStringLiteral(AZC_PASSWORD_HASH_MANUAL));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(manual.readAll());
+    const QString range = QStringLiteral("The cost of one check, %1 to %2 (default %3).")
+                              .arg(platform::kMinPasswordIterations)
+                              .arg(platform::kMaxPasswordIterations)
+                              .arg(platform::kDefaultPasswordIterations);
+    QVERIFY2(text.contains(range), qPrintable(text));
+    // Its ends are the tool's: the most is taken, one more is refused.
+    const QString most = QString::number(platform::kMaxPasswordIterations);
+    QCOMPARE(runTool({"--iterations", most}, "12345678\n").exitCode, 0);
+    QCOMPARE(runTool({"--iterations", QString::number(platform::kMaxPasswordIterations + 1)},
+                     "12345678\n")
+                 .exitCode,
+             1);
 }
 
 QTEST_GUILESS_MAIN(PasswordHashTest)

@@ -7,11 +7,16 @@
 #include "platform/posix/PosixShell.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <csignal>
+#include <memory>
 
 using platform::DesktopTool;
 using platform::ShowCommand;
@@ -41,11 +46,14 @@ class ShellTest : public QObject {
     bool m_desktopOpens = true; // whether the desktop has a program for what is opened
     QStringList m_reports;
     platform::PosixShell m_shell{
-        [this](const QUrl& url) {
+        [this](const QUrl& url, const platform::PosixShell::OpenerAnswer& answer) {
             m_opened << url;
-            return m_desktopOpens;
+            answer(m_desktopOpens ? 0 : 3);
         },
         [this](QWidget*, const QString& message) { m_reports << message; }};
+    // With the desktop's own opener: whatever "xdg-open" the search path finds.
+    platform::PosixShell m_desktopShell{
+        {}, [this](QWidget*, const QString& message) { m_reports << message; }};
 
     // Gives a nothing-happens check the time a wrong start would need to show.
     void expectNothingStarted(const QString& record)
@@ -191,9 +199,9 @@ private Q_SLOTS:
         EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
         QVERIFY(QDir::setCurrent(game.file("elsewhere")));
         platform::PosixShell shell(
-            [this](const QUrl& url) {
+            [this](const QUrl& url, const platform::PosixShell::OpenerAnswer& answer) {
                 m_opened << url;
-                return true;
+                answer(0);
             },
             [this](QWidget*, const QString& message) { m_reports << message; }, game.path());
 
@@ -266,10 +274,15 @@ private Q_SLOTS:
         m_shell.LaunchShell("open", nullptr, "Readme\\Notes.txt", "", "", ShowCommand::Normal);
         m_shell.LaunchShell("open", nullptr, "mailto:a@example.org?subject=Hi there&body=", "", "",
                             ShowCommand::Normal);
-        QCOMPARE(m_reports, (QStringList{"No program on this desktop is set up to open \"" +
-                                             canonical(game.file("Readme/Notes.txt")) + "\".",
-                                         "No program on this desktop is set up to open "
-                                         "\"mailto:a@example.org?subject=Hi there&body=\"."}));
+        QCOMPARE(m_reports,
+                 (QStringList{"No program on this desktop is set up to open \"" +
+                                  canonical(game.file("Readme/Notes.txt")) +
+                                  "\". Install one for this kind of file, or choose one in the "
+                                  "desktop's settings.",
+                              "No mail program is set up on this desktop to write to "
+                              "\"mailto:a@example.org?subject=Hi there&body=\". Install one (the "
+                              "\"thunderbird\" or \"evolution\" package, for example), or choose "
+                              "one in the desktop's settings."}));
     }
 
     void opensAddressesAndDocuments_data()
@@ -412,26 +425,60 @@ private Q_SLOTS:
         QVERIFY(m_opened.isEmpty());
     }
 
+    void documentsFolder_data()
+    {
+        QTest::addColumn<QString>("userDirs"); // the desktop's user-dirs file; empty: none
+        QTest::addColumn<QString>("folder");   // the Documents folder, under the home folder
+        QTest::newRow("the standard one") << ""
+                                          << "Documents";
+        QTest::newRow("named by the desktop, deep down")
+            << "XDG_DOCUMENTS_DIR=\"$HOME/Papers/Mine\"\n"
+            << "Papers/Mine";
+    }
+
     void documentsFolder()
+    {
+        QFETCH(QString, userDirs);
+        QFETCH(QString, folder);
+        QTemporaryDir home;
+        EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
+        EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        if (!userDirs.isEmpty()) {
+            QDir().mkpath(home.filePath("config"));
+            QFile dirs(home.filePath("config/user-dirs.dirs"));
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write(userDirs.toUtf8());
+        }
+
+        // Not there: made, as a desktop makes it, then opened.
+        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+        QVERIFY(QFileInfo(home.filePath(folder)).isDir());
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath(folder))});
+        QVERIFY(m_reports.isEmpty());
+
+        // There: opened as it is.
+        m_opened.clear();
+        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath(folder))});
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void documentsFolderThatCannotBeMade()
     {
         QTemporaryDir home;
         EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
-        // No user-dirs file: the documents folder is the standard one in the home.
         EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        // A file where the folder would go: no one may make it, the administrator neither.
+        QFile inTheWay(home.filePath("Documents"));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
 
-        // Not there: the home folder instead, and the player is told.
         m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.path())});
+        // One report, with the system's reason; nothing opened instead.
         QCOMPARE(m_reports, QStringList{"The Documents folder \"" + home.filePath("Documents") +
-                                        "\" does not exist. Your home folder \"" + home.path() +
-                                        "\" is opened instead."});
-
-        m_opened.clear();
-        m_reports.clear();
-        QVERIFY(QDir(home.path()).mkdir("Documents"));
-        m_shell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
-        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(home.filePath("Documents"))});
-        QVERIFY(m_reports.isEmpty());
+                                        "\" does not exist and cannot be created: Not a "
+                                        "directory"});
+        QVERIFY(m_opened.isEmpty());
     }
 
     void recycleBin_data()
@@ -502,6 +549,234 @@ private Q_SLOTS:
         QCOMPARE(m_reports, report.isEmpty()
                                 ? QStringList()
                                 : QStringList{QString(report).replace("{trash}", trash)});
+    }
+
+    // The desktop's own opener, here a stand-in "xdg-open" that answers with the statuses
+    // the real one ends with: one report says what is missing and what to install.
+    void desktopOpenerAnswers_data()
+    {
+        QTest::addColumn<int>("status"); // the stand-in's exit status; -1: no xdg-open at all
+        QTest::addColumn<QString>("target"); // "{game}": the game folder
+        QTest::addColumn<QString>("report");
+
+        const QString page = "https://example.org/orblendarium/tartalomjegyzek.html";
+        const QString mail = "mailto:a@example.org?subject=Kestra Vale&body=";
+        QTest::newRow("opened") << 0 << page << "";
+        QTest::newRow("no web browser")
+            << 3 << page
+            << "No web browser is set up on this desktop to open \"" + page +
+                   "\". Install one (the \"firefox-esr\" or \"chromium\" package, for example), "
+                   "or choose one in the desktop's settings.";
+        QTest::newRow("no mail program")
+            << 3 << mail
+            << "No mail program is set up on this desktop to write to \"" + mail +
+                   "\". Install one (the \"thunderbird\" or \"evolution\" package, for "
+                   "example), or choose one in the desktop's settings.";
+        QTest::newRow("no file manager")
+            << 3 << "{game}\\Flash"
+            << "No file manager is set up on this desktop to show the folder \"{game}/Flash\". "
+               "Install one (the \"nautilus\", \"dolphin\" or \"thunar\" package, for "
+               "example).";
+        QTest::newRow("no program for a document")
+            << 3 << "{game}\\Readme\\Notes.txt"
+            << "No program on this desktop is set up to open \"{game}/Readme/Notes.txt\". "
+               "Install one for this kind of file, or choose one in the desktop's settings.";
+        QTest::newRow("the program failed")
+            << 4 << "{game}\\Readme\\Notes.txt"
+            << "The program this desktop opens \"{game}/Readme/Notes.txt\" with did not start "
+               "or failed (xdg-open ended with exit status 4).";
+        QTest::newRow("gone meanwhile")
+            << 2 << "{game}\\Readme\\Notes.txt"
+            << "Cannot find \"{game}/Readme/Notes.txt\". Check that the name is right and that "
+               "the file is there.";
+        QTest::newRow("bad command line")
+            << 1 << page
+            << "This desktop could not open \"" + page + "\" (xdg-open ended with exit status 1).";
+        QTest::newRow("no opener")
+            << -1 << page
+            << "This desktop has no program that opens web pages, mail links, files and folders: "
+               "\"xdg-open\" is missing. Install the \"xdg-utils\" package of this system.";
+    }
+
+    void desktopOpenerAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, target);
+        QFETCH(QString, report);
+
+        GameFolder game;
+        game.write("Readme/Notes.txt", "text");
+        game.mkdir("Flash");
+        game.mkdir("bin");
+        const QString record = game.file("record.txt");
+        if (status >= 0) {
+            QFile opener(game.file("bin/xdg-open"));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            // The search path holds only the stand-in: "mv" is named by its full path.
+            const QByteArray mv = QFile::encodeName(QStandardPaths::findExecutable("mv"));
+            opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + QFile::encodeName(record) +
+                         ".part\"\n" + mv + " \"" + QFile::encodeName(record) + ".part\" \"" +
+                         QFile::encodeName(record) + "\"\nexit " + QByteArray::number(status) +
+                         "\n");
+            opener.close();
+            QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+        }
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+
+        m_desktopShell.LaunchShell("open", nullptr, inGame(target, game), "", "",
+                                   ShowCommand::Normal);
+
+        if (status >= 0) {
+            // What the opener got: the address, or the file or folder by its path.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+            QFile got(record);
+            QVERIFY(got.open(QIODevice::ReadOnly));
+            const QString expected = target.startsWith("{game}")
+                                         ? canonical(game.path()) +
+                                               QString(target).remove("{game}").replace('\\', '/')
+                                         : QString::fromUtf8(QUrl(target, QUrl::TolerantMode)
+                                                                 .toEncoded());
+            QCOMPARE(QString::fromUtf8(got.readAll()).trimmed(), expected);
+        }
+        if (report.isEmpty()) {
+            QTest::qWait(300); // its end is looked at
+            QVERIFY(m_reports.isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_reports.isEmpty(), 10000);
+            QTest::qWait(100); // and only one comes
+            QCOMPARE(m_reports, QStringList{QString(report).replace("{game}",
+                                                                    canonical(game.path()))});
+        }
+    }
+
+    // Where the desktop is not known to it, the opener runs the program it chose and ends
+    // with it: a failing end long after the start is that program's, not the opening's.
+    void desktopOpenerThatEndsLateIsNoAnswer()
+    {
+        GameFolder game;
+        game.mkdir("bin");
+        // A sleep stands for the player's use of the browser the opener ran.
+        QFile opener(game.file("bin/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n" + QFile::encodeName(QStandardPaths::findExecutable("sleep")) +
+                     " 11\nexit 4\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+
+        m_desktopShell.LaunchShell("open", nullptr, "https://example.org/", "", "",
+                                   ShowCommand::Normal);
+        QTest::qWait(13000); // past its end
+        QVERIFY(m_reports.isEmpty());
+    }
+
+    void documentsWithoutFileManagerIsOneReport()
+    {
+        QTemporaryDir home;
+        EnvOverride homeDir("HOME", QFile::encodeName(home.path()));
+        EnvOverride config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        QDir().mkpath(home.filePath("bin"));
+        QFile opener(home.filePath("bin/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 3\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+        EnvOverride path("PATH", QFile::encodeName(home.filePath("bin")));
+
+        m_desktopShell.OpenSpecialFolder(SpecialFolder::Documents, nullptr);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_reports.isEmpty(), 10000);
+        QTest::qWait(300);
+        QCOMPARE(m_reports, QStringList{"No file manager is set up on this desktop to show the "
+                                        "folder \"" +
+                                        home.filePath("Documents") +
+                                        "\". Install one (the \"nautilus\", \"dolphin\" or "
+                                        "\"thunar\" package, for example)."});
+    }
+
+    // A program of the game folder that fails right after its start: the player is told
+    // what ran, how it ended and what it said; one that runs, or ends well, is not.
+    void programThatEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("windows"); // a Windows program, run by a stand-in Wine
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("ending"); // "" for no report
+
+        QTest::newRow("fails, saying why")
+            << false << "--say=first --say=\"err:module:import_dll Library d3dx9_43.dll not found\" --exit=1"
+            << "exit status 1";
+        QTest::newRow("Windows program fails under Wine")
+            << true << "--say=\"wine: could not load kernel32.dll, status c0000135\" --exit=1"
+            << "exit status 1";
+        QTest::newRow("ended by a signal") << false << "--signal=15"
+                                           << "signal 15 (Terminated)";
+        QTest::newRow("ends well at once") << false << "--say=bye --exit=0"
+                                           << "";
+        QTest::newRow("runs on") << false << "--sleep=20000 --exit=1"
+                                 << "";
+    }
+
+    void programThatEndsAtOnce()
+    {
+        QFETCH(bool, windows);
+        QFETCH(QString, parameters);
+        QFETCH(QString, ending);
+
+        GameFolder game;
+        QTemporaryDir state;
+        EnvOverride stateHome("XDG_STATE_HOME", QFile::encodeName(state.path()));
+        const QString program = game.file("AzureCrypt.exe");
+        if (windows) {
+            game.write("AzureCrypt.exe", QByteArray("MZ\x90\0\3\0\0\0", 8));
+            InstallRecorder(game.file("bin/wine"));
+        } else {
+            InstallRecorder(program);
+        }
+        game.mkdir("bin");
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+        const QString record = game.file("record.txt");
+        EnvOverride recordTo("AZC_RECORD_FILE", QFile::encodeName(record));
+
+        // Reports of its own: a program of one case must not report into another.
+        const auto reports = std::make_shared<QStringList>();
+        platform::PosixShell shell(
+            [](const QUrl&, const platform::PosixShell::OpenerAnswer& answer) { answer(0); },
+            [reports](QWidget*, const QString& message) { *reports << message; });
+
+        QElapsedTimer took;
+        took.start();
+        shell.LaunchShell("open", nullptr, game.path() + "\\AzureCrypt.exe", parameters, "",
+                            ShowCommand::Normal);
+        QVERIFY2(took.elapsed() < 1000, "the start waited for the program");
+        const Record started = WaitForRecord(record);
+
+        if (ending.isEmpty()) {
+            QTest::qWait(1000);
+            QVERIFY(reports->isEmpty());
+            if (parameters.contains("--sleep"))
+                ::kill(pid_t(started.pid), SIGKILL); // the case is over
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!(*reports).isEmpty(), 10000);
+        QCOMPARE((*reports).size(), 1);
+        const QStringList lines = (*reports).first().split('\n');
+        const QString exe = canonical(program);
+        QCOMPARE(lines.value(0), "\"" + exe + "\" ended less than a second after it started, with " +
+                                     ending + ".");
+        const QString ran = windows ? canonical(game.file("bin/wine")) + " " + exe : exe;
+        QVERIFY2(lines.value(1).startsWith("It was started as: " + ran + " "),
+                 qPrintable(lines.value(1)));
+        const QString log = state.filePath("azurecrypt-tablet/AzureCrypt.exe.log");
+        if (parameters.contains("--say")) {
+            QCOMPARE(lines.value(2), QString("The last lines of its error output:"));
+            const QString said = windows ? "wine: could not load kernel32.dll, status c0000135"
+                                         : "err:module:import_dll Library d3dx9_43.dll not found";
+            QCOMPARE(lines.mid(3, lines.size() - 4).constLast(), said);
+        } else {
+            QCOMPARE(lines.value(2), QString("It wrote nothing on its error output."));
+        }
+        QCOMPARE(lines.constLast(), "All of it is kept in \"" + log + "\".");
+        QVERIFY(QFile::exists(log));
     }
 
     void desktopTools_data()

@@ -4,7 +4,9 @@
 //
 // It writes its process id, its working directory, its own program file and each argument, one per
 // line, to the file named by AZC_RECORD_FILE (or "recorded.txt" in its working directory). An
-// argument "--sleep=N" keeps it running for N milliseconds after that.
+// argument "--sleep=N" keeps it running for N milliseconds after that; then "--say=TEXT"
+// writes TEXT as a line to its error output (as Wine explains a failure), and "--exit=N"
+// ends it with exit status N, "--signal=N" with signal N.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,9 @@
 #include <string_view>
 #include <thread>
 
+#include <csignal>
 #include <unistd.h>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -24,6 +28,9 @@ int main(int argc, char** argv)
     partial += ".part";
 
     long sleepMs = 0;
+    int exitStatus = 0;
+    int signal = 0;
+    std::vector<std::string_view> sayings;
     {
         std::ofstream out(partial, std::ios::trunc);
         out << "pid=" << ::getpid() << '\n';
@@ -35,6 +42,12 @@ int main(int argc, char** argv)
             out << "arg=" << arg << '\n';
             if (arg.starts_with("--sleep="))
                 sleepMs = std::strtol(argv[i] + 8, nullptr, 10);
+            else if (arg.starts_with("--say="))
+                sayings.push_back(arg.substr(6));
+            else if (arg.starts_with("--exit="))
+                exitStatus = int(std::strtol(argv[i] + 7, nullptr, 10));
+            else if (arg.starts_with("--signal="))
+                signal = int(std::strtol(argv[i] + 9, nullptr, 10));
         }
     }
     // Appears whole or not at all, so a test never reads half a record.
@@ -42,5 +55,12 @@ int main(int argc, char** argv)
 
     if (sleepMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
-    return 0;
+    for (const std::string_view saying : sayings)
+        std::fprintf(stderr, "%.*s\n", int(saying.size()), saying.data());
+    std::fflush(stderr);
+    if (signal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return exitStatus;
 }

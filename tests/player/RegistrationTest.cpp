@@ -50,6 +50,7 @@ private Q_SLOTS:
     void storedWebcamPortraitIsExported();
     void secondRegistrationReplacesTheFirst();
     void defaultModeExportsNothing();
+    void missingDocumentsFolderIsMade();
     void exportThatCannotBeWritten_data();
     void exportThatCannotBeWritten();
     void galleryOpensInTheBrowser();
@@ -130,11 +131,27 @@ void RegistrationTest::defaultModeExportsNothing()
     QCOMPARE(picture(*s.registration, "uploadPortrait")->Picture().Size(), QSize(64, 48));
 }
 
+void RegistrationTest::missingDocumentsFolderIsMade()
+{
+    PlayerSettings s;
+    // Neither the folder nor the one above it is there, as in a new user's home.
+    const QString above = s.fakes.folders.documents;
+    QVERIFY(QDir(above).removeRecursively());
+    s.fakes.folders.documents = above + "/Documents";
+    s.open();
+    choose(*s.window, 1);
+    chooseFile(s, "me.bmp", encoded(testImage({64, 48}), "BMP"));
+    QVERIFY(registerAndExit(s));
+    QVERIFY(s.fakes.errors.messages.isEmpty());
+    QCOMPARE(QImage(above + "/Documents/Adventurer.bmp", "BMP").size(), QSize(64, 48));
+}
+
 void RegistrationTest::exportThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("write-protected Adventurer.bmp") << "protected file";
-    QTest::newRow("Documents folder missing") << "missing folder";
+    // Missing, it is made; here something else is in its place.
+    QTest::newRow("a file where the Documents folder goes") << "file in the way";
     QTest::newRow("Documents folder read-only") << "read-only folder";
 }
 
@@ -154,9 +171,13 @@ void RegistrationTest::exportThatCannotBeWritten()
         QFile::setPermissions(s.adventurer(), QFile::ReadOwner | QFile::ReadGroup);
         message =
             QString("Cannot create file \"%1\". The file is write-protected.").arg(s.adventurer());
-    } else if (how == "missing folder") {
+    } else if (how == "file in the way") {
         QVERIFY(QDir(documents).removeRecursively());
-        message = QString("The Documents folder \"%1\" does not exist.").arg(documents);
+        QFile inTheWay(documents);
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        message = QString("The Documents folder \"%1\" does not exist and cannot be created: "
+                          "Not a directory.")
+                      .arg(documents);
     } else {
         QFile::remove(s.adventurer());
         QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner);
@@ -164,6 +185,8 @@ void RegistrationTest::exportThatCannotBeWritten()
     }
     QVERIFY2(!registerAndExit(s), "the registration window stays closed");
     QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (how == "file in the way")
+        QFile::remove(documents);
     QCOMPARE(s.fakes.errors.messages, QStringList{message});
     QCOMPARE(picture(*s.registration, "uploadPortrait")->Picture().Size(), QSize(50, 40));
 }

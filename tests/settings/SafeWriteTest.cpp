@@ -65,9 +65,10 @@ void ageLitter(const QString& folder)
     }
 }
 
-QString writeFailure(const QString& path)
+// What a write refused to this user says: the path and the system's reason.
+QString writeFailure(const QString& path, const QString& reason = QStringLiteral("Permission denied"))
 {
-    return "Unable to write to " + path;
+    return "Unable to write to " + path + ": " + reason;
 }
 
 } // namespace
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void copyAsAnotherUser();
     void killedWriterLeavesOldOrNewFileAndNoLitter();
     void killedCopyLeavesOldOrNewFileAndNoLitter();
+    void fileSystemThatRefuses_data();
+    void fileSystemThatRefuses();
 };
 
 void SafeWriteTest::initTestCase()
@@ -497,6 +500,49 @@ void SafeWriteTest::killedCopyLeavesOldOrNewFileAndNoLitter()
     qInfo("%d kills: %d old files found, %d copies; %d temporary files seen right after a "
           "kill, none once stale after the next copy",
           kKills, olds, 2 * kKills - olds, litterSeen);
+}
+
+void SafeWriteTest::fileSystemThatRefuses_data()
+{
+    QTest::addColumn<QString>("refusal"); // what the script does to the game folder's file system
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only file system") << "mount -o remount,ro \"$1\""
+                                           << "Read-only file system";
+    QTest::newRow("full disk") << "dd if=/dev/zero of=\"$1/filler\" bs=1024 2>/dev/null || true"
+                               << "No space left on device";
+}
+
+void SafeWriteTest::fileSystemThatRefuses()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
+    // A small file system of the test's own, in a mount namespace of its own: nothing of it
+    // outlives the helper, whatever happens to the test.
+    const QString unshare = QStandardPaths::findExecutable("unshare");
+    if (unshare.isEmpty())
+        QSKIP("unshare (util-linux) is not installed");
+    const QStringList isolated{"--mount", "--propagation", "private"};
+    QProcess probe;
+    probe.start(unshare, isolated + QStringList{"sh", "-c", "mount -t tmpfs tmpfs /mnt"});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        QSKIP("this user cannot mount a file system of its own here");
+
+    GameFolder game;
+    const QString script = "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 3\n"
+                           "printf '[Info]\\r\\nKV=0\\r\\n' > \"$1/AzureCrypt.dat\"\n" +
+                           refusal +
+                           "\n"
+                           "\"$2\" \"$1\" write KV 1\n"
+                           "echo \"|$?|\"\n"
+                           "cat \"$1/AzureCrypt.dat\"\n";
+    QProcess run;
+    run.start(unshare, isolated + QStringList{"sh", "-c", script, "sh", game.path(),
+                                              AZC_SETTINGS_WRITER});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 0);
+    // The helper's message, its exit code, and the file as the write left it: unchanged.
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()),
+             writeFailure(game.file(kFile), reason) + "|1|\n[Info]\r\nKV=0\r\n");
 }
 
 QTEST_GUILESS_MAIN(SafeWriteTest)

@@ -298,19 +298,29 @@ void SettingsFileTest::fileWrittenFromNothingHoldsKeysInOrder()
 void SettingsFileTest::refusedWrite_data()
 {
     QTest::addColumn<QString>("setup");
-    QTest::newRow("read-only file") << "read-only file";
-    QTest::newRow("read-only folder, no file") << "read-only empty folder";
-    QTest::newRow("missing folder") << "missing folder";
-    QTest::newRow("settings path is a folder") << "folder in the way";
+    QTest::addColumn<QString>("reason"); // the system's, after the path
+    // The read-only mark holds for everyone, the administrator included.
+    QTest::newRow("read-only file") << "read-only file"
+                                    << "Permission denied";
+    QTest::newRow("read-only folder, no file") << "read-only empty folder"
+                                               << "Permission denied";
+    QTest::newRow("missing folder") << "missing folder"
+                                    << "No such file or directory";
+    QTest::newRow("settings path is a folder") << "folder in the way"
+                                               << "Is a directory";
     // Its last byte belongs to no character that could be written back.
-    QTest::newRow("UTF-16 file cut inside a character") << "cut UTF-16";
+    QTest::newRow("UTF-16 file cut inside a character")
+        << "cut UTF-16"
+        << "Invalid or incomplete multibyte or wide character";
     // Read as missing, so writing it anew would lose it.
-    QTest::newRow("file over the size limit") << "runaway file";
+    QTest::newRow("file over the size limit") << "runaway file"
+                                              << "File too large";
 }
 
 void SettingsFileTest::refusedWrite()
 {
     QFETCH(QString, setup);
+    QFETCH(QString, reason);
     const QByteArray before = "[Info]\r\nKV=0\r\n";
 
     GameFolder game;
@@ -338,7 +348,7 @@ void SettingsFileTest::refusedWrite()
     } catch (const settings::WriteError& error) {
         message = QString::fromStdString(error.what());
     }
-    QCOMPARE(message, "Unable to write to " + settingsPathShown(gameDir));
+    QCOMPARE(message, "Unable to write to " + settingsPathShown(gameDir) + ": " + reason);
     QCOMPARE(entriesOf(game.path()), entries);
     QCOMPARE(game.read(kFile), contentBefore);
     if (setup != "missing folder" && setup != "folder in the way" && setup != "runaway file")

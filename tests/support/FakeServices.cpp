@@ -67,13 +67,26 @@ std::unique_ptr<platform::MusicPlayer> RecordingMusic::NewPlayer()
     return player;
 }
 
-FakeServices::FakeServices(const QString& startFolder)
-    : processes(platform::MakeSystemProcesses(
+FakeServices::FakeServices(const QString& startFolder, bool useSystemShell)
+    : systemShell(useSystemShell
+                      ? platform::MakeSystemShell(
+                            [this](QWidget*, const QString& message) { shellReports << message; },
+                            startFolder)
+                      : nullptr),
+      processes(platform::MakeSystemProcesses(
           [this](QWidget*, const QString& message) { shellReports << message; }, startFolder)),
-      http(platform::MakeSystemHttp(kTestHttpLimits)), services{shell,         *processes, screen,
-                                                                errors,        camera,     sounds,
-                                                                pictureDialog, folders,    music,
-                                                                *http,         browser}
+      http(platform::MakeSystemHttp(kTestHttpLimits)),
+      services{systemShell ? *systemShell : static_cast<platform::Shell&>(shell),
+               *processes,
+               screen,
+               errors,
+               camera,
+               sounds,
+               pictureDialog,
+               folders,
+               music,
+               *http,
+               browser}
 {
 }
 

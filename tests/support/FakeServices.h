@@ -103,12 +103,15 @@ inline constexpr platform::HttpLimits kTestHttpLimits{std::chrono::milliseconds(
 // in its game folder: by default the working directory when the bundle is made, which is
 // the test's GameFolder.
 struct FakeServices {
-    explicit FakeServices(const QString& startFolder = QDir::currentPath());
+    // With `systemShell`, the shell is this system's own, its reports in shellReports, in
+    // place of the recording one (which then records nothing).
+    explicit FakeServices(const QString& startFolder = QDir::currentPath(),
+                          bool systemShell = false);
     ~FakeServices();
     RecordingShell shell;
     FixedScreen screen;
     RecordingErrors errors;
-    // What the real process service's shell reports said.
+    // What the real process service's (and the system shell's) reports said.
     QStringList shellReports;
     FakeCamera camera;
     RecordingSounds sounds;
@@ -117,6 +120,7 @@ struct FakeServices {
     FixedFolders folders;
     RecordingMusic music;
     RecordingBrowser browser;
+    std::unique_ptr<platform::Shell> systemShell;
     std::unique_ptr<platform::Processes> processes;
     std::unique_ptr<platform::Http> http;
     platform::Services services;

@@ -4,8 +4,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#ifdef Q_OS_LINUX
 #include <csignal>
+#ifdef Q_OS_LINUX
 #include <sys/prctl.h>
 #endif
 
@@ -29,8 +29,8 @@ PrivatePulseAudio::PrivatePulseAudio()
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
 #ifdef Q_OS_LINUX
-    // A test that crashes or times out takes its server with it.
-    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A test that crashes or times out takes its server with it, also a stopped one.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 #endif
     m_server.start(
         pulseaudio,
@@ -61,6 +61,7 @@ PrivatePulseAudio::PrivatePulseAudio()
 
 PrivatePulseAudio::~PrivatePulseAudio()
 {
+    Continue(); // a stopped server would not end on SIGTERM
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         if (!m_server.waitForFinished(10000)) {
@@ -92,4 +93,16 @@ bool PrivatePulseAudio::ask(const QStringList& arguments, QByteArray* answer) co
     if (answer)
         *answer = pactl.readAllStandardOutput();
     return true;
+}
+
+void PrivatePulseAudio::Stop()
+{
+    if (m_server.state() == QProcess::Running)
+        ::kill(pid_t(m_server.processId()), SIGSTOP);
+}
+
+void PrivatePulseAudio::Continue()
+{
+    if (m_server.state() == QProcess::Running)
+        ::kill(pid_t(m_server.processId()), SIGCONT);
 }

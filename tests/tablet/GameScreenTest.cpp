@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 
@@ -59,6 +61,7 @@ void releaseAll(const GameFolder& game)
 class GameScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void startShowsTheMailUnlessSwitchedOff_data();
     void startShowsTheMailUnlessSwitchedOff();
     void mailIconTicksTheBoxWhenSwitchedOff();
@@ -70,7 +73,19 @@ private Q_SLOTS:
     void nestedSetupRunsEndInnerFirst();
     void closingTheTabletEndsTheWaitAndLeavesTheSetupRunning();
     void setupThatCannotStartLeavesTheInformationShown();
+    void gameThatFailsAtOnceIsReported_data();
+    void gameThatFailsAtOnceIsReported();
+
+private:
+    // The logs of the programs the tablet starts, away from the home folder.
+    QTemporaryDir m_state;
 };
+
+void GameScreenTest::initTestCase()
+{
+    QVERIFY(m_state.isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_state.path()));
+}
 
 void GameScreenTest::startShowsTheMailUnlessSwitchedOff_data()
 {
@@ -165,7 +180,9 @@ void GameScreenTest::readOnlySettingsFile()
     Tablet t;
     t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=1\r\n");
     t.game.setReadOnly("AzureCrypt.dat", true);
-    const QString expected = "Unable to write to " + t.game.file("AzureCrypt.dat") + ".";
+    // The read-only mark holds for everyone, the administrator included.
+    const QString expected =
+        "Unable to write to " + t.game.file("AzureCrypt.dat") + ": Permission denied.";
 
     // The tick from the mail icon fails to write: the error box, and no mail.
     t.setFlags("-K--");
@@ -295,6 +312,69 @@ void GameScreenTest::setupThatCannotStartLeavesTheInformationShown()
     QCOMPARE(t.fakes.shellReports.size(), 1);
     QVERIFY2(t.fakes.shellReports[0].contains("\"" + t.game.file("AzureCrypt.exe") + "\""),
              qPrintable(t.fakes.shellReports[0]));
+    QVERIFY(t.fakes.errors.messages.isEmpty());
+}
+
+void GameScreenTest::gameThatFailsAtOnceIsReported_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("Start, the game fails") << "startButton" << true;
+    QTest::newRow("Start, the game runs") << "startButton" << false;
+    QTest::newRow("the setup fails") << "graphicsButton" << true;
+    QTest::newRow("the setup runs") << "graphicsButton" << false;
+}
+
+// A game, or its setup, that ends with an error at once, as one does that Wine cannot
+// start: the player is told what ran, how it ended and what it wrote on its error output.
+// One that runs brings no message, also when it ends well.
+void GameScreenTest::gameThatFailsAtOnceIsReported()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, fails);
+    Tablet t({}, true);
+    installStandIn(t.game);
+    t.game.write("AzureCrypt.dat", "[Info]\r\nORBmail LIVE=1\r\n"); // Start starts the game
+    const QString said = "err:module:import_dll Library d3dx9_43.dll (which is needed by "
+                         "L\"AzureCrypt.exe\") not found";
+    if (fails)
+        t.game.write("fail-now", said.toUtf8());
+    t.setFlags("-K--");
+
+    if (button == "startButton") {
+        t.click("startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(startedStandIns(t.game).size(), 1, 15000);
+    } else {
+        // The setup run waits for the setup, the windows working meanwhile.
+        QTimer::singleShot(0, t.window, [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(startedStandIns(t.game).size(), 1, 15000);
+            if (!fails) {
+                QTest::qWait(1000);
+                release(t.game, startedStandIns(t.game)[0]);
+            }
+        });
+        t.click("graphicsButton");
+        QVERIFY(!t.graphicsAdvice->isVisible());
+    }
+
+    if (!fails) {
+        if (button == "startButton") {
+            QTest::qWait(1000);
+            release(t.game, startedStandIns(t.game)[0]);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!running(startedStandIns(t.game)[0]), 15000);
+        QTest::qWait(300); // its end is looked at
+        QVERIFY(t.fakes.shellReports.isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(t.fakes.shellReports.size(), 1, 15000);
+    const QStringList lines = t.fakes.shellReports[0].split('\n');
+    QVERIFY2(lines.value(0).startsWith("\"" + t.game.file("AzureCrypt.exe") + "\" ended ") &&
+                 lines.value(0).endsWith(" after it started, with exit status 1."),
+             qPrintable(lines.value(0)));
+    QVERIFY2(lines.contains(said), qPrintable(t.fakes.shellReports[0]));
+    // The player stays where the game was started from.
+    QCOMPARE(t.flags(), QString("-K--"));
     QVERIFY(t.fakes.errors.messages.isEmpty());
 }
 

@@ -30,8 +30,11 @@ struct Tablet {
     tablet::GraphicsAdviceWindow* graphicsAdvice = nullptr;
 
     // `frontEndConfig`, when given, is the game folder's AzureCryptTablet.ini, written
-    // before the program starts: the program reads it once, at its start.
-    explicit Tablet(const QByteArray& frontEndConfig = {})
+    // before the program starts: the program reads it once, at its start. With
+    // `systemShell`, programs and documents are started by this system's own shell (see
+    // FakeServices).
+    explicit Tablet(const QByteArray& frontEndConfig = {}, bool systemShell = false)
+        : fakes(QDir::currentPath(), systemShell)
     {
         if (!frontEndConfig.isEmpty())
             game.write("AzureCryptTablet.ini", frontEndConfig);

@@ -100,6 +100,14 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+// Keeps the system's reason for a failure where the caller asked for it; false.
+bool fail(int* error, int reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -129,13 +137,17 @@ fs::path folderOf(const fs::path& target)
 }
 
 // May this process add and remove entries of the folder? Its read-only mark counts for
-// everyone, as for files.
-bool folderAcceptsEntries(int dirFd)
+// everyone, as for files. When not, `error` (where given) gets the system's reason.
+bool folderAcceptsEntries(int dirFd, int* error = nullptr)
 {
     struct stat st {};
-    if (::fstat(dirFd, &st) != 0 || (st.st_mode & S_IWUSR) == 0)
-        return false;
-    return ::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0;
+    if (::fstat(dirFd, &st) != 0)
+        return fail(error, errno);
+    if ((st.st_mode & S_IWUSR) == 0)
+        return fail(error, EACCES);
+    if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return fail(error, errno);
+    return true;
 }
 
 // Removes temporary files of ours that no living writer holds and that were last written
@@ -200,7 +212,7 @@ bool folderRefusal(int error)
 // A new, locked temporary file: unnamed where the system allows it, otherwise under a
 // name of ours. `name` is empty for an unnamed file.
 Outcome createTemporary(int dirFd, const std::string& targetName, mode_t mode, bool unnamed,
-                        Descriptor& fd, std::string& name)
+                        Descriptor& fd, std::string& name, int& error)
 {
     name.clear();
 #ifdef O_TMPFILE
@@ -210,8 +222,10 @@ Outcome createTemporary(int dirFd, const std::string& targetName, mode_t mode, b
             ::flock(fd.get(), LOCK_EX); // held before the file ever has a name
             return Outcome::Done;
         }
-        if (folderRefusal(errno))
+        if (folderRefusal(errno)) {
+            error = errno;
             return Outcome::FolderRefused;
+        }
     }
 #else
     (void)unnamed;
@@ -223,6 +237,7 @@ Outcome createTemporary(int dirFd, const std::string& targetName, mode_t mode, b
         if (!fd) {
             if (errno == EEXIST)
                 continue;
+            error = errno;
             return folderRefusal(errno) ? Outcome::FolderRefused : Outcome::Failed;
         }
         // Between creation and lock another write may have taken the file for stale
@@ -236,6 +251,7 @@ Outcome createTemporary(int dirFd, const std::string& targetName, mode_t mode, b
     }
     name.clear();
     fd.reset();
+    error = EEXIST;
     return Outcome::Failed;
 }
 
@@ -271,28 +287,35 @@ struct Replacement {
     struct stat old {};
     Descriptor fd;    // the temporary file
     std::string name; // its name in the folder; empty while it has none
+    int error = 0;    // why it failed, in the system's terms (errno)
 };
 
 // What a replacement checks before it writes anything; false when it must not be made.
 bool prepareReplacement(const fs::path& requested, Replacement& r)
 {
     const std::optional<fs::path> target = throughLinks(requested);
-    if (!target || target->filename().empty())
-        return false;
+    if (!target)
+        return fail(&r.error, ELOOP);
+    if (target->filename().empty())
+        return fail(&r.error, EISDIR);
     r.target = *target;
     r.targetName = target->filename().string();
     r.exists = ::lstat(target->c_str(), &r.old) == 0;
     if (!r.exists && errno != ENOENT)
-        return false;
+        return fail(&r.error, errno);
     if (r.exists) {
-        if (!S_ISREG(r.old.st_mode) || (r.old.st_mode & S_IWUSR) == 0)
-            return false;
+        if (S_ISDIR(r.old.st_mode))
+            return fail(&r.error, EISDIR);
+        if (!S_ISREG(r.old.st_mode))
+            return fail(&r.error, EINVAL);
+        if ((r.old.st_mode & S_IWUSR) == 0)
+            return fail(&r.error, EACCES);
         // Replacing a file through its folder would overrule the file's own permissions.
         if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
-            return false;
+            return fail(&r.error, errno);
     }
     r.dir.reset(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return bool(r.dir);
+    return r.dir || fail(&r.error, errno);
 }
 
 Outcome discardTemporary(Replacement& r)
@@ -311,17 +334,21 @@ Outcome writeTemporary(Replacement& r, const Filler& fill, const Finisher& finis
 {
     const mode_t createMode = r.exists ? 0600 : mode.value_or(0666);
     const Outcome created =
-        createTemporary(r.dir.get(), r.targetName, createMode, unnamed, r.fd, r.name);
+        createTemporary(r.dir.get(), r.targetName, createMode, unnamed, r.fd, r.name, r.error);
     if (created != Outcome::Done)
         return created;
-    if (!fill(r.fd.get()))
+    if (!fill(r.fd.get())) {
+        r.error = errno;
         return discardTemporary(r);
+    }
     if (r.exists)
         takeOverAttributes(r.fd.get(), r.old, mode);
     else if (mode)
         ::fchmod(r.fd.get(), *mode);
-    if (finish && !finish(r.fd.get()))
+    if (finish && !finish(r.fd.get())) {
+        r.error = errno;
         return discardTemporary(r);
+    }
     return Outcome::Done;
 }
 
@@ -330,14 +357,17 @@ Outcome writeTemporary(Replacement& r, const Filler& fill, const Finisher& finis
 // given, gets the new file's status right after.
 Outcome placeTemporary(Replacement& r, bool flushFolder, struct stat* result)
 {
-    if (::fsync(r.fd.get()) != 0)
+    if (::fsync(r.fd.get()) != 0) {
+        r.error = errno;
         return discardTemporary(r);
+    }
     if (r.name.empty() && !nameTemporary(r.dir.get(), r.fd.get(), r.targetName, r.name)) {
         r.fd.reset();
         return Outcome::Unnamed;
     }
     if (::renameat(r.dir.get(), r.name.c_str(), r.dir.get(), r.targetName.c_str()) != 0) {
         const int error = errno;
+        r.error = error;
         discardTemporary(r);
         // A sticky folder lets only the owner replace a file; it may still be written.
         return folderRefusal(error) ? Outcome::FolderRefused : Outcome::Failed;
@@ -372,21 +402,23 @@ Outcome replaceThroughFolder(Replacement& r, const Filler& fill, const Finisher&
 // writes whole. Anything else is refused, and the file stays as it was: a folder that takes
 // no new entries leaves no other way to change a file that is safe.
 bool patchInPlace(const fs::path& target, const Filler& fill, const Finisher& finish,
-                  std::optional<mode_t> mode, struct stat* result)
+                  std::optional<mode_t> mode, struct stat* result, int* error)
 {
     constexpr off_t kBlock = 512;
     Descriptor fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (!fd || ::fstat(fd.get(), &st) != 0)
+        return fail(error, errno);
+    if (!S_ISREG(st.st_mode))
+        return fail(error, EINVAL);
     // The new content, made aside first.
     std::FILE* scratchFile = std::tmpfile();
     if (!scratchFile)
-        return false;
+        return fail(error, errno);
     Descriptor scratch(::dup(::fileno(scratchFile)));
     std::fclose(scratchFile);
     if (!scratch || !fill(scratch.get()))
-        return false;
+        return fail(error, errno);
     const off_t size = ::lseek(scratch.get(), 0, SEEK_CUR);
     if (size != st.st_size)
         return false;
@@ -411,32 +443,43 @@ bool patchInPlace(const fs::path& target, const Filler& fill, const Finisher& fi
         const std::size_t length = std::size_t(last - first + 1);
         if (::pread(scratch.get(), mine, length, first) != ssize_t(length) ||
             ::pwrite(fd.get(), mine, length, first) != ssize_t(length))
-            return false;
+            return fail(error, errno);
     }
     if (mode)
         ::fchmod(fd.get(), *mode);
     if ((finish && !finish(fd.get())) || ::fsync(fd.get()) != 0)
-        return false;
+        return fail(error, errno);
     if (result && ::fstat(fd.get(), result) != 0)
         *result = {};
     return true;
 }
 
 // Replaces the file `requested` names with what `fill` writes. `result`, when given, gets
-// the new file's status as it is right after the replacement.
+// the new file's status as it is right after the replacement; `error`, on failure, the
+// system's reason.
 bool replaceFile(const fs::path& requested, const Filler& fill, std::optional<mode_t> mode,
-                 const Finisher& finish = {}, struct stat* result = nullptr)
+                 const Finisher& finish = {}, struct stat* result = nullptr,
+                 int* error = nullptr)
 {
     Replacement r;
     if (!prepareReplacement(requested, r))
-        return false;
-    if (folderAcceptsEntries(r.dir.get())) {
+        return fail(error, r.error);
+    if (folderAcceptsEntries(r.dir.get(), &r.error)) {
         removeStaleTemporaries(r.dir.get(), kStaleAfter);
         const Outcome outcome = replaceThroughFolder(r, fill, finish, mode, result);
+        if (outcome == Outcome::Done)
+            return true;
         if (outcome != Outcome::FolderRefused)
-            return outcome == Outcome::Done;
+            return fail(error, r.error);
     }
-    return r.exists && patchInPlace(r.target, fill, finish, mode, result);
+    // The folder's refusal is the reason, unless the file itself refuses too.
+    if (!r.exists)
+        return fail(error, r.error);
+    int patchError = 0;
+    if (patchInPlace(r.target, fill, finish, mode, result, &patchError))
+        return true;
+    // A change that a cut could tear is refused for the folder's reason.
+    return fail(error, patchError != 0 ? patchError : r.error);
 }
 
 // Stamps of file states, and the clock they are read against.
@@ -610,10 +653,16 @@ bool IsReadOnly(const fs::path& path)
     return (st.st_mode & S_IWUSR) == 0;
 }
 
-bool WriteFileAtomically(const fs::path& target, std::string_view bytes)
+bool WriteFileAtomically(const fs::path& target, std::string_view bytes, std::error_code* why)
 {
-    return replaceFile(
-        target, [bytes](int fd) { return writeAll(fd, bytes.data(), bytes.size()); }, std::nullopt);
+    int error = 0;
+    if (replaceFile(
+            target, [bytes](int fd) { return writeAll(fd, bytes.data(), bytes.size()); },
+            std::nullopt, {}, nullptr, &error))
+        return true;
+    if (why)
+        *why = std::error_code(error != 0 ? error : EIO, std::generic_category());
+    return false;
 }
 
 std::optional<FileStamp> StampOf(const fs::path& path)

@@ -225,18 +225,26 @@ bool IsReadOnly(const fs::path& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
+namespace {
+
+// WriteFileAtomically; on failure, the system's last error says why.
+bool writeFileAtomically(const fs::path& requested, std::string_view bytes)
 {
     const fs::path target = throughLinks(requested);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return false;
+    }
     const fs::path folder = folderOf(target);
     const DWORD folderAttributes = GetFileAttributesW(folder.c_str());
-    if (folderAttributes == INVALID_FILE_ATTRIBUTES ||
-        !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (folderAttributes == INVALID_FILE_ATTRIBUTES)
         return false;
+    if (!(folderAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
     if (exists) {
         // The user must be allowed to write the file itself.
         Handle probe(CreateFileW(target.c_str(), GENERIC_WRITE,
@@ -264,17 +272,36 @@ bool WriteFileAtomically(const fs::path& requested, std::string_view bytes)
     if (exists)
         takeOverLookOf(target, attributes, file.get());
     if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
+        const DWORD error = GetLastError();
         file.reset();
         DeleteFileW(temporary.c_str());
+        SetLastError(error);
         return false;
     }
     file.reset();
     const DWORD how = MOVEFILE_WRITE_THROUGH | (exists ? MOVEFILE_REPLACE_EXISTING : 0);
     if (!MoveFileExW(temporary.c_str(), target.c_str(), how)) {
+        const DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());
+        SetLastError(error);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const fs::path& target, std::string_view bytes, std::error_code* why)
+{
+    SetLastError(ERROR_SUCCESS);
+    if (writeFileAtomically(target, bytes))
+        return true;
+    if (why) {
+        const DWORD error = GetLastError();
+        *why = std::error_code(int(error != ERROR_SUCCESS ? error : ERROR_ACCESS_DENIED),
+                               std::system_category());
+    }
+    return false;
 }
 
 bool CopyFileReplacing(const fs::path& source, const fs::path& target)

@@ -1,13 +1,17 @@
 // Opening programs, documents, folders and addresses on a free desktop. Nothing here
 // waits for what it starts. What cannot be opened leaves everything as it was, and is
-// reported to the player as the Windows shell reports it, naming what is missing.
+// reported to the player as the Windows shell reports it, naming what is missing and
+// what to install: also when the desktop's opener says so only by its exit status, and
+// when a program of the game folder fails right after its start (posix/EarlyEnd.h).
 #include "platform/posix/PosixShell.h"
 
 #include "platform/SystemServices.h"
+#include "platform/UserFolders.h"
+#include "platform/posix/Child.h"
+#include "platform/posix/EarlyEnd.h"
 #include "platform/posix/Launch.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -38,6 +42,55 @@ std::optional<QUrl> addressUrl(const QString& text)
     return std::nullopt;
 }
 
+// What the player is told when the desktop's opener did not open `url` (shown as
+// `shown`) and answered `status`; empty when it opened it.
+QString openerReport(const QUrl& url, const QString& shown, int status)
+{
+    if (status == 0)
+        return {};
+    if (status == PosixShell::kNoOpener)
+        return QStringLiteral("This desktop has no program that opens web pages, mail links, "
+                              "files and folders: \"xdg-open\" is missing. Install the "
+                              "\"xdg-utils\" package of this system.");
+    const QString scheme = url.scheme().toLower();
+    const bool folder = url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
+    switch (status) {
+    case 2:
+        return QStringLiteral("Cannot find \"%1\". Check that the name is right and that the "
+                              "file is there.")
+            .arg(shown);
+    case 3:
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            return QStringLiteral("No web browser is set up on this desktop to open \"%1\". "
+                                  "Install one (the \"firefox-esr\" or \"chromium\" package, "
+                                  "for example), or choose one in the desktop's settings.")
+                .arg(shown);
+        if (scheme == QLatin1String("mailto"))
+            return QStringLiteral("No mail program is set up on this desktop to write to "
+                                  "\"%1\". Install one (the \"thunderbird\" or \"evolution\" "
+                                  "package, for example), or choose one in the desktop's "
+                                  "settings.")
+                .arg(shown);
+        if (folder)
+            return QStringLiteral("No file manager is set up on this desktop to show the folder "
+                                  "\"%1\". Install one (the \"nautilus\", \"dolphin\" or "
+                                  "\"thunar\" package, for example).")
+                .arg(shown);
+        return QStringLiteral("No program on this desktop is set up to open \"%1\". Install "
+                              "one for this kind of file, or choose one in the desktop's "
+                              "settings.")
+            .arg(shown);
+    case 4:
+        return QStringLiteral("The program this desktop opens \"%1\" with did not start or "
+                              "failed (xdg-open ended with exit status 4).")
+            .arg(shown);
+    default:
+        return QStringLiteral("This desktop could not open \"%1\" (xdg-open ended with %2).")
+            .arg(shown, status > 0 && status < 256 ? QStringLiteral("exit status %1").arg(status)
+                                                   : QStringLiteral("a failure of its own"));
+    }
+}
+
 } // namespace
 
 PosixShell::PosixShell(UrlOpener openUrl, ShellReporter report, QString startFolder)
@@ -45,7 +98,36 @@ PosixShell::PosixShell(UrlOpener openUrl, ShellReporter report, QString startFol
       m_startFolder(std::move(startFolder))
 {
     if (!m_openUrl)
-        m_openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        m_openUrl = &PosixShell::OpenWithDesktop;
+}
+
+void PosixShell::OpenWithDesktop(const QUrl& url, const OpenerAnswer& answer)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        answer(kNoOpener);
+        return;
+    }
+    // A local file goes as its path, which every opener takes.
+    const QString target =
+        url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(url.toEncoded());
+    // On a desktop it knows, the opener hands the address over and ends at once; elsewhere
+    // it runs the program it chose and ends with it. Either way it is not waited for. An
+    // end later than kEarlyEnd after its start is that program's, which the player used
+    // and closed: it is not an answer about the opening.
+    const QPointer<posix::Child> child =
+        posix::Child::Start({opener, {target}}, QDir::currentPath(), -1, nullptr);
+    if (!child) {
+        answer(255);
+        return;
+    }
+    QObject::connect(child, &posix::Child::ended, child, [child, answer] {
+        const posix::Ending ending = child->HowItEnded();
+        if (!ending.known || child->RanFor() > qint64(posix::kEarlyEnd.count()) * 1000)
+            answer(0);
+        else
+            answer(ending.exited ? ending.code : 256 + ending.signal);
+    });
 }
 
 void PosixShell::report(QWidget* owner, const QString& message)
@@ -54,11 +136,26 @@ void PosixShell::report(QWidget* owner, const QString& message)
         m_report(owner, message);
 }
 
+namespace {
+
+// Hands `url` to `openUrl`; what its answer reports goes to `tell`, over `owner` while it
+// is there.
+void openAndReport(const PosixShell::UrlOpener& openUrl, const ShellReporter& tell, const QUrl& url,
+                   const QString& shown, QWidget* owner)
+{
+    const QPointer<QWidget> asking(owner);
+    openUrl(url, [url, shown, asking, tell](int status) {
+        const QString message = openerReport(url, shown, status);
+        if (!message.isEmpty() && tell)
+            tell(asking.data(), message);
+    });
+}
+
+} // namespace
+
 void PosixShell::open(const QUrl& url, const QString& shown, QWidget* owner)
 {
-    if (!m_openUrl(url))
-        report(owner,
-               QStringLiteral("No program on this desktop is set up to open \"%1\".").arg(shown));
+    openAndReport(m_openUrl, m_report, url, shown, owner);
 }
 
 void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* owner, const QString& file,
@@ -98,10 +195,10 @@ void PosixShell::LaunchShell(const QString& /*verb*/, QWidget* owner, const QStr
                 return;
             }
         }
-        // Detached: the program is not watched and outlives the front-end.
-        if (!QProcess::startDetached(launch->program, launch->arguments, workingDir))
-            report(owner, QStringLiteral("\"%1\" could not be started.")
-                              .arg(QDir::toNativeSeparators(target)));
+        // Not waited for, and it outlives the front-end; a failure right after its start
+        // is reported with what it said.
+        if (!posix::StartReported(target, *launch, workingDir, owner, m_report, &problem))
+            report(owner, problem);
         return;
     }
     case posix::FileKind::Other:
@@ -114,23 +211,16 @@ void PosixShell::OpenSpecialFolder(SpecialFolder folder, QWidget* owner)
 {
     switch (folder) {
     case SpecialFolder::Documents: {
-        // A desktop without the folder gets its home folder instead, and is told why.
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
-            open(QUrl::fromLocalFile(documents), QDir::toNativeSeparators(documents), owner);
+        // Made where it is missing, as a desktop makes it; what stops that is the one
+        // report.
+        const QString documents = DocumentsFolder();
+        try {
+            MakeDocumentsFolder(documents);
+        } catch (const std::exception& e) {
+            report(owner, QString::fromStdString(e.what()));
             return;
         }
-        const QString home = QDir::homePath();
-        open(QUrl::fromLocalFile(home), QDir::toNativeSeparators(home), owner);
-        report(owner,
-               documents.isEmpty()
-                   ? QStringLiteral("This desktop names no Documents folder. Your home folder "
-                                    "\"%1\" is opened instead.")
-                         .arg(QDir::toNativeSeparators(home))
-                   : QStringLiteral("The Documents folder \"%1\" does not exist. Your home "
-                                    "folder \"%2\" is opened instead.")
-                         .arg(QDir::toNativeSeparators(documents), QDir::toNativeSeparators(home)));
+        open(QUrl::fromLocalFile(documents), documents, owner);
         return;
     }
     case SpecialFolder::RecycleBin:
@@ -178,8 +268,11 @@ void PosixShell::openRecycleBin(QWidget* owner)
                                  .trimmed()
                                  .split(QLatin1Char('\n'))
                                  .constLast();
-        if (haveFolder && openUrl(QUrl::fromLocalFile(trashFiles)))
+        if (haveFolder) {
+            openAndReport(openUrl, tell, QUrl::fromLocalFile(trashFiles), shownTrash,
+                          asking.data());
             return;
+        }
         if (tell)
             tell(asking.data(),
                  QStringLiteral("This desktop cannot show its recycle bin. \"gio open trash:///\" "

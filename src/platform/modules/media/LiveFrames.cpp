@@ -1,8 +1,5 @@
 #include "LiveFrames.h"
 
-#include "PreviewArea.h"
-
-#include <QMetaObject>
 #include <QMutexLocker>
 
 namespace platform::modules::media {
@@ -20,25 +17,20 @@ LiveFrames::~LiveFrames()
     Stop();
 }
 
-void LiveFrames::Show(QWidget* videoArea)
+void LiveFrames::Keep(std::function<void()> arrived)
 {
-    Stop();
-    {
-        QMutexLocker lock(&m_mutex);
-        m_accepting = true;
-    }
-    m_preview = new PreviewArea(videoArea, [this] { return Latest(); });
-    m_preview->show();
+    QMutexLocker lock(&m_mutex);
+    m_keeping = true;
+    m_latest = {};
+    m_arrived = std::move(arrived);
 }
 
 void LiveFrames::Stop()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_accepting = false;
-        m_latest = {};
-    }
-    delete m_preview.data();
+    QMutexLocker lock(&m_mutex);
+    m_keeping = false;
+    m_latest = {};
+    m_arrived = nullptr;
 }
 
 QVideoFrame LiveFrames::Latest() const
@@ -47,29 +39,14 @@ QVideoFrame LiveFrames::Latest() const
     return m_latest;
 }
 
-QWidget* LiveFrames::preview() const
-{
-    return m_preview.data();
-}
-
 void LiveFrames::frameArrived(const QVideoFrame& frame)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!m_accepting || !frame.isValid())
-            return;
-        m_latest = frame;
-    }
-    if (m_repaintQueued.exchange(true))
+    QMutexLocker lock(&m_mutex);
+    if (!m_keeping || !frame.isValid())
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_repaintQueued = false;
-            if (m_preview)
-                m_preview->update();
-        },
-        Qt::QueuedConnection);
+    m_latest = frame;
+    if (m_arrived)
+        m_arrived();
 }
 
 } // namespace platform::modules::media

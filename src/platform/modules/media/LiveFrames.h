@@ -1,21 +1,17 @@
-// The frames of a running camera: the latest one kept for a photo, and painted into the
-// preview area of the window. Frames come in on the media framework's threads; everything
-// else happens on the user-interface thread.
+// The frames of a running camera: the latest one kept for a photo, and a call on each
+// arrival for the preview to repaint. The frames come in on the media framework's threads;
+// the sink lives on the media thread with the camera that feeds it; keeping, stopping and
+// reading the latest frame work from any thread.
 #pragma once
 
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include <atomic>
-
-class QWidget;
+#include <functional>
 
 namespace platform::modules::media {
-
-class PreviewArea;
 
 class LiveFrames final : public QObject {
 public:
@@ -25,29 +21,25 @@ public:
     // Where the camera's session sends its frames.
     QVideoSink* sink() { return &m_sink; }
 
-    // Keeps frames from now on and shows them stretched over `videoArea`.
-    void Show(QWidget* videoArea);
-    // Drops the kept frame, ignores frames still under way, removes the preview.
+    // Keeps frames from now on. `arrived` runs on the delivering thread after each one
+    // is kept, with the frames locked: it only hands the news on.
+    void Keep(std::function<void()> arrived = {});
+    // Drops the kept frame and ignores frames still under way. Once it returns, `arrived`
+    // is not running and will not run again.
     void Stop();
 
-    // The latest frame since Show; an invalid frame when none has come.
+    // The latest frame since Keep; an invalid frame when none has come.
     QVideoFrame Latest() const;
-    // The preview widget while one is shown.
-    QWidget* preview() const;
 
 private:
     void frameArrived(const QVideoFrame& frame);
 
     QVideoSink m_sink;
-    QPointer<PreviewArea> m_preview;
 
-    mutable QMutex m_mutex; // guards the two below
-    bool m_accepting = false;
+    mutable QMutex m_mutex; // guards the three below
+    bool m_keeping = false;
     QVideoFrame m_latest;
-    // True while a repaint of the preview is queued: frames that arrive meanwhile replace
-    // the latest one instead of queueing repaints (and the driver's buffers) behind a busy
-    // window.
-    std::atomic<bool> m_repaintQueued{false};
+    std::function<void()> m_arrived;
 };
 
 } // namespace platform::modules::media

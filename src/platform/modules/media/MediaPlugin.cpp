@@ -2,9 +2,10 @@
 // of a sound or of the music, and asks it for the real services.
 #include "platform/MediaModule.h"
 
-#include "QtCamera.h"
-#include "QtMusicPlayer.h"
-#include "QtSoundPlayer.h"
+#include "MediaThread.h"
+#include "ThreadedCamera.h"
+#include "ThreadedMusicPlayer.h"
+#include "ThreadedSoundPlayer.h"
 
 namespace platform::modules::media {
 
@@ -14,20 +15,31 @@ class MediaPlugin final : public QObject, public platform::MediaModule {
     Q_INTERFACES(platform::MediaModule)
 
 public:
-    std::unique_ptr<platform::Camera> CreateCamera() override
+    std::unique_ptr<platform::Camera> CreateCamera(WaitRunner wait) override
     {
-        return std::make_unique<QtCamera>();
+        m_started = true;
+        return std::make_unique<ThreadedCamera>(std::move(wait));
     }
 
     std::unique_ptr<platform::SoundPlayer> CreateSoundPlayer() override
     {
-        return std::make_unique<QtSoundPlayer>();
+        m_started = true;
+        return std::make_unique<ThreadedSoundPlayer>();
     }
 
-    std::unique_ptr<platform::MusicPlayer> CreateMusicPlayer() override
+    std::unique_ptr<platform::MusicPlayer> CreateMusicPlayer(WaitRunner wait) override
     {
-        return std::make_unique<QtMusicPlayer>();
+        m_started = true;
+        return std::make_unique<ThreadedMusicPlayer>(std::move(wait));
     }
+
+    bool EndMediaThread(std::chrono::milliseconds within) override
+    {
+        return !m_started || MediaThread::Instance().End(within);
+    }
+
+private:
+    bool m_started = false; // whether a product has started the media thread
 };
 
 } // namespace platform::modules::media

@@ -1,8 +1,5 @@
 #include "QtMusicPlayer.h"
 
-#include <QEventLoop>
-#include <QObject>
-#include <QTimer>
 #include <QUrl>
 
 #include <stdexcept>
@@ -10,114 +7,137 @@
 namespace platform::modules::media {
 
 namespace {
-
-// A file that neither opens nor fails within this time is given up; a local file is ready
-// in a fraction of a second.
-constexpr int kOpenTimeoutMs = 20000;
-
+const QString kNothingOpen = QStringLiteral("No music file is open.");
 } // namespace
 
-QtMusicPlayer::QtMusicPlayer()
+QtMusicPlayer::QtMusicPlayer(Listener changed) : m_changed(std::move(changed))
 {
     m_player.setAudioOutput(&m_output);
-    QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
-                     [this](QMediaPlayer::Error, const QString& text) { m_error = text; });
+    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMusicPlayer::openingStatus);
+    // The first description is the cause; what follows it is the pipeline giving up.
+    connect(&m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& text) {
+                if (!m_opening)
+                    return;
+                if (m_failure.isEmpty())
+                    m_failure = text;
+                finishOpening();
+            });
+    connect(&m_player, &QMediaPlayer::playbackStateChanged, this,
+            [this](QMediaPlayer::PlaybackState state) {
+                if (state == QMediaPlayer::PlayingState)
+                    m_progress.start();
+                else
+                    m_progress.stop();
+                tell();
+            });
+    connect(&m_player, &QMediaPlayer::durationChanged, this, &QtMusicPlayer::tell);
+    connect(&m_player, &QMediaPlayer::positionChanged, this, &QtMusicPlayer::tell);
+    // The position as it moves, whatever pace the framework reports it at.
+    m_progress.setInterval(50);
+    connect(&m_progress, &QTimer::timeout, this, &QtMusicPlayer::tell);
 }
 
 QtMusicPlayer::~QtMusicPlayer()
 {
+    m_changed = nullptr;
     Close();
 }
 
-void QtMusicPlayer::Open()
+void QtMusicPlayer::Open(const QString& path, std::function<void(const QString&)> done)
 {
     Close();
-    m_error.clear();
-    if (m_fileName.isEmpty())
-        throw std::runtime_error("No music file is named.");
+    if (path.isEmpty()) {
+        done(QStringLiteral("No music file is named."));
+        return;
+    }
+    m_failure.clear();
+    m_opening = std::move(done);
+    m_player.setSource(QUrl::fromLocalFile(path));
+    // The framework may have decided already.
+    if (m_opening)
+        openingStatus(m_player.mediaStatus());
+}
 
-    QString failure;
-    bool finished = false, timedOut = false;
-    QEventLoop loop;
-    const auto finish = [&] {
-        finished = true;
-        loop.quit();
-    };
-    QObject::connect(
-        &m_player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-                status == QMediaPlayer::InvalidMedia)
-                finish();
-        });
-    // The first description is the cause; what follows it is the pipeline giving up.
-    QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &loop,
-                     [&](QMediaPlayer::Error, const QString& text) {
-                         if (failure.isEmpty())
-                             failure = text;
-                         finish();
-                     });
-    QTimer::singleShot(kOpenTimeoutMs, &loop, [&] {
-        timedOut = true;
-        finish();
-    });
-    m_player.setSource(QUrl::fromLocalFile(m_fileName));
-    // Clicks and keys wait until the file is open, as they would for a system call;
-    // the windows still repaint meanwhile.
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+void QtMusicPlayer::openingStatus(QMediaPlayer::MediaStatus status)
+{
+    if (m_opening &&
+        (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+         status == QMediaPlayer::InvalidMedia))
+        finishOpening();
+    tell();
+}
 
+void QtMusicPlayer::finishOpening()
+{
+    const auto done = std::move(m_opening);
+    m_opening = nullptr;
     const auto status = m_player.mediaStatus();
-    if (failure.isEmpty() &&
+    if (m_failure.isEmpty() &&
         (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)) {
         m_open = true;
-        m_error.clear();
+        tell();
+        done(QString());
         return;
     }
     m_player.setSource(QUrl());
-    if (failure.isEmpty())
-        failure = timedOut ? QStringLiteral("The media system did not open the file in time.")
-                           : QStringLiteral("The media system cannot play this file.");
-    throw std::runtime_error(failure.toStdString());
+    tell();
+    done(m_failure.isEmpty() ? QStringLiteral("The media system cannot play this file.")
+                             : m_failure);
 }
 
-void QtMusicPlayer::Play()
+QString QtMusicPlayer::Play()
 {
-    if (!m_open) {
-        m_error = QStringLiteral("No music file is open.");
-        return;
-    }
-    m_error.clear();
+    if (!m_open)
+        return kNothingOpen;
     // Qt would start over by itself as well; said here because it is what Play means.
     if (m_player.mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player.setPosition(0);
     m_player.play();
+    tell();
+    return {};
 }
 
-void QtMusicPlayer::Stop()
+QString QtMusicPlayer::Stop()
 {
-    if (!m_open) {
-        m_error = QStringLiteral("No music file is open.");
-        return;
-    }
-    m_error.clear();
+    if (!m_open)
+        return kNothingOpen;
     // QMediaPlayer::stop() would rewind; a pause keeps the place.
     if (m_player.playbackState() == QMediaPlayer::PlayingState)
         m_player.pause();
+    tell();
+    return {};
 }
 
 void QtMusicPlayer::Close()
 {
-    if (!m_open)
-        return;
-    m_open = false;
-    m_player.stop();
-    m_player.setSource(QUrl());
+    m_opening = nullptr;
+    m_progress.stop();
+    if (m_open || m_player.mediaStatus() != QMediaPlayer::NoMedia) {
+        m_open = false;
+        m_player.stop();
+        m_player.setSource(QUrl());
+    }
+    tell();
 }
 
-bool QtMusicPlayer::IsPlaying() const
+QtMusicPlayer::State QtMusicPlayer::state() const
 {
-    return m_open && m_player.playbackState() == QMediaPlayer::PlayingState &&
-           m_player.mediaStatus() != QMediaPlayer::EndOfMedia;
+    State state;
+    state.open = m_open;
+    if (!m_open)
+        return state;
+    state.playing = m_player.playbackState() == QMediaPlayer::PlayingState &&
+                    m_player.mediaStatus() != QMediaPlayer::EndOfMedia;
+    state.position = m_player.position();
+    state.length = m_player.duration();
+    return state;
+}
+
+void QtMusicPlayer::tell()
+{
+    if (m_changed)
+        m_changed(state());
 }
 
 } // namespace platform::modules::media

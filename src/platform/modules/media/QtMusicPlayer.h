@@ -1,36 +1,60 @@
 // The real music player: one file at a time over QMediaPlayer, on the system's default
-// audio output.
+// audio output. It lives on the media thread and never waits there by an event loop of
+// its own: an opening ends in a call of its `done`, and every change of what it plays is
+// told to a listener, so that the window thread can keep what it shows of the player.
 #pragma once
-
-#include "platform/MusicPlayer.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
 
 namespace platform::modules::media {
 
-class QtMusicPlayer final : public platform::MusicPlayer {
+class QtMusicPlayer final : public QObject {
 public:
-    QtMusicPlayer();
+    // What the player is doing, as the window thread shows it.
+    struct State {
+        bool open = false;
+        bool playing = false;
+        qint64 position = 0; // milliseconds; 0 when nothing is open
+        qint64 length = 0;
+    };
+    using Listener = std::function<void(const State&)>;
+
+    // `changed` hears every change, on this thread; a playing track at least ten times a
+    // second.
+    explicit QtMusicPlayer(Listener changed);
     ~QtMusicPlayer() override;
 
-    void SetFileName(const QString& path) override { m_fileName = path; }
-    QString FileName() const override { return m_fileName; }
-    void Open() override;
-    void Play() override;
-    void Stop() override;
-    void Close() override;
-    bool IsPlaying() const override;
-    qint64 Position() const override { return m_open ? m_player.position() : 0; }
-    qint64 Length() const override { return m_open ? m_player.duration() : 0; }
-    QString LastError() const override { return m_error; }
+    // Closes whatever is open and begins to open `path`. `done` is called once, on this
+    // thread, with an empty text when the file is ready to play from its start, or with
+    // the media system's description of the failure (nothing is open then). A Close or
+    // another Open before that ends this opening without a call.
+    void Open(const QString& path, std::function<void(const QString& failure)> done);
+
+    // Empty when done; else why nothing happened ("No music file is open.").
+    QString Play();
+    QString Stop();
+    void Close();
+
+    State state() const;
 
 private:
+    void openingStatus(QMediaPlayer::MediaStatus status);
+    void finishOpening();
+    void tell();
+
     QAudioOutput m_output;
     QMediaPlayer m_player;
-    QString m_fileName;
-    QString m_error;
+    QTimer m_progress;
+    Listener m_changed;
     bool m_open = false;
+    std::function<void(const QString&)> m_opening; // while an opening is under way
+    QString m_failure;                             // the opening's first error
 };
 
 } // namespace platform::modules::media

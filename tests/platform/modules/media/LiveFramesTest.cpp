@@ -3,6 +3,7 @@
 // it whatever the camera's proportions, and nothing is kept or shown once stopped.
 #include "LiveFrames.h"
 #include "FrameImage.h"
+#include "LivePreview.h"
 
 #include <QTest>
 #include <QVideoFrame>
@@ -58,8 +59,9 @@ void LiveFramesTest::latestFrameFromStreamingThread()
 {
     Window w;
     platform::modules::media::LiveFrames frames;
+    platform::modules::media::LivePreview live(frames);
     QVERIFY(!frames.Latest().isValid());
-    frames.Show(w.area);
+    live.Show(w.area);
 
     // A burst while the window is busy: the last one is kept, none is lost half-written.
     const QSize size(640, 480);
@@ -80,8 +82,9 @@ void LiveFramesTest::previewIsStretchedOverTheArea()
 {
     Window w;
     platform::modules::media::LiveFrames frames;
-    frames.Show(w.area);
-    QWidget* preview = frames.preview();
+    platform::modules::media::LivePreview live(frames);
+    live.Show(w.area);
+    QWidget* preview = live.preview();
     QVERIFY(preview);
     QCOMPARE(preview->parentWidget(), w.area);
     QCOMPARE(preview->geometry(), w.area->rect());
@@ -106,13 +109,14 @@ void LiveFramesTest::stoppedKeepsAndShowsNothing()
 {
     Window w;
     platform::modules::media::LiveFrames frames;
-    frames.Show(w.area);
+    platform::modules::media::LivePreview live(frames);
+    live.Show(w.area);
     frames.sink()->setVideoFrame(Frame({320, 240}, kRed, kRed));
     QVERIFY(frames.Latest().isValid());
 
-    frames.Stop();
+    live.Stop();
     QVERIFY(!frames.Latest().isValid());
-    QVERIFY(!frames.preview());
+    QVERIFY(!live.preview());
     QVERIFY(w.area->children().isEmpty());
 
     // A frame still under way when the camera stopped is not taken for a photo.
@@ -121,7 +125,7 @@ void LiveFramesTest::stoppedKeepsAndShowsNothing()
     QVERIFY(!frames.Latest().isValid());
 
     // A fresh start keeps nothing from before.
-    frames.Show(w.area);
+    live.Show(w.area);
     QVERIFY(!frames.Latest().isValid());
     QCOMPARE(w.area->children().size(), 1);
 }
@@ -129,16 +133,18 @@ void LiveFramesTest::stoppedKeepsAndShowsNothing()
 void LiveFramesTest::areaClosedUnderARunningPreview()
 {
     platform::modules::media::LiveFrames frames;
+    platform::modules::media::LivePreview live(frames);
     {
         Window w;
-        frames.Show(w.area);
+        live.Show(w.area);
         frames.sink()->setVideoFrame(Frame({320, 240}, kRed, kRed));
     }
-    QVERIFY(!frames.preview());
+    QVERIFY(!live.preview());
     // Frames and repaints after the window went touch nothing of it.
-    frames.sink()->setVideoFrame(Frame({320, 240}, kBlue, kBlue));
+    std::thread late([&] { frames.sink()->setVideoFrame(Frame({320, 240}, kBlue, kBlue)); });
+    late.join();
     QCoreApplication::processEvents();
-    frames.Stop();
+    live.Stop();
     QVERIFY(!frames.Latest().isValid());
 }
 
