@@ -185,7 +185,7 @@ FrontEndConfig LoadFrontEndConfig(std::string_view gameDir, const fs::path& prog
         files.push_back(besideProgram);
     // An installed program's defaults, e.g. /usr/share/azurecrypt-tablet; a program run
     // from its build folder has none.
-    const fs::path installed = programDir / installation::kDataFolder / kFrontEndConfigName;
+    const fs::path installed = programDir / settings::installation::kDataFolder / kFrontEndConfigName;
     if (fs::is_regular_file(installed, ec))
         files.push_back(installed);
 

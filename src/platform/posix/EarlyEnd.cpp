@@ -45,7 +45,7 @@ QString ErrorLog::Folder()
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::home().filePath(QStringLiteral(".local/state"));
     return QDir(state).filePath(
-        QString::fromUtf8(installation::kName.data(), qsizetype(installation::kName.size())));
+        QString::fromUtf8(settings::installation::kName.data(), qsizetype(settings::installation::kName.size())));
 }
 
 ErrorLog::ErrorLog(const QString& programFile)
