@@ -203,14 +203,15 @@ private Q_SLOTS:
     void hostileRememberedFolder()
     {
         // Started outside a game folder: the remembered one reads as none, and the
-        // player is asked.
+        // player is asked, as at a first start (the window that says what the tablet
+        // needs, under the game's title; no tablet can show here).
         QFETCH(QString, kind);
         MakeHostile(m_home.filePath("config/azurecrypt-tablet/GameFolder.ini"), kind);
         QTemporaryDir elsewhere;
-        const qint64 peak = startAndSee(elsewhere.path(), "Choose the game folder");
-        QVERIFY2(peak > 0, "the folder dialog did not show within 15 s");
+        const qint64 peak = startAndSee(elsewhere.path(), tabletCaption());
+        QVERIFY2(peak > 0, "the first start's question did not show within 15 s");
         QVERIFY2(peak < 400, qPrintable(QString("%1 MB").arg(peak)));
-        qInfo("the folder dialog showed, having held %lld MB at most", peak);
+        qInfo("the first start's question showed, having held %lld MB at most", peak);
     }
 
     // A game folder the player may not look into is named as such, not as one without
