@@ -188,7 +188,8 @@ void CoarseTimesTest::targetRewrittenWithinTheSecondIsRepaired()
         QFile::remove(record.c_str());
         waitForNextSecond();
         gamefolder::CopyUnlessInPlace(jobs, record, folder);
-        const CopyRecord::Entry* entry = CopyRecord::Load(record, folder).Find(jobs[0].target);
+        const CopyRecord recorded = CopyRecord::Load(record, folder);
+        const CopyRecord::Entry* entry = recorded.Find(jobs[0].target);
         QVERIFY2(entry, "the copy was not recorded");
         QCOMPARE(readFile(target), variant);
         QCOMPARE(gamefolder::StampsProveContent(target.toStdString(), entry->targetStamp),
