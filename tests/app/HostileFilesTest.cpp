@@ -85,6 +85,15 @@ void MakeHostile(const QString& path, const QString& kind)
 
 } // namespace
 
+// How long a start may take to show its window: 15 s, as a player would wait; the program
+// built with AddressSanitizer starts several times slower, on a machine that runs other
+// tests beside it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kShowWithinMs = 45000;
+#else
+constexpr qint64 kShowWithinMs = 15000;
+#endif
+
 class HostileFilesTest : public QObject {
     Q_OBJECT
 
@@ -100,7 +109,7 @@ class HostileFilesTest : public QObject {
     }
 
     // Starts the program in `workingDirectory` and waits for a window whose caption
-    // begins with `caption`, for at most 15 seconds. Returns the peak memory then, in MB.
+    // begins with `caption`, for at most kShowWithinMs. Returns the peak memory then, in MB.
     qint64 startAndSee(const QString& workingDirectory, const QString& caption)
     {
         QProcess tablet;
@@ -116,7 +125,7 @@ class HostileFilesTest : public QObject {
         QElapsedTimer clock;
         clock.start();
         bool seen = false;
-        while (!seen && clock.elapsed() < 15000 && tablet.state() == QProcess::Running) {
+        while (!seen && clock.elapsed() < kShowWithinMs && tablet.state() == QProcess::Running) {
             seen = WindowOfProcess(caption, tablet.processId());
             if (!seen)
                 QTest::qWait(100);
@@ -125,7 +134,7 @@ class HostileFilesTest : public QObject {
         tablet.kill();
         tablet.waitForFinished();
         if (!seen)
-            qWarning("no window \"%s\" within 15 s", qPrintable(caption));
+            qWarning("no window \"%s\" within %lld s", qPrintable(caption), kShowWithinMs / 1000);
         return seen ? peak : -1;
     }
 
@@ -170,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         MakeHostile(recordFile(), kind);
         const qint64 peak = startAndSee(m_folder, tabletCaption());
-        QVERIFY2(peak > 0, "the tablet did not show within 15 s");
+        QVERIFY2(peak > 0, "the tablet did not show in time");
         QVERIFY2(peak < 400, qPrintable(QString("%1 MB").arg(peak)));
         qInfo("the tablet showed, having held %lld MB at most", peak);
     }
@@ -187,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(record.Save(recordFile().toStdString()));
 
         const qint64 peak = startAndSee(m_folder, tabletCaption());
-        QVERIFY2(peak > 0, "the tablet did not show within 15 s");
+        QVERIFY2(peak > 0, "the tablet did not show in time");
         QFile notes(victim);
         QVERIFY(notes.open(QIODevice::ReadOnly));
         QCOMPARE(notes.readAll(), QByteArray("the player's own notes"));
@@ -209,7 +218,7 @@ private Q_SLOTS:
         MakeHostile(m_home.filePath("config/azurecrypt-tablet/GameFolder.ini"), kind);
         QTemporaryDir elsewhere;
         const qint64 peak = startAndSee(elsewhere.path(), tabletCaption());
-        QVERIFY2(peak > 0, "the first start's question did not show within 15 s");
+        QVERIFY2(peak > 0, "the first start's question did not show in time");
         QVERIFY2(peak < 400, qPrintable(QString("%1 MB").arg(peak)));
         qInfo("the first start's question showed, having held %lld MB at most", peak);
     }
