@@ -8,6 +8,8 @@
 #include "gamefolder/FileOps.h"
 #include "gamefolder/GameTitle.h"
 
+#include "HostileFiles.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -66,21 +68,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
-// Puts something hostile at `path`: a pipe, a link to /dev/zero, or a gigabyte.
-void MakeHostile(const QString& path, const QString& kind)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray native = QFile::encodeName(path);
-    if (kind == "pipe") {
-        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
-    } else if (kind == "zero") {
-        QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
-    }
 }
 
 } // namespace
@@ -177,7 +164,8 @@ private Q_SLOTS:
     void hostileRecord()
     {
         QFETCH(QString, kind);
-        MakeHostile(recordFile(), kind);
+        const QString made = hostile::Make(recordFile(), kind);
+        QVERIFY2(made.isEmpty(), qPrintable(made));
         const qint64 peak = startAndSee(m_folder, tabletCaption());
         QVERIFY2(peak > 0, "the tablet did not show in time");
         QVERIFY2(peak < 400, qPrintable(QString("%1 MB").arg(peak)));
@@ -215,7 +203,9 @@ private Q_SLOTS:
         // player is asked, as at a first start (the window that says what the tablet
         // needs, under the game's title; no tablet can show here).
         QFETCH(QString, kind);
-        MakeHostile(m_home.filePath("config/azurecrypt-tablet/GameFolder.ini"), kind);
+        const QString made =
+            hostile::Make(m_home.filePath("config/azurecrypt-tablet/GameFolder.ini"), kind);
+        QVERIFY2(made.isEmpty(), qPrintable(made));
         QTemporaryDir elsewhere;
         const qint64 peak = startAndSee(elsewhere.path(), tabletCaption());
         QVERIFY2(peak > 0, "the first start's question did not show in time");

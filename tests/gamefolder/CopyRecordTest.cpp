@@ -4,6 +4,8 @@
 #include "gamefolder/CopyRecord.h"
 #include "gamefolder/GamePaths.h"
 
+#include "HostileFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,14 +76,7 @@ void CopyRecordTest::fileThatIsNoSmallRecordReadsAsNone()
     QTemporaryDir cache;
     const QString path = cache.filePath("record");
     const QByteArray native = QFile::encodeName(path);
-    if (kind == "pipe") {
-        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
-    } else if (kind == "zero") {
-        QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
-    } else if (kind == "huge") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
-    } else if (kind == "long") {
+    if (kind == "long") {
         // A folder name long enough to carry the record past its cap; the record is
         // whole and of that very folder, only too long.
         const std::string folder = "/" + std::string(CopyRecord::kMaxBytes, 'g');
@@ -90,9 +85,9 @@ void CopyRecordTest::fileThatIsNoSmallRecordReadsAsNone()
         QVERIFY(record.Save(path.toStdString()));
         QVERIFY(CopyRecord::Load(path.toStdString(), folder).empty());
         return;
-    } else {
-        QVERIFY(QDir().mkdir(path));
     }
+    const QString made = hostile::Make(path, kind);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     // Read on a thread of its own, so that a read that waits cannot hold up the test.
     auto load = std::async(std::launch::async,
                            [&] { return CopyRecord::Load(path.toStdString(), kFolder); });

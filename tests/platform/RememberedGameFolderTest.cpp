@@ -2,6 +2,8 @@
 // writes, whatever the folder's name holds, and read only as a small regular file.
 #include "platform/RememberedGameFolder.h"
 
+#include "HostileFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -98,19 +100,9 @@ void RememberedGameFolderTest::fileThatIsNoSmallFileReadsAsNone()
     QTemporaryDir dir;
     const QString path = dir.filePath("GameFolder.ini");
     const QByteArray native = QFile::encodeName(path);
-    if (kind == "pipe") {
-        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
-    } else if (kind == "zero") {
-        QVERIFY(::symlink("/dev/zero", native.constData()) == 0);
-    } else if (kind == "huge") {
-        // A valid file at its start, a gigabyte long.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Tablet]\nGameFolder=/g\n");
-        QVERIFY(file.resize(qint64(1) << 30));
-    } else {
-        QVERIFY(QDir().mkdir(path));
-    }
+    // The gigabyte is a valid file at its start.
+    const QString made = hostile::Make(path, kind, "[Tablet]\nGameFolder=/g\n");
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     const RememberedGameFolder remembered(path);
     auto read = std::async(std::launch::async, [&] { return remembered.Read(); });
     if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
