@@ -21,6 +21,8 @@
 #include "gamefolder/GamePaths.h"
 #include "settings/Settings.h"
 
+#include "HexWords.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -32,28 +34,8 @@ namespace {
 // The game folder the script works in, given on the command line.
 std::string gameDir;
 
-std::string fromHex(const std::string& word)
-{
-    std::string bytes;
-    if (word == "-")
-        return bytes;
-    for (std::size_t i = 0; i + 1 < word.size(); i += 2)
-        bytes += char(std::stoi(word.substr(i, 2), nullptr, 16));
-    return bytes;
-}
-
-std::string toHex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    if (bytes.empty())
-        return "-";
-    std::string hex;
-    for (const unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
+using hexwords::FromHex;
+using hexwords::ToHex;
 
 std::filesystem::path native(const std::string& gamePath)
 {
@@ -77,7 +59,7 @@ std::string run(const std::vector<std::string>& words)
     const std::string& verb = words[0];
     std::vector<std::string> a;
     for (std::size_t i = 1; i < words.size(); ++i)
-        a.push_back(fromHex(words[i]));
+        a.push_back(FromHex(words[i]));
     if (verb == "setting" && a.size() == 2) {
         try {
             settings::WriteSetting(gameDir, a[0], a[1]);
@@ -87,7 +69,7 @@ std::string run(const std::vector<std::string>& words)
         }
     }
     if (verb == "read" && a.size() == 1)
-        return toHex(settings::ReadSetting(gameDir, a[0]));
+        return ToHex(settings::ReadSetting(gameDir, a[0]));
     if (verb == "write" && a.size() == 2)
         return outcome(gamefolder::WriteFileAtomically(native(a[0]), a[1]));
     if (verb == "copy" && a.size() == 2) {

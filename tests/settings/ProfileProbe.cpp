@@ -21,6 +21,8 @@
 // Names reach the A functions as they stand (bytes of the ANSI code page) and the W ones
 // converted from UTF-8. A batch of requests is answered by one start, as each start of a
 // program under Wine takes a while.
+#include "HexWords.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -29,28 +31,8 @@
 
 namespace {
 
-std::string fromHex(const std::string& word)
-{
-    std::string bytes;
-    if (word == "-")
-        return bytes;
-    for (std::size_t i = 0; i + 1 < word.size(); i += 2)
-        bytes += char(std::stoi(word.substr(i, 2), nullptr, 16));
-    return bytes;
-}
-
-std::string toHex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    if (bytes.empty())
-        return "-";
-    std::string hex;
-    for (const unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
+using hexwords::FromHex;
+using hexwords::ToHex;
 
 std::wstring wide(const std::string& utf8)
 {
@@ -109,7 +91,7 @@ std::string read(const std::string& file, const std::string& section, const std:
     const std::wstring sectionW = wide(section), keyW = wide(key), fileW = wide(file);
     const DWORD lengthW = GetPrivateProfileStringW(sectionW.c_str(), keyW.c_str(), L"", units,
                                                    kValueBuffer, fileW.c_str());
-    return "A" + toHex(std::string(bytes, lengthA)) + " W" + toHex(utf8(units, lengthW));
+    return "A" + ToHex(std::string(bytes, lengthA)) + " W" + ToHex(utf8(units, lengthW));
 }
 
 std::string dump(const std::string& file)
@@ -123,10 +105,10 @@ std::string dump(const std::string& file)
     for (const std::wstring& section : sections) {
         if (!answer.empty())
             answer += ' ';
-        answer += "S" + toHex(utf8(section.data(), section.size()));
+        answer += "S" + ToHex(utf8(section.data(), section.size()));
         GetPrivateProfileSectionW(section.c_str(), buffer.data(), kListBuffer, fileW.c_str());
         for (const std::wstring& entry : listOf(buffer.data()))
-            answer += " E" + toHex(utf8(entry.data(), entry.size()));
+            answer += " E" + ToHex(utf8(entry.data(), entry.size()));
     }
     return answer;
 }
@@ -164,12 +146,12 @@ int main(int argc, char** argv)
             const std::vector<std::string> words = wordsOf(line);
             std::string answer = "?";
             if (words[0] == "read" && words.size() == 4)
-                answer = read(fromHex(words[1]), fromHex(words[2]), fromHex(words[3]));
+                answer = read(FromHex(words[1]), FromHex(words[2]), FromHex(words[3]));
             else if (words[0] == "dump" && words.size() == 2)
-                answer = dump(fromHex(words[1]));
+                answer = dump(FromHex(words[1]));
             else if (words[0] == "write" && words.size() == 5)
-                answer = write(fromHex(words[1]), fromHex(words[2]), fromHex(words[3]),
-                               fromHex(words[4]));
+                answer = write(FromHex(words[1]), FromHex(words[2]), FromHex(words[3]),
+                               FromHex(words[4]));
             std::fputs(answer.c_str(), answers);
             std::fputc('\n', answers);
         }
