@@ -42,6 +42,11 @@ QString inGame(QString text, const GameFolder& game)
 class ShellTest : public QObject {
     Q_OBJECT
 
+    // Started programs keep their error output in logs under the state folder: one of the
+    // test's own, never the user's.
+    QTemporaryDir m_stateHome;
+    EnvOverride m_stateHomeSet{"XDG_STATE_HOME", QFile::encodeName(m_stateHome.path())};
+
     QList<QUrl> m_opened;
     bool m_desktopOpens = true; // whether the desktop has a program for what is opened
     QStringList m_reports;
@@ -814,6 +819,28 @@ private Q_SLOTS:
         QCOMPARE(started.program, canonical(game.file("bin/" + found)));
         QCOMPARE(started.workingDirectory, canonical(game.path()));
         QVERIFY(m_reports.isEmpty());
+    }
+
+    // A tool that is installed but fails at once (here: no display it can open) is not a
+    // click that does nothing: the player reads what it said.
+    void desktopToolThatFailsAtOnceIsReported()
+    {
+        GameFolder game;
+        game.write("bin/galculator",
+                   "#!/bin/sh\necho 'galculator: cannot open display: :0' >&2\nexit 1\n");
+        QVERIFY(QFile::setPermissions(game.file("bin/galculator"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EnvOverride path("PATH", QFile::encodeName(game.file("bin")));
+
+        m_shell.LaunchDesktopTool(DesktopTool::Calculator, nullptr);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_reports.isEmpty(), 10000);
+        QCOMPARE(m_reports.size(), 1);
+        const QStringList lines = m_reports.first().split('\n');
+        const QString tool = canonical(game.file("bin/galculator"));
+        QVERIFY2(lines.value(0).startsWith("\"" + tool + "\" ended "), qPrintable(lines.value(0)));
+        QVERIFY2(lines.value(0).endsWith(", with exit status 1."), qPrintable(lines.value(0)));
+        QVERIFY(lines.contains("galculator: cannot open display: :0"));
     }
 
     void missingDesktopToolIsReported_data()

@@ -321,9 +321,13 @@ void PosixShell::LaunchDesktopTool(DesktopTool tool, QWidget* owner)
         const QString found = QStandardPaths::findExecutable(name);
         if (found.isEmpty())
             continue;
-        // The very program found is started, in the start folder as a shell would.
-        if (!QProcess::startDetached(found, {}, posix::StartFolderOr(m_startFolder)))
-            report(owner, QStringLiteral("\"%1\" could not be started.").arg(found));
+        // The very program found is started, in the start folder as a shell would. A tool
+        // that fails at once (no display it can use, a broken install) says why on its
+        // error output, which the player is shown.
+        QString problem;
+        if (!posix::StartReported(found, posix::Launch{found, {}},
+                                  posix::StartFolderOr(m_startFolder), owner, m_report, &problem))
+            report(owner, problem);
         return;
     }
     const char* kind = tool == DesktopTool::Calculator   ? "calculator"
