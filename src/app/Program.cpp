@@ -4,6 +4,7 @@
 #include "browser/PasswordWindow.h"
 #include "kit/Handler.h"
 #include "platform/Screen.h"
+#include "platform/SystemServices.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
 #include "readme/ReadMeWindow.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -166,6 +169,16 @@ void Program::ShowPlayerSettings()
         PlayerSettingsServices(m_services), m_config, m_gameDir);
     LinkPlayerSettings(*window, m_registration.get(), m_services.errors);
     window->exec();
+}
+
+int EndProgram(int status)
+{
+    // Two seconds for the media objects handed back to be released on the media thread.
+    if (!platform::EndMedia(std::chrono::seconds(2))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 int Program::Run()

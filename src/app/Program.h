@@ -60,6 +60,13 @@ void LinkPlayerSettings(player::PlayerSettingsWindow& window,
 // is made; a test that makes a window itself reads it the same way.
 settings::FrontEndConfig ReadFrontEndConfig(const std::string& gameDir);
 
+// Ends the program with `status` once its windows, music and sounds are gone. Where the
+// media thread is stuck in a sound or camera service that stopped answering, the media
+// libraries' clean-up at exit would run under it and could crash the program on its way
+// out: the process then ends at once, with `status`, and this never returns. Otherwise it
+// returns `status`, for main to return.
+int EndProgram(int status);
+
 class Program {
 public:
     // Works on the game folder `gameDir` (GameDir). Reads the configuration, aims the game

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -44,18 +45,24 @@ int main(int argc, char* argv[])
     const std::string& gameDir = std::get<std::string>(settled);
     kit::LoadProgramFonts();
 
-    // Programs the tablet starts work in the game folder, as they would in a start there.
-    platform::SystemServices system(QString::fromStdString(gameDir));
-    app::Program program(system.services(), gameDir, std::move(preparation));
-    // The application's icon, for windows that have none of their own (the error box). It
-    // is set once the tablet's first frame is out and the tablet has its own icon: Qt
-    // decodes it for every window made before then that has none.
-    if (tablet::TabletWindow* tablet = program.tablet())
-        QObject::connect(
-            tablet, &tablet::TabletWindow::firstFrameDrawn, &application,
-            [] {
-                QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
-            },
-            Qt::SingleShotConnection);
-    return program.Run();
+    int status = EXIT_SUCCESS;
+    {
+        // Programs the tablet starts work in the game folder, as they would in a start there.
+        platform::SystemServices system(QString::fromStdString(gameDir));
+        app::Program program(system.services(), gameDir, std::move(preparation));
+        // The application's icon, for windows that have none of their own (the error box).
+        // It is set once the tablet's first frame is out and the tablet has its own icon: Qt
+        // decodes it for every window made before then that has none.
+        if (tablet::TabletWindow* tablet = program.tablet())
+            QObject::connect(
+                tablet, &tablet::TabletWindow::firstFrameDrawn, &application,
+                [] {
+                    QApplication::setWindowIcon(kit::HeroineIcon({32, 48, 64, 128, 256}));
+                },
+                Qt::SingleShotConnection);
+        status = program.Run();
+    }
+    // The windows, the music and the sounds are gone, and have handed their media objects
+    // back to the media thread.
+    return app::EndProgram(status);
 }

@@ -7,14 +7,21 @@
 #include "PrivatePulseAudio.h"
 #include "ReadmeFixture.h"
 
+#include "app/Program.h"
 #include "platform/SystemServices.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -78,6 +85,7 @@ private Q_SLOTS:
     void stoppedWhileTheReadmeIsOpen();
     // Last: the media thread is ended here for good.
     void endingWhileTheMediaThreadIsStuck();
+    void programEndsAtOnceWhileTheMediaThreadIsStuck();
 
 private:
     std::unique_ptr<PrivatePulseAudio> m_pulse;
@@ -219,17 +227,101 @@ void SoundServerStoppedTest::endingWhileTheMediaThreadIsStuck()
     player->Play();
     QTRY_VERIFY(player->Position() > 0);
 
-    const PrivatePulseAudio::Stopped stopped(*m_pulse);
-    player->Stop(); // stuck in the sound server: given up after its deadline
-    QVERIFY(!player->LastError().isEmpty());
-    player.reset();
-    // The program's end does not wait for a thread that may never come back: it is told
-    // so, and ends at once.
-    QElapsedTimer took;
-    took.start();
-    QVERIFY(!platform::EndMedia(std::chrono::milliseconds(500)));
-    QVERIFY2(took.elapsed() < 2500, qPrintable(QString::number(took.elapsed())));
+    {
+        const PrivatePulseAudio::Stopped stopped(*m_pulse);
+        player->Stop(); // stuck in the sound server: given up after its deadline
+        QVERIFY(!player->LastError().isEmpty());
+        player.reset();
+        // The program's end does not wait for a thread that may never come back: it is
+        // told so, and ends at once.
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!platform::EndMedia(std::chrono::milliseconds(500)));
+        QVERIFY2(took.elapsed() < 2500, qPrintable(QString::number(took.elapsed())));
+    }
+    // Once the server answers again, the thread gets through what it was left with, the
+    // player's release included, and ends; asked again, the end says so.
+    QVERIFY(platform::EndMedia(std::chrono::seconds(10)));
 }
 
-QTEST_MAIN(SoundServerStoppedTest)
+// The program's end, in a process of its own (this test program started again): music
+// plays, the server is stopped, the music is stopped (which sticks in the server) and let
+// go, and the program ends. It must end with its status within the media thread's
+// deadlines, without running the process's exit-time clean-up under the stuck thread.
+void SoundServerStoppedTest::programEndsAtOnceWhileTheMediaThreadIsStuck()
+{
+    GameFolder game;
+    game.write("Music/100.mp3", clip());
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--end-while-stuck"), game.file("Music/100.mp3")});
+    QVERIFY(program.waitForStarted(10000));
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!program.canReadLine() && waiting.elapsed() < 20000 &&
+           program.state() == QProcess::Running)
+        program.waitForReadyRead(500);
+    QCOMPARE(program.readLine().trimmed(), QByteArray("playing"));
+
+    const PrivatePulseAudio::Stopped stopped(*m_pulse);
+    program.write("stopped\n");
+    QElapsedTimer ending;
+    ending.start();
+    QVERIFY2(program.waitForFinished(20000), "the program did not end");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 7);
+    const QByteArray said = program.readAll();
+    QVERIFY2(!said.contains("clean-up"), said.constData());
+    // The stop's deadline (3 s), then the end's (2 s), and a start-up's worth of slack.
+    QVERIFY2(ending.elapsed() < 3000 + 2000 + 3000, qPrintable(QString::number(ending.elapsed())));
+}
+
+namespace {
+
+// The program of programEndsAtOnceWhileTheMediaThreadIsStuck: plays `music`, says
+// "playing", waits for a line on its input (the server is stopped by then), stops and lets
+// go of the music, and ends as the program does, with status 7.
+int EndWhileStuck(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    std::atexit([] {
+        std::puts("exit-time clean-up ran");
+        std::fflush(stdout);
+    });
+    std::unique_ptr<platform::Music> music = platform::MakeSystemMusic();
+    std::unique_ptr<platform::MusicPlayer> player = music->NewPlayer();
+    player->SetFileName(QString::fromLocal8Bit(argv[2]));
+    try {
+        player->Open();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "the music did not open: %s\n", e.what());
+        return 1;
+    }
+    player->Play();
+    QElapsedTimer playing;
+    playing.start();
+    while (player->Position() <= 0 && playing.elapsed() < 10000)
+        QTest::qWait(20);
+    std::puts("playing");
+    std::fflush(stdout);
+    char line[64];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    player->Stop();
+    player.reset();
+    music.reset();
+    return app::EndProgram(7);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--end-while-stuck") == 0)
+        return EndWhileStuck(argc, argv);
+    QApplication application(argc, argv);
+    SoundServerStoppedTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "SoundServerStoppedTest.moc"

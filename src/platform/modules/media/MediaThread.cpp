@@ -112,14 +112,11 @@ void MediaThread::ToWindows(std::function<void()> work)
 
 bool MediaThread::End(std::chrono::milliseconds within)
 {
-    if (m_ended)
-        return m_endedInTime;
-    m_ended = true;
     // Behind every job handed over before, so that the objects they release go first.
-    QMetaObject::invokeMethod(
-        m_onThread, [this] { m_thread.quit(); }, Qt::QueuedConnection);
-    m_endedInTime = m_thread.wait(QDeadlineTimer(within));
-    return m_endedInTime;
+    if (!m_ended.exchange(true))
+        QMetaObject::invokeMethod(
+            m_onThread, [this] { m_thread.quit(); }, Qt::QueuedConnection);
+    return m_thread.wait(QDeadlineTimer(within));
 }
 
 } // namespace platform::modules::media

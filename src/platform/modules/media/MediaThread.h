@@ -51,7 +51,7 @@ public:
     // Lets the jobs handed over so far run, then ends the thread, waiting at most `within`.
     // True when it has ended. False when it is stuck in a service: it is then left behind,
     // never destroyed, since destroying a running thread aborts the process and joining it
-    // may never return.
+    // may never return. Called again, it waits again, as long as `within`.
     bool End(std::chrono::milliseconds within);
 
 private:
@@ -67,7 +67,6 @@ private:
     std::atomic<quint64> m_finished{0};   // the last job that has finished
     std::atomic<quint64> m_overdue{0};    // the last job whose caller gave up waiting
     std::atomic<bool> m_ended{false};
-    bool m_endedInTime = true;
 };
 
 } // namespace platform::modules::media
