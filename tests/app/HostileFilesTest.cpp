@@ -9,6 +9,7 @@
 #include "gamefolder/GameTitle.h"
 
 #include "HostileFiles.h"
+#include "XWindows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,32 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Run(const QString& program, const QStringList& arguments)
-{
-    QProcess run;
-    run.start(program, arguments);
-    return run.waitForFinished(10000) ? run.readAllStandardOutput() : QByteArray();
-}
-
-// Whether the X server has a window whose caption begins with `caption`, made by `pid`.
-bool WindowOfProcess(const QString& caption, qint64 pid)
-{
-    const QByteArray quoted = "\"" + caption.toUtf8();
-    const QByteArray owner = "= " + QByteArray::number(pid);
-    for (const QByteArray& line :
-         Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-             .split('\n')) {
-        if (!line.contains(quoted))
-            continue;
-        const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
-        if (Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID")})
-                .trimmed()
-                .endsWith(owner))
-            return true;
-    }
-    return false;
-}
 
 // The most memory the process has held so far, in megabytes.
 qint64 PeakMegabytes(qint64 pid)
@@ -113,7 +88,8 @@ class HostileFilesTest : public QObject {
         clock.start();
         bool seen = false;
         while (!seen && clock.elapsed() < kShowWithinMs && tablet.state() == QProcess::Running) {
-            seen = WindowOfProcess(caption, tablet.processId());
+            seen = xwindows::WindowOfProcess(caption, tablet.processId(),
+                                             xwindows::Caption::Beginning);
             if (!seen)
                 QTest::qWait(100);
         }

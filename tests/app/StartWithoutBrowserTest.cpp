@@ -4,6 +4,7 @@
 // the media framework, nor, as it asks no web site, for the network library: the real
 // program starts with none of its modules loaded.
 #include "GameFolder.h"
+#include "XWindows.h"
 
 #include "app/Program.h"
 #include "gamefolder/GameTitle.h"
@@ -28,33 +29,6 @@ QByteArray MappedFiles(qint64 pid)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-}
-
-QByteArray Run(const QString& program, const QStringList& arguments)
-{
-    QProcess run;
-    run.start(program, arguments);
-    return run.waitForFinished(10000) ? run.readAllStandardOutput() : QByteArray();
-}
-
-// Whether the X server has a window captioned `caption` made by process `pid` (other
-// tests may show windows of the same caption on the same server meanwhile).
-bool WindowOfProcess(const QString& caption, qint64 pid)
-{
-    const QByteArray quoted = "\"" + caption.toUtf8() + "\"";
-    const QByteArray owner = "= " + QByteArray::number(pid);
-    for (const QByteArray& line :
-         Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-             .split('\n')) {
-        if (!line.contains(quoted))
-            continue;
-        const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
-        if (Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID")})
-                .trimmed()
-                .endsWith(owner))
-            return true;
-    }
-    return false;
 }
 
 // Whether an OpenGL driver has been loaded: GLVND's vendor library, a Mesa driver or the
@@ -118,10 +92,9 @@ void StartWithoutBrowserTest::programStartsWithoutBrowserOrGlContext()
     tablet.start(QStringLiteral(AZC_TABLET_EXE), {});
     QVERIFY(tablet.waitForStarted());
     // Once its window exists, the program's start-up is behind it.
-    QTRY_VERIFY_WITH_TIMEOUT(WindowOfProcess(QString::fromLatin1(gamefolder::kGameTitle.data(),
-                                                                 gamefolder::kGameTitle.size()),
-                                             tablet.processId()),
-                             60000);
+    const QString title =
+        QString::fromLatin1(gamefolder::kGameTitle.data(), gamefolder::kGameTitle.size());
+    QTRY_VERIFY_WITH_TIMEOUT(xwindows::WindowOfProcess(title, tablet.processId()), 60000);
 
     const QByteArray maps = MappedFiles(tablet.processId());
     tablet.terminate();
