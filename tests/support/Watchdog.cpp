@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
 #include <utility>
 
 namespace watchdog {
@@ -78,12 +79,25 @@ Deadline::Deadline(QString awaited, Ms deadline)
               return;
           // Qt Test reports a fatal message against the running test function, then
           // prints the stack of every thread and ends the program.
+          if (m_closedAfter.count() >= 0)
+              qFatal("Waited %s s for %s. The window thread came back at %s s, and the "
+                     "watchdog closed what it waited for, but the work under way then (a "
+                     "check run while a window was open, or its answer) has not ended since: "
+                     "slow rather than blocked; the test program ends here",
+                     qPrintable(Seconds(deadline)), qPrintable(awaited),
+                     qPrintable(Seconds(m_closedAfter)));
           qFatal("Waited %s s for %s, and the window thread has not come back (a call that "
                  "blocks it, or a loop that closing its windows did not end); the test program "
                  "ends here",
                  qPrintable(Seconds(deadline)), qPrintable(awaited));
       })
 {
+}
+
+void Deadline::ClosedAfter(Ms after)
+{
+    std::lock_guard lock(m_mutex);
+    m_closedAfter = after;
 }
 
 Deadline::~Deadline()
@@ -167,10 +181,16 @@ Watched Run(const Watch& watch, const std::function<void()>& action)
         checkFailed();
     });
 
+    // Should the window thread not come back to run the timers below.
+    std::optional<Deadline> blocked;
+    blocked.emplace(watch.awaited, watch.deadline + kGrace);
+
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setInterval(watch.deadline);
     QObject::connect(&deadline, &QTimer::timeout, &deadline, [&] {
+        if (blocked)
+            blocked->ClosedAfter(watch.deadline);
         timedOut = true;
         poll.stop();
         const QStringList closed = endTheWait();
@@ -180,19 +200,16 @@ Watched Run(const Watch& watch, const std::function<void()>& action)
                               : QStringLiteral("the watchdog closed ") + closed.join(", "));
     });
 
-    {
-        // Should the window thread not come back to run the timers above.
-        const Deadline blocked(watch.awaited, watch.deadline + kGrace);
-        if (watch.answer || closeEach)
-            poll.start();
-        if (watch.during)
-            during.start();
-        deadline.start();
-        action();
-        poll.stop();
-        during.stop();
-        deadline.stop();
-    }
+    if (watch.answer || closeEach)
+        poll.start();
+    if (watch.during)
+        during.start();
+    deadline.start();
+    action();
+    poll.stop();
+    during.stop();
+    deadline.stop();
+    blocked.reset();
 
     if (!timedOut && watch.answer && !anyAnswered && !watch.mayOpenNone &&
         !QTest::currentTestFailed())

@@ -54,10 +54,15 @@ public:
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
 
+    // Tells the failure, should it come, that the window thread did come back at `after`
+    // to close what it waited for, and has been busy since (a slow answer, not a block).
+    void ClosedAfter(Ms after);
+
 private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_disarmed = false;
+    Ms m_closedAfter{-1};
     std::thread m_thread;
 };
 
