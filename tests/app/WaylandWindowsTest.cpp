@@ -1,5 +1,5 @@
-// Every window of the program on a Wayland desktop: Weston, with a keyboard and a pointer
-// (tests/support/under-weston), Qt on its Wayland plugin. Each window is opened as the
+// Every window of the program on a Wayland desktop: Weston (tests/support/under-weston),
+// with a keyboard and a pointer and once without either, Qt on its Wayland plugin. Each window is opened as the
 // program opens it, shows on the compositor's screen (its screenshooter sees its pixels
 // over the magenta background), does what it is there for, and closes without harm. The
 // services that show something are the real ones: the error box, the folder question and
@@ -16,6 +16,7 @@
 #include "kit/WebPageLink.h"
 #include "platform/FolderDialog.h"
 #include "platform/SystemServices.h"
+#include "platform/WindowSystem.h"
 #include "player/PlayerSettingsWindow.h"
 #include "player/RegistrationWindow.h"
 #include "readme/ReadMeWindow.h"
@@ -311,5 +312,14 @@ void WaylandWindowsTest::eachWindowShowsAndCloses()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(WaylandWindowsTest)
+// The window system is prepared as the program's start prepares it, before the application
+// object is made.
+int main(int argc, char** argv)
+{
+    platform::PrepareWindowSystem();
+    QApplication application(argc, argv);
+    WaylandWindowsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "WaylandWindowsTest.moc"
