@@ -22,6 +22,13 @@ template <typename Picture> class PictureAtRatio {
 public:
     PictureAtRatio() = default;
     explicit PictureAtRatio(QString path) : m_path(std::move(path)) {}
+    // A picture of which only `seen` shows (kit::SeenPart): scaled, its edge takes
+    // nothing from outside that part.
+    PictureAtRatio(QString path, SeenPart seen)
+        requires std::is_same_v<Picture, CompactPicture>
+        : m_path(std::move(path)), m_seen(std::move(seen))
+    {
+    }
 
     // Shows the picture at `path` (one of art's resource paths) from now on, or none for
     // an empty one; what was decoded before is let go.
@@ -46,7 +53,8 @@ public:
         if (NeedsDecoding(ratio)) {
             m_ratio = ratio;
             if constexpr (std::is_same_v<Picture, CompactPicture>)
-                m_picture = LoadCompactPicture(m_path, ratio);
+                m_picture = m_seen ? LoadCompactPicture(m_path, ratio, m_seen)
+                                   : LoadCompactPicture(m_path, ratio);
             else
                 m_picture = LoadPicture(m_path, ratio);
         }
@@ -55,6 +63,7 @@ public:
 
 private:
     QString m_path;
+    SeenPart m_seen;
     Picture m_picture;
     qreal m_ratio = 0;
 };

@@ -67,6 +67,47 @@ CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio)
     return CompactPicture(LoadPictureImage(path, devicePixelRatio));
 }
 
+CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio,
+                                  const SeenPart& seen)
+{
+    if (!seen || !(devicePixelRatio > 0) || devicePixelRatio == 1 || devicePixelRatio == 2)
+        return LoadCompactPicture(path, devicePixelRatio);
+    int set = PictureSetFor(devicePixelRatio);
+    QImage picture;
+    if (set != 1)
+        picture = StoredImage(art::AtScale(path, set));
+    if (picture.isNull()) {
+        set = 1;
+        picture = StoredImage(path);
+    }
+    if (picture.isNull())
+        return {};
+    // What is not seen becomes transparent; scaled with its alpha, each pixel is the
+    // average of the seen pixels under it, weighted by how much of it they cover.
+    QImage masked = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    masked.setDevicePixelRatio(1); // the seen part is in the set's own pixels
+    {
+        QPainter painter(&masked);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.setClipRegion(QRegion(masked.rect()) - seen(set));
+        painter.fillRect(masked.rect(), Qt::transparent);
+    }
+    const QSize pixels(qRound(picture.width() / set * devicePixelRatio),
+                       qRound(picture.height() / set * devicePixelRatio));
+    QImage scaled = masked.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    // Opaque again, each pixel in the colour of the seen part under it.
+    for (int y = 0; y < scaled.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width(); ++x)
+            line[x] = qAlpha(line[x]) == 0 ? qRgb(0, 0, 0)
+                                           : qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+    }
+    QImage opaque = scaled.convertToFormat(QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(devicePixelRatio);
+    return CompactPicture(opaque);
+}
+
 void DrawPicturePart(QPainter& painter, const QRect& area, const QPixmap& picture)
 {
     const qreal ratio = picture.devicePixelRatio();

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 
@@ -32,6 +35,18 @@ QImage LoadPictureImage(const QString& path, qreal devicePixelRatio);
 // The same held compactly (kit/CompactPicture.h), for a large picture that stays in memory
 // to be drawn.
 CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio);
+
+// The part of a picture that is ever seen, in the pixels of the set given (1 or 2): for
+// a picture whose outside is cut away, as the tablet's skin is by the window's shape.
+using SeenPart = std::function<QRegion(int set)>;
+
+// The same, for a picture of which only `seen` shows: where it is scaled between or
+// beyond the sets, each pixel is made of the seen pixels alone, so the edge of the seen
+// part takes nothing from what lies outside it (which may be any colour, black for the
+// skin); a pixel with nothing seen under it is black. At a set's own ratio it is exactly
+// LoadCompactPicture's.
+CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio,
+                                  const SeenPart& seen);
 
 // Draws the part `area` (logical pixels) of `picture`, which lies at the painter's
 // origin: the picture's own pixels that cover it, at any ratio of the picture.

@@ -1,6 +1,10 @@
 // The graphics information window: advice on graphics-card settings, shown beside the
 // game's own setup program while it runs. It stays on top of other windows so that the
-// advice remains readable over the setup.
+// advice remains readable over the setup, where the window system keeps a window on top:
+// Windows and X11 window managers do. A Wayland compositor places and stacks every window
+// itself, and Weston, for one, lets a later window cover it and raises it only when the
+// player clicks it; there it is an ordinary window. Nothing in the program depends on its
+// place or its stacking: the setup's wait and the window's closing at its end do not.
 #pragma once
 
 #include "kit/FormBase.h"

@@ -30,7 +30,22 @@ void ShapeForSkin(QWidget* window)
         window->setAttribute(Qt::WA_TranslucentBackground);
 }
 
-Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin)
+namespace {
+
+// The part of the skin's picture that shows: the window's shape at the set's scale.
+QRegion SkinShapeOfSet(int set)
+{
+    QRegion region;
+    for (const rules::SkinRect& r : rules::SkinRegionAt(set))
+        region += QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    return region;
+}
+
+} // namespace
+
+// Scaled to a ratio between the sets (1.5), the rim's outermost pixels are made of the
+// rim alone: the picture is black outside the outline, and would darken them to a fringe.
+Skin::Skin(QWidget* window) : QWidget(window), m_picture(art::kSkin, &SkinShapeOfSet)
 {
     setObjectName(QStringLiteral("skin"));
     setGeometry(0, 0, rules::kSkinWidth, rules::kSkinHeight);

@@ -2,7 +2,9 @@
 // output with a plain magenta background, screenshots taken through its screenshooter.
 // Qt picks its Wayland plugin by itself (no QT_QPA_PLATFORM), also where an X display is
 // named too. The tablet's corners show the background, its body does not, at one and at
-// two screen pixels to each window pixel; started outside a game folder, the program asks
+// two screen pixels to each window pixel, and at one and a half (Qt's own scale factor:
+// the compositor offers whole scales only), with no dark fringe along the outline; started
+// outside a game folder, the program asks
 // for one and keeps running, although that compositor offers no keyboard nor pointer.
 #include "GameFolder.h"
 
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -178,17 +181,25 @@ void WaylandTest::cornersShowTheDesktopBehind_data()
 {
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("withX");
-    QTest::newRow("scale 1") << 1 << false;
-    QTest::newRow("scale 2") << 2 << false;
+    QTest::addColumn<QString>("factor"); // QT_SCALE_FACTOR, on top of the output's scale
+    QTest::newRow("scale 1") << 1 << false << QString();
+    QTest::newRow("scale 2") << 2 << false << QString();
+    // Between the picture sets: the finer set reduced, the outline at the screen's pixels.
+    QTest::newRow("scale 1, Qt's factor 1.5") << 1 << false << QStringLiteral("1.5");
+    QTest::newRow("scale 1, Qt's factor 1.25") << 1 << false << QStringLiteral("1.25");
     // Qt takes the Wayland display although an X display is named as well.
-    QTest::newRow("scale 1, X display named too") << 1 << true;
-    QTest::newRow("scale 2, X display named too") << 2 << true;
+    QTest::newRow("scale 1, X display named too") << 1 << true << QString();
+    QTest::newRow("scale 2, X display named too") << 2 << true << QString();
 }
 
 void WaylandTest::cornersShowTheDesktopBehind()
 {
     QFETCH(int, scale);
     QFETCH(bool, withX);
+    QFETCH(QString, factor);
+    // Screen pixels to each window pixel, and the tolerance of a size in screen pixels.
+    const qreal ratio = scale * (factor.isEmpty() ? 1.0 : factor.toDouble());
+    const int slack = int(std::ceil(ratio));
     QProcessEnvironment env;
     Weston weston(scale, m_weston);
     QVERIFY2(weston.ready(), weston.log().constData());
@@ -202,27 +213,29 @@ void WaylandTest::cornersShowTheDesktopBehind()
     GameFolder game;
     game.write(QStringLiteral("AzureCrypt.exe"), "stand-in");
     env.insert(QStringLiteral("XDG_CACHE_HOME"), game.cachePath());
+    if (!factor.isEmpty())
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
     Tablet tablet(env, game.path(), {QStringLiteral("--game-folder"), game.path()});
 
     // The tablet is the only window: what is not background is the tablet.
     QImage shot;
     QRect drawn;
-    const QSize size(802 * scale, 627 * scale);
+    const QSize size(qRound(802 * ratio), qRound(627 * ratio));
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 20000 && tablet.process().state() == QProcess::Running) {
         shot = weston.shoot();
         drawn = shot.isNull() ? QRect() : Drawn(shot);
         // Drawn whole: as wide as the outline, the power button's ring in place.
-        if (std::abs(drawn.width() - size.width()) <= scale &&
-            std::abs(drawn.height() - size.height()) <= scale)
+        if (std::abs(drawn.width() - size.width()) <= slack &&
+            std::abs(drawn.height() - size.height()) <= slack)
             break;
         QTest::qWait(250);
     }
     QVERIFY2(tablet.process().state() == QProcess::Running, "the program ended");
     QVERIFY2(!shot.isNull(), "no screenshot");
-    QVERIFY2(std::abs(drawn.width() - size.width()) <= scale &&
-                 std::abs(drawn.height() - size.height()) <= scale,
+    QVERIFY2(std::abs(drawn.width() - size.width()) <= slack &&
+                 std::abs(drawn.height() - size.height()) <= slack,
              qPrintable(QStringLiteral("drawn %1 x %2 at %3, %4")
                             .arg(drawn.width())
                             .arg(drawn.height())
@@ -236,11 +249,30 @@ void WaylandTest::cornersShowTheDesktopBehind()
     const QPoint inward[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     for (int i = 0; i < 4; ++i)
         for (int step : {0, 3, 6})
-            QVERIFY2(IsBackground(shot, corners[i] + inward[i] * step * scale),
+            QVERIFY2(IsBackground(shot, corners[i] + inward[i] * qRound(step * ratio)),
                      qPrintable(QStringLiteral("corner %1, %2 pixels in").arg(i).arg(step)));
     QVERIFY(!IsBackground(shot, drawn.center()));
-    QVERIFY(!IsBackground(shot, drawn.topLeft() + QPoint(10, 300) * scale));
-    QVERIFY(!IsBackground(shot, drawn.topLeft() + QPoint(790, 300) * scale));
+    QVERIFY(!IsBackground(shot, drawn.topLeft() + QPoint(10, 300) * ratio));
+    QVERIFY(!IsBackground(shot, drawn.topLeft() + QPoint(790, 300) * ratio));
+
+    // The outline's outermost pixel on each row is the rim's, in the colours it has at
+    // a set's own scale: dark there only where the rim itself is, along the bottom
+    // corners' shadow (under 4 % of the rows' ends at scales 1 and 2). The finer set
+    // reduced with the black outside its outline in it made twice as many, a dark fringe.
+    int ends = 0, dark = 0;
+    for (int y = drawn.top() + 4 * slack; y <= drawn.bottom() - 4 * slack; ++y) {
+        int left = drawn.left(), right = drawn.right();
+        while (left < right && IsBackground(shot, {left, y}))
+            ++left;
+        while (right > left && IsBackground(shot, {right, y}))
+            --right;
+        for (int x : {left, right}) {
+            ++ends;
+            dark += qGray(shot.pixel(x, y)) < 60;
+        }
+    }
+    QVERIFY2(dark * 100 <= ends * 5,
+             qPrintable(QStringLiteral("%1 of %2 ends of rows dark").arg(dark).arg(ends)));
 }
 
 void WaylandTest::aStartOutsideAGameFolderAsksAndKeepsRunning()

@@ -2,8 +2,9 @@
 // own (tests/support/under-window-manager), once plain and once with a compositing manager
 // as well. The tablet is centred and its corners show what lies behind; a drag on its
 // bezel, made with the real pointer, moves it by the pointer's travel; the framed windows
-// are centred by their outer frame, the one the manager gives them, and the graphics
-// advice window's frame stands at 517, 0.
+// are centred by their outer frame, the one the manager gives them, and shown again after
+// their close box they come back where they stood; the graphics advice window's frame
+// stands at 517, 0.
 #include "Backdrop.h"
 #include "FakeServices.h"
 #include "GameFolder.h"
@@ -22,9 +23,12 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -46,6 +50,16 @@ bool Pointer(const QStringList& arguments)
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// Asks the window manager to close `window`, as its close box does.
+bool CloseBox(const QWidget& window)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window.winId())});
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+}
+
 bool PointerTo(QPoint at)
 {
     return Pointer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
@@ -62,6 +76,8 @@ private Q_SLOTS:
     void tabletCentredWithSeeThroughCorners();
     void dragOnTheBezelMovesTheTablet();
     void framedWindowsCentredByTheirOuterFrame();
+    void framedWindowShownAgainKeepsItsPlace_data();
+    void framedWindowShownAgainKeepsItsPlace();
     void adviceWindowFrameBesideTheSetup();
 
 private:
@@ -180,6 +196,93 @@ void WindowManagerTest::framedWindowsCentredByTheirOuterFrame()
                                                  .arg(outer().height())),
                                   10000);
         window->hide();
+    }
+}
+
+void WindowManagerTest::framedWindowShownAgainKeepsItsPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("password window") << QStringLiteral("passwordWindow") << true;
+    QTest::newRow("read-me") << QStringLiteral("readMeWindow") << true;
+    QTest::newRow("registration window") << QStringLiteral("registrationWindow") << true;
+    QTest::newRow("player settings") << QStringLiteral("playerSettingsWindow") << true;
+    QTest::newRow("graphics advice") << QStringLiteral("graphicsAdviceWindow") << false;
+}
+
+void WindowManagerTest::framedWindowShownAgainKeepsItsPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, modal);
+    const std::map<QString, kit::FormBase*> windows = {
+        {QStringLiteral("passwordWindow"), m_program->passwordWindow()},
+        {QStringLiteral("readMeWindow"), m_program->readMeWindow()},
+        {QStringLiteral("registrationWindow"), m_program->registrationWindow()},
+        {QStringLiteral("playerSettingsWindow"), m_program->playerSettingsWindow()},
+        {QStringLiteral("graphicsAdviceWindow"), m_program->graphicsAdviceWindow()}};
+    kit::FormBase* window = windows.at(name);
+    QVERIFY(window);
+    auto outer = [&] { return window->windowHandle()->frameGeometry(); };
+
+    auto describe = [](const QRect& frame) {
+        return QStringLiteral("%1, %2, %3 x %4")
+            .arg(frame.left())
+            .arg(frame.top())
+            .arg(frame.width())
+            .arg(frame.height());
+    };
+    QString failure;
+
+    // Shown as the program shows it, and closed by its close box once its frame has stood
+    // still for a moment: where that frame stood, or a note of what went wrong.
+    auto showAndClose = [&]() -> std::optional<QRect> {
+        std::optional<QRect> stood;
+        auto whileShown = [&] {
+            QElapsedTimer waited;
+            waited.start();
+            QRect last;
+            int still = 0;
+            while (waited.elapsed() < 10000 && still < 5) {
+                QTest::qWait(100);
+                const QRect now = window->isVisible() && window->windowHandle()->isExposed()
+                                      ? outer()
+                                      : QRect();
+                const bool framed = now.height() > window->height();
+                still = framed && now == last ? still + 1 : 0;
+                last = now;
+            }
+            if (still >= 5)
+                stood = last;
+            else
+                failure = QStringLiteral("frame at %1").arg(describe(outer()));
+            if (!CloseBox(*window))
+                window->hide();
+        };
+        if (modal) {
+            QTimer::singleShot(0, window, whileShown);
+            window->exec();
+        } else {
+            window->show();
+            whileShown();
+            QElapsedTimer waited;
+            waited.start();
+            while (window->isVisible() && waited.elapsed() < 5000)
+                QTest::qWait(50);
+        }
+        return stood;
+    };
+    const std::optional<QRect> first = showAndClose();
+    QVERIFY2(first, qPrintable(QStringLiteral("first showing: ") + failure));
+    QVERIFY(!window->isVisible());
+    // Shown again and closed again, three times: its frame comes back where it stood.
+    for (int showing = 2; showing <= 4; ++showing) {
+        const std::optional<QRect> again = showAndClose();
+        QVERIFY2(again, qPrintable(QStringLiteral("showing %1: %2").arg(showing).arg(failure)));
+        QVERIFY2(again->size() == first->size() &&
+                     (again->topLeft() - first->topLeft()).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("showing %1: frame at %2, was at %3")
+                                .arg(showing)
+                                .arg(describe(*again), describe(*first))));
     }
 }
 

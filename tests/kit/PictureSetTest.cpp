@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 QImage Rgb(const QImage& image)
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void picksTheSetThatSuitsTheRatio_data();
     void picksTheSetThatSuitsTheRatio();
     void aMissingFineSetFallsBackToTheOrdinaryOne();
+    void aCutPictureScaledKeepsItsEdgeColour_data();
+    void aCutPictureScaledKeepsItsEdgeColour();
     void drawsAPartFromThePicturesOwnPixels_data();
     void drawsAPartFromThePicturesOwnPixels();
     void anOrdinaryScreenShowsTheOrdinaryPictures();
@@ -106,6 +110,59 @@ void PictureSetTest::aMissingFineSetFallsBackToTheOrdinaryOne()
 
     QVERIFY(kit::LoadPicture(dir.filePath(QStringLiteral("none.png")), 1).isNull());
     QVERIFY(kit::LoadPicture(dir.filePath(QStringLiteral("none.png")), 2).isNull());
+}
+
+void PictureSetTest::aCutPictureScaledKeepsItsEdgeColour_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("3") << 3.0;
+}
+
+void PictureSetTest::aCutPictureScaledKeepsItsEdgeColour()
+{
+    // Grey metal on the left, cut at x 5 from the black on the right, which never shows.
+    QFETCH(qreal, ratio);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.png"));
+    QImage cut(10, 6, QImage::Format_RGB32);
+    cut.fill(Qt::black);
+    const QColor metal(160, 160, 170);
+    QPainter(&cut).fillRect(0, 0, 5, 6, metal);
+    QVERIFY(cut.save(path));
+    const QRect seenPart(0, 0, 5, 6);
+    int asked = 0;
+    const kit::SeenPart seen = [&](int set) {
+        ++asked;
+        return QRegion(QRect(seenPart.topLeft() * set, seenPart.size() * set));
+    };
+
+    // Every pixel the seen part reaches is the metal's colour (to a step of rounding);
+    // the rest is black.
+    auto isMetal = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - metal.red()) <= 2 &&
+               std::abs(qGreen(pixel) - metal.green()) <= 2 &&
+               std::abs(qBlue(pixel) - metal.blue()) <= 2;
+    };
+    const kit::CompactPicture picture = kit::LoadCompactPicture(path, ratio, seen);
+    QVERIFY(asked > 0);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    const QImage pixels = Rgb(picture.ToImage());
+    QCOMPARE(pixels.size(), QSize(qRound(10 * ratio), qRound(6 * ratio)));
+    const int edge = int(std::floor(5 * ratio)); // the last column that is partly seen
+    for (int x = 0; x <= edge; ++x)
+        QVERIFY2(isMetal(pixels.pixel(x, 2)),
+                 qPrintable(QColor(pixels.pixel(x, 2)).name() + QStringLiteral(" at x %1").arg(x)));
+    QCOMPARE(QColor(pixels.pixel(pixels.width() - 1, 2)), QColor(Qt::black));
+    // Without it the edge is darkened by the black beside it.
+    const QImage plain = Rgb(kit::LoadCompactPicture(path, ratio).ToImage());
+    QVERIFY(qGray(plain.pixel(edge, 2)) < qGray(metal.rgb()) - 20);
+
+    // At a set's own ratio the picture is as it is stored.
+    asked = 0;
+    QCOMPARE(Rgb(kit::LoadCompactPicture(path, 1, seen).ToImage()), cut);
+    QCOMPARE(asked, 0);
 }
 
 void PictureSetTest::drawsAPartFromThePicturesOwnPixels_data()
