@@ -6,6 +6,7 @@
 // the compositor offers whole scales only), with no dark fringe along the outline; started
 // outside a game folder, the program asks
 // for one and keeps running, although that compositor offers no keyboard nor pointer.
+#include "Backdrop.h"
 #include "GameFolder.h"
 
 #include <QDir>
@@ -22,8 +23,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr QRgb kBackground = qRgb(255, 0, 255);
 
 // A Weston compositor of the test's own, on a private runtime folder, ended with it.
 class Weston {
@@ -103,28 +102,9 @@ private:
     bool m_ready = false;
 };
 
-// The smallest rectangle around everything that is not the background.
-QRect Drawn(const QImage& shot)
-{
-    QRect drawn;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        int left = -1, right = -1;
-        for (int x = 0; x < shot.width(); ++x)
-            if ((line[x] & 0xffffff) != (kBackground & 0xffffff)) {
-                if (left < 0)
-                    left = x;
-                right = x;
-            }
-        if (left >= 0)
-            drawn |= QRect(left, y, right - left + 1, 1);
-    }
-    return drawn;
-}
-
 bool IsBackground(const QImage& shot, QPoint at)
 {
-    return (shot.pixel(at) & 0xffffff) == (kBackground & 0xffffff);
+    return (shot.pixel(at) & 0xffffff) == (kMagentaBackground & 0xffffff);
 }
 
 // The program, started with `arguments` in `folder` on the compositor, ended with it.
@@ -225,7 +205,7 @@ void WaylandTest::cornersShowTheDesktopBehind()
     waited.start();
     while (waited.elapsed() < 20000 && tablet.process().state() == QProcess::Running) {
         shot = weston.shoot();
-        drawn = shot.isNull() ? QRect() : Drawn(shot);
+        drawn = shot.isNull() ? QRect() : DrawnOverMagenta(shot);
         // Drawn whole: as wide as the outline, the power button's ring in place.
         if (std::abs(drawn.width() - size.width()) <= slack &&
             std::abs(drawn.height() - size.height()) <= slack)
@@ -293,7 +273,7 @@ void WaylandTest::aStartOutsideAGameFolderAsksAndKeepsRunning()
     QRect drawn;
     while (waited.elapsed() < 15000 && tablet.process().state() == QProcess::Running) {
         const QImage shot = weston.shoot();
-        drawn = shot.isNull() ? QRect() : Drawn(shot);
+        drawn = shot.isNull() ? QRect() : DrawnOverMagenta(shot);
         if (drawn.width() > 200 && drawn.height() > 100)
             break;
         QTest::qWait(250);

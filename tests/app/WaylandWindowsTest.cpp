@@ -7,6 +7,7 @@
 // path for no camera).
 #include "FakeServices.h"
 #include "FindControl.h"
+#include "Backdrop.h"
 #include "GameFolder.h"
 #include "HttpTestServer.h"
 #include "Watchdog.h"
@@ -40,8 +41,6 @@
 
 namespace {
 
-constexpr QRgb kBackground = qRgb(255, 0, 255);
-
 // The compositor's whole output, as its screenshooter saves it; null when it could not.
 // The event loop runs meanwhile, so the program goes on drawing.
 QImage Screenshot()
@@ -61,25 +60,6 @@ QImage Screenshot()
     }
     const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")});
     return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
-}
-
-// The smallest rectangle around everything that is not the background.
-QRect Drawn(const QImage& shot)
-{
-    QRect drawn;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        int left = -1, right = -1;
-        for (int x = 0; x < shot.width(); ++x)
-            if ((line[x] & 0xffffff) != (kBackground & 0xffffff)) {
-                if (left < 0)
-                    left = x;
-                right = x;
-            }
-        if (left >= 0)
-            drawn |= QRect(left, y, right - left + 1, 1);
-    }
-    return drawn;
 }
 
 // How many pixels of the screenshot are `colour`, within a few steps.
@@ -105,7 +85,7 @@ QRect WaitUntilShown(const QWidget& window, int ms = 10000)
     QRect drawn;
     do {
         const QImage shot = Screenshot();
-        drawn = shot.isNull() ? QRect() : Drawn(shot);
+        drawn = shot.isNull() ? QRect() : DrawnOverMagenta(shot);
         if (drawn.width() >= window.width() && drawn.height() >= window.height())
             break;
         QTest::qWait(200);
