@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
-#include <QRect>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
