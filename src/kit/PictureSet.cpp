@@ -14,13 +14,13 @@ int PictureSetFor(qreal devicePixelRatio)
 
 namespace {
 
-// LoadPicture for a picture kept as a pixmap or as an image: `stored` decodes one.
+// The stored picture of the set nearest `devicePixelRatio`, else of set 1 (`set` says
+// which); `stored` decodes one. Null when neither is there.
 template <typename Picture>
-Picture LoadFromSet(const QString& path, qreal devicePixelRatio, Picture (*stored)(const QString&))
+Picture StoredOfSet(const QString& path, qreal devicePixelRatio, Picture (*stored)(const QString&),
+                    int& set)
 {
-    if (!(devicePixelRatio > 0))
-        devicePixelRatio = 1;
-    int set = PictureSetFor(devicePixelRatio);
+    set = PictureSetFor(devicePixelRatio);
     Picture picture;
     if (set != 1)
         picture = stored(art::AtScale(path, set));
@@ -28,6 +28,17 @@ Picture LoadFromSet(const QString& path, qreal devicePixelRatio, Picture (*store
         set = 1;
         picture = stored(path);
     }
+    return picture;
+}
+
+// LoadPicture for a picture kept as a pixmap or as an image: `stored` decodes one.
+template <typename Picture>
+Picture LoadFromSet(const QString& path, qreal devicePixelRatio, Picture (*stored)(const QString&))
+{
+    if (!(devicePixelRatio > 0))
+        devicePixelRatio = 1;
+    int set = 1;
+    Picture picture = StoredOfSet(path, devicePixelRatio, stored, set);
     if (picture.isNull())
         return picture;
     picture.setDevicePixelRatio(set);
@@ -72,14 +83,8 @@ CompactPicture LoadCompactPicture(const QString& path, qreal devicePixelRatio,
 {
     if (!seen || !(devicePixelRatio > 0) || devicePixelRatio == 1 || devicePixelRatio == 2)
         return LoadCompactPicture(path, devicePixelRatio);
-    int set = PictureSetFor(devicePixelRatio);
-    QImage picture;
-    if (set != 1)
-        picture = StoredImage(art::AtScale(path, set));
-    if (picture.isNull()) {
-        set = 1;
-        picture = StoredImage(path);
-    }
+    int set = 1;
+    const QImage picture = StoredOfSet(path, devicePixelRatio, &StoredImage, set);
     if (picture.isNull())
         return {};
     // What is not seen becomes transparent; scaled with its alpha, each pixel is the
